@@ -1,0 +1,10 @@
+find_package(Qt6 6.4 REQUIRED COMPONENTS
+    Core Gui HttpServer Multimedia Network Qml Quick QuickControls2 Sql Svg Test WebSockets)
+find_package(QCoro6 0.8 REQUIRED COMPONENTS Coro Core)
+find_package(nlohmann_json REQUIRED)
+find_package(fmt REQUIRED)
+find_package(Protobuf REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
