@@ -42,4 +42,4 @@ TEST(SoundClips, AreAudibleMonoWithoutClippingOrClicks) {
     }
 }
 
-}  // namespace
+} // namespace
