@@ -12,6 +12,10 @@ function(_chess_add_precompiled_header name)
         <random> <ranges> <set> <span> <stop_token> <string> <unordered_map> <variant> <vector>
         <QCoreApplication> <QDateTime> <QDebug> <QDir> <QObject> <QPointer> <QRectF> <QString> <QTimer>
         <QUrl> <QVariant> <qcoro/qcorotask.h> <fmt/format.h> <nlohmann/json.hpp> ${ARGN})
+    # The compiled header holds this checkout's path: it is never cached, and ccache hashes its list instead.
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
+    get_target_property(headers ${name} PRECOMPILE_HEADERS)
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT "${headers}")
 endfunction()
 
 _chess_add_precompiled_header(game_headers)
