@@ -44,7 +44,9 @@ def main():
     parser.add_argument("--columns", type=int, default=10)
     parser.add_argument("--backgrounds", nargs="+", default=[DEEP.base, IVORY.base], help="colours, used in turn")
     options = parser.parse_args()
-    pictures = [file for path in options.pictures for file in (sorted(path.rglob("*.svg")) if path.is_dir() else [path])]
+    pictures = [
+        file for path in options.pictures for file in (sorted(path.rglob("*.svg")) if path.is_dir() else [path])
+    ]
     svg = sheet(pictures, options.size, options.columns, options.backgrounds)
     subprocess.run(["rsvg-convert", "--unlimited", "--output", options.output], input=svg.encode(), check=True)
 

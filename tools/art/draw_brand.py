@@ -29,8 +29,18 @@ def logo():
 
     body = extruded(INK, 62, 16) + extruded("#b8620e", 38, 12)
     face = line(word, GOLD.light, 38) + move(line(word, GOLD.base, 32), 0, 3)
-    glints = shine("M49 180Q56 142 88 123M251 104V136M413 196Q422 174 442 167M574 187Q579 172 596 167M709 187Q714 172 731 167", 7, 0.9)
-    return body + face + glints + place(crown(), 100, 64, 0.98, -14) + sparkle(804, 120, 26) + sparkle(766, 96, 12, GOLD.light)
+    glints = shine(
+        "M49 180Q56 142 88 123M251 104V136M413 196Q422 174 442 167M574 187Q579 172 596 167M709 187Q714 172 731 167", 7,
+        0.9,
+    )
+    return (
+        body
+        + face
+        + glints
+        + place(crown(), 100, 64, 0.98, -14)
+        + sparkle(804, 120, 26)
+        + sparkle(766, 96, 12, GOLD.light)
+    )
 
 
 def standing(piece, x, y, scale):
@@ -40,8 +50,13 @@ def standing(piece, x, y, scale):
 
 def rays(x, y, radius, opacity):
     """A sunburst that fades outwards. The beams are one path, so that they share one halo."""
-    beams = "".join(polygon([(x, y), polar(x, y, radius, angle - 6), polar(x, y, radius, angle + 6)]) for angle in range(0, 360, 30))
-    return flat(beams, gradient("halo", GOLD.light, GOLD.light + "00"), opacity) + glow(x, y, radius * 0.75, TEAL.light, opacity)
+    beams = "".join(
+        polygon([(x, y), polar(x, y, radius, angle - 6), polar(x, y, radius, angle + 6)]) for angle in range(0, 360, 30)
+    )
+    return (
+        flat(beams, gradient("halo", GOLD.light, GOLD.light + "00"), opacity)
+        + glow(x, y, radius * 0.75, TEAL.light, opacity)
+    )
 
 
 class Floor:
@@ -52,14 +67,21 @@ class Floor:
 
     def point(self, across, depth):
         scale = 1 / (1 + depth * (1 / self.narrowing - 1))
-        return self.middle + across * self.half_width * scale, self.near + (self.far - self.near) * (1 - scale) / (1 - self.narrowing)
+        return (
+            self.middle + across * self.half_width * scale,
+            self.near + (self.far - self.near) * (1 - scale) / (1 - self.narrowing),
+        )
 
     def patch(self, left, right, near, far, rounding=0):
-        return polygon([self.point(left, near), self.point(right, near), self.point(right, far), self.point(left, far)], rounding)
+        return polygon(
+            [self.point(left, near), self.point(right, near), self.point(right, far), self.point(left, far)], rounding
+        )
 
     def chequers(self, columns, rows, light, dark):
         cells = ((column, row) for column in range(columns) for row in range(rows) if (column + row) % 2 == 0)
-        squares = "".join(self.patch(2 * c / columns - 1, 2 * (c + 1) / columns - 1, r / rows, (r + 1) / rows) for c, r in cells)
+        squares = "".join(
+            self.patch(2 * c / columns - 1, 2 * (c + 1) / columns - 1, r / rows, (r + 1) / rows) for c, r in cells
+        )
         return flat(self.patch(-1, 1, 0, 1), light) + flat(squares, dark)
 
     def slab(self, columns, rows, thickness, contour):
@@ -89,21 +111,31 @@ def glitter(*sparkles):
 
 def hero():
     board = Floor(500, 640, 470, 430, 0.76).slab(8, 4, 28, 10)
-    return rays(500, 350, 350, 0.6) + board + move(court(), 500, 582) + glitter((170, 210, 24), (760, 150, 30), (820, 230, 14), (350, 100, 14))
+    return (
+        rays(500, 350, 350, 0.6)
+        + board
+        + move(court(), 500, 582)
+        + glitter((170, 210, 24), (760, 150, 30), (820, 230, 14), (350, 100, 14))
+    )
 
 
 def splash():
     """Leaves the top third for the logo and the bottom for a progress bar; the sides may be cropped."""
     sky = flat(box(0, 0, 1080, 1920), gradient("fade", DEEP.shade, "#2a8a8c"))
     floor = Floor(540, 1920, 1180, 1500, 0.36).chequers(10, 8, "#3b9c98", DEEP.base)
-    haze = flat(box(0, 1178, 1080, 240), gradient("fade", "#1f6a6f", "#1f6a6f00")) + flat(box(0, 1420, 1080, 500), gradient("fade", DEEP.shade + "00", DEEP.shade))
+    haze = (
+        flat(box(0, 1178, 1080, 240), gradient("fade", "#1f6a6f", "#1f6a6f00"))
+        + flat(box(0, 1420, 1080, 500), gradient("fade", DEEP.shade + "00", DEEP.shade))
+    )
     sparkles = glitter((170, 840, 30), (860, 820, 36), (930, 930, 16), (290, 770, 14))
     return sky + floor + haze + rays(540, 1040, 720, 0.55) + move(court(), 540, 1400, 1.08) + sparkles
 
 
 def application_icon():
     tile = box(16, 16, 480, 480, 108)
-    squares = flat("M256 16H388A108 108 0 0 1 496 124V256H256ZM16 256H256V496H124A108 108 0 0 1 16 388Z", DEEP.shade, 0.28)
+    squares = flat(
+        "M256 16H388A108 108 0 0 1 496 124V256H256ZM16 256H256V496H124A108 108 0 0 1 16 388Z", DEEP.shade, 0.28
+    )
     backdrop = flat(tile, gradient("fade", "#35d0bc", "#146a74")) + squares + rays(256, 240, 230, 0.55)
     return backdrop + standing(classic.knight(LIGHT_SIDE), 260, 442, 3.55) + glitter((420, 104, 28), (92, 340, 18))
 
@@ -120,7 +152,10 @@ def versus_computer():
 
 
 def online():
-    rivals = mirror(standing(classic.knight(LIGHT_SIDE), 70, 216, 1.2), 70) + standing(classic.knight(DARK_SIDE), 250, 216, 1.2)
+    rivals = (
+        mirror(standing(classic.knight(LIGHT_SIDE), 70, 216, 1.2), 70)
+        + standing(classic.knight(DARK_SIDE), 250, 216, 1.2)
+    )
     return place(globe(), 160, 92, 1.5) + small_board() + rivals
 
 
@@ -129,8 +164,16 @@ def challenges():
         "M150 52H186C170 14 236 14 220 52H256Q266 52 266 62V94C304 78 304 144 266 128V160Q266 170 256 170"
         "H220C234 134 172 134 186 170H150Q140 170 140 160V62Q140 52 150 52Z"
     )
-    jigsaw = turn(solid(piece, ORANGE, "low", 6) + shine("M153 92V66H172", 5) + place(bright_star(IVORY), 204, 98, 0.52), 10, 204, 110)
-    return small_board() + jigsaw + standing(classic.queen(LIGHT_SIDE), 92, 214, 1.5) + glitter((296, 44, 14), (26, 110, 10))
+    jigsaw = turn(
+        solid(piece, ORANGE, "low", 6) + shine("M153 92V66H172", 5) + place(bright_star(IVORY), 204, 98, 0.52), 10, 204,
+        110,
+    )
+    return (
+        small_board()
+        + jigsaw
+        + standing(classic.queen(LIGHT_SIDE), 92, 214, 1.5)
+        + glitter((296, 44, 14), (26, 110, 10))
+    )
 
 
 def draw():

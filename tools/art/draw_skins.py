@@ -30,7 +30,9 @@ def squares(skin, count):
     for row in range(count):
         for column in range(count):
             colour = skin.dark if (row + column) % 2 else skin.light
-            drawing += move(flat(box(0, 0, CANVAS, CANVAS), colour) + skin.texture(colour, chance), column * CANVAS, row * CANVAS)
+            drawing += move(
+                flat(box(0, 0, CANVAS, CANVAS), colour) + skin.texture(colour, chance), column * CANVAS, row * CANVAS
+            )
     return drawing
 
 
@@ -46,7 +48,10 @@ def icon(skin):
 
 def frame_colours(skin):
     is_pale = int(skin.frame[3:5], 16) > 140
-    return {"color": skin.frame, "light": mix(skin.frame, WHITE, 0.22), "shade": mix(skin.frame, INK, 0.4), "text": INK if is_pale else IVORY.base}
+    return {
+        "color": skin.frame, "light": mix(skin.frame, WHITE, 0.22), "shade": mix(skin.frame, INK, 0.4),
+        "text": INK if is_pale else IVORY.base,
+    }
 
 
 def entry(skin):
@@ -78,7 +83,10 @@ def draw():
         "skins": [entry(skin) for skin in SKINS],
         "practice": entry(PRACTICE),
         "markers": {camel_case(name): saved(f"markers/{name}", drawing) for name, drawing in markers.markers().items()},
-        "arrows": {name: saved(f"markers/arrow_{name}", drawing, *markers.ARROW_SIZE) for name, drawing in markers.arrows().items()},
+        "arrows": {
+            name: saved(f"markers/arrow_{name}", drawing, *markers.ARROW_SIZE)
+            for name, drawing in markers.arrows().items()
+        },
         "arrowCaps": {"tail": markers.ARROW_TAIL, "head": markers.ARROW_HEAD},
     }
     TABLE.parent.mkdir(exist_ok=True)

@@ -9,7 +9,9 @@ PREFIX = "draw_"
 
 
 def main():
-    groups = sys.argv[1:] or sorted(path.stem.removeprefix(PREFIX) for path in Path(__file__).parent.glob(PREFIX + "*.py"))
+    groups = sys.argv[
+        1:] or sorted(path.stem.removeprefix(PREFIX) for path in Path(__file__).parent.glob(PREFIX + "*.py")
+    )
     for group in groups:
         importlib.import_module(PREFIX + group).draw()
 

@@ -31,7 +31,9 @@ def pictures():
         "done": badge(GREEN, sign("M38 66L56 84L90 46")),
         "add": badge(GREEN, sign("M64 37V91M37 64H91")),
         "blocked": badge(RED, sign("M36 64H92")),
-        "warning": solid(polygon([(64, 2), (128, 114), (0, 114)], 18), GOLD, "low") + line("M64 44V74M64 95v0.1", INK, 12),
+        "warning": (
+            solid(polygon([(64, 2), (128, 114), (0, 114)], 18), GOLD, "low") + line("M64 44V74M64 95v0.1", INK, 12)
+        ),
         "privacy": solid(SHIELD, TEAL, "side") + sign("M44 64L59 79L85 48"),
         "status_online": badge(GREEN, ""),
         "status_offline": badge(SLATE, flat(circle(64, 64, 22), INK, 0.6)),
@@ -42,6 +44,10 @@ def pictures():
         "result_lose": place(broken_shield(), 64, 64, 0.92),
         "analysis_best_move": badge(GREEN, solid(star(64, 67, 43, 21, 5, 5), WHITE)),
         "analysis_blunder": badge(RED, place(sign(QUESTION), 44, 64, 0.8) + place(sign(QUESTION), 84, 64, 0.8)),
-        "analysis_missed_mate": badge(ORANGE, place(white_crown, 64, 64, 0.68) + line("M54 60L74 80M74 60L54 80", RED.shade, 7)),
-        "analysis_mate_danger": badge(VIOLET, place(white_crown, 64, 64, 0.68) + line("M64 54V68M64 78v0.1", RED.shade, 7)),
+        "analysis_missed_mate": badge(
+            ORANGE, place(white_crown, 64, 64, 0.68) + line("M54 60L74 80M74 60L54 80", RED.shade, 7)
+        ),
+        "analysis_mate_danger": badge(
+            VIOLET, place(white_crown, 64, 64, 0.68) + line("M64 54V68M64 78v0.1", RED.shade, 7)
+        ),
     }

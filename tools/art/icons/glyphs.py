@@ -10,7 +10,11 @@ def stroke(path, thickness=16, material=IVORY):
 def joined(path, head, thickness=14, material=IVORY):
     """A stroke and a filled shape under one outline: an arrow."""
     contour = line(path, INK, thickness + 2 * OUTLINE) + solid(head, INK, width=4 + 2 * OUTLINE)
-    return contour + tube(path, material, thickness, 0, material.shade) + solid(head, material.base, width=4, ink=material.base)
+    return (
+        contour
+        + tube(path, material, thickness, 0, material.shade)
+        + solid(head, material.base, width=4, ink=material.base)
+    )
 
 
 def back():
@@ -89,7 +93,9 @@ def slash():
 
 
 def spinner():
-    return "".join(solid(circle(*polar(64, 64, 44, 45 * (index + 1)), 5 + 1.3 * index), GOLD, width=4) for index in range(8))
+    return "".join(
+        solid(circle(*polar(64, 64, 44, 45 * (index + 1)), 5 + 1.3 * index), GOLD, width=4) for index in range(8)
+    )
 
 
 def eye():
@@ -132,7 +138,11 @@ def pictures():
         "chat": bubble() + "".join(flat(circle(x, 55, 7), INK) for x in (40, 64, 88)),
         "send": solid(polygon([(14, 14), (122, 64), (14, 114), (30, 64)], 7), IVORY, "low") + line("M31 64H70"),
         "share": share(),
-        "copy": solid(box(18, 12, 66, 80, 11), IVORY.shade) + solid(box(44, 36, 66, 80, 11), IVORY) + line("M60 60H94M60 76H94M60 92H80"),
+        "copy": (
+            solid(box(18, 12, 66, 80, 11), IVORY.shade)
+            + solid(box(44, 36, 66, 80, 11), IVORY)
+            + line("M60 60H94M60 76H94M60 92H80")
+        ),
         "edit": pencil(),
         "trash": trash(),
         "sound_on": speaker() + stroke("M84 48Q94 64 84 80M101 30Q126 64 101 98", 7),

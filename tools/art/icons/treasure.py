@@ -4,12 +4,18 @@ from style import *
 
 CROWN = polygon([(24, 96), (12, 36), (42, 60), (64, 24), (86, 60), (116, 36), (104, 96)], 3)
 BOLT = polygon([(52, 6), (96, 6), (77, 47), (108, 47), (42, 126), (55, 73), (22, 73)], 6)
-DIGITS = ("M55 54L67 45V83", "M52 55C53 40 77 41 76 56C75 66 58 72 52 83H77", "M53 50C62 39 84 50 63 63C88 66 68 94 52 78")
+DIGITS = (
+    "M55 54L67 45V83", "M52 55C53 40 77 41 76 56C75 66 58 72 52 83H77", "M53 50C62 39 84 50 63 63C88 66 68 94 52 78"
+)
 PLACES = (GOLD, SILVER, BRONZE)
 
 
 def coin():
-    face = solid(circle(64, 64, 54), GOLD, width=6) + flat(circle(64, 64, 41), GOLD.shade) + flat(circle(65, 66, 38), "#ffd95a")
+    face = (
+        solid(circle(64, 64, 54), GOLD, width=6)
+        + flat(circle(64, 64, 41), GOLD.shade)
+        + flat(circle(65, 66, 38), "#ffd95a")
+    )
     stamp = place(flat(CROWN, "#d9820c") + line("M29 109H99", "#d9820c", 12), 65, 62, 0.5)
     return face + stamp + shine("M20 50Q27 26 50 19", 5)
 
@@ -19,7 +25,11 @@ def stack(x, bottom, count):
     for level in range(count):
         at, y = x + (0, 2, -1)[level % 3], bottom - 10 * level
         edge = solid(f"M{at - 22} {y - 10}v10a22 10 0 0 0 44 0v-10Z", tone(GOLD.shade), "side", 3.5)
-        coins += edge + solid(ellipse(at, y - 10, 22, 10), GOLD.base, width=3.5) + flat(ellipse(at, y - 10, 13, 4.5), GOLD.light)
+        coins += (
+            edge
+            + solid(ellipse(at, y - 10, 22, 10), GOLD.base, width=3.5)
+            + flat(ellipse(at, y - 10, 13, 4.5), GOLD.light)
+        )
     return coins
 
 
@@ -28,13 +38,21 @@ def gold_small():
 
 
 def gold_pile():
-    return stack(62, 82, 6) + stack(98, 94, 4) + stack(29, 102, 3) + place(coin(), 72, 94, 0.48) + sparkle(104, 22, 11, GOLD.light)
+    return (
+        stack(62, 82, 6)
+        + stack(98, 94, 4)
+        + stack(29, 102, 3)
+        + place(coin(), 72, 94, 0.48)
+        + sparkle(104, 22, 11, GOLD.light)
+    )
 
 
 def sack(material, emblem):
     neck = solid("M48 40L34 14Q44 6 54 14Q64 4 74 14Q84 6 94 14L80 40Z", material, "side")
     body = solid("M48 38C20 56 10 82 16 100Q22 118 64 118T112 100C118 82 108 56 80 38Z", material)
-    return neck + body + tube("M46 39H82", GOLD, 6, 4) + shine("M26 82Q28 66 39 56", 4, 0.45) + place(emblem, 64, 81, 0.46)
+    return (
+        neck + body + tube("M46 39H82", GOLD, 6, 4) + shine("M26 82Q28 66 39 56", 4, 0.45) + place(emblem, 64, 81, 0.46)
+    )
 
 
 def bolt():
@@ -44,7 +62,9 @@ def bolt():
 
 def flask():
     glass = solid("M51 22V44C8 62 18 120 64 120S120 62 77 44V22Z", "#efe4ff")
-    potion = flat("M30 72Q47 64 64 72T98 72C104 96 88 115 64 115S24 96 30 72Z", gradient("round", VIOLET.base, VIOLET.shade))
+    potion = flat(
+        "M30 72Q47 64 64 72T98 72C104 96 88 115 64 115S24 96 30 72Z", gradient("round", VIOLET.base, VIOLET.shade)
+    )
     cork = solid(box(53, 6, 22, 16, 4), WOOD, "side", 4) + solid(box(45, 19, 38, 11, 5), SILVER, "side", 4)
     return glass + potion + cork + place(solid(BOLT, GOLD.light, width=9), 64, 84, 0.42)
 
@@ -55,7 +75,11 @@ def bright_star(material=GOLD):
 
 def xp():
     badge = solid(polygon([polar(64, 64, 60, 60 * i) for i in range(6)], 10), BLUE)
-    return badge + line(polygon([polar(64, 64, 48, 60 * i) for i in range(6)], 7), BLUE.light, 3) + solid(star(64, 66, 36, 18, 5, 5), IVORY, width=4)
+    return (
+        badge
+        + line(polygon([polar(64, 64, 48, 60 * i) for i in range(6)], 7), BLUE.light, 3)
+        + solid(star(64, 66, 36, 18, 5, 5), IVORY, width=4)
+    )
 
 
 def crown():
@@ -68,7 +92,9 @@ def crown():
 def trophy(metal=GOLD):
     handles = both_sides(tube("M34 28H15C13 52 24 62 42 66", metal, 6, 4.5))
     stem = solid("M56 74H72Q70 92 84 100H44Q58 92 56 74Z", metal, "side")
-    cup = solid("M31 18H97C98 58 86 80 64 80S30 58 31 18Z", metal, "side") + solid(box(26, 10, 76, 13, 6), metal, "side")
+    cup = (
+        solid("M31 18H97C98 58 86 80 64 80S30 58 31 18Z", metal, "side") + solid(box(26, 10, 76, 13, 6), metal, "side")
+    )
     foot = solid(box(34, 99, 60, 19, 5), WOOD, "side") + line("M55 109H73", metal.base)
     return handles + stem + cup + foot + flat(star(63, 48, 17, 8, 5, 2), WHITE, 0.9) + shine("M39 32Q39 48 44 58", 3.5)
 
@@ -91,16 +117,24 @@ def laurel_branch(metal):
 
 def chest(planks, metal, is_open):
     body = solid(box(14, 66, 100, 50, 7), planks, "low") + line("M16 84H112M16 100H112", INK, 2.5, 0.4)
-    body += both_sides(solid(box(22, 66, 14, 50), metal, "side", 4) + flat(circle(29, 90, 2.3) + circle(29, 105, 2.3), INK))
+    body += both_sides(
+        solid(box(22, 66, 14, 50), metal, "side", 4) + flat(circle(29, 90, 2.3) + circle(29, 105, 2.3), INK)
+    )
     body += solid(box(10, 63, 108, 12, 5), metal, "low", 4.5)
-    latch = solid("M52 56H76V78Q76 88 64 91Q52 88 52 78Z", metal, "side", 4) + flat(circle(64, 70, 4.5), INK) + line("M64 71V80", INK, 4)
+    latch = (
+        solid("M52 56H76V78Q76 88 64 91Q52 88 52 78Z", metal, "side", 4)
+        + flat(circle(64, 70, 4.5), INK)
+        + line("M64 71V80", INK, 4)
+    )
     if not is_open:
         lid = solid("M14 64V50Q14 22 42 22H86Q114 22 114 50V64Z", planks, "low") + line("M19 39H109", INK, 2.5, 0.4)
         straps = both_sides(solid("M22 64V48Q22 24 38 21H49Q36 28 36 48V64Z", metal, "side", 4))
         return lid + straps + shine("M54 30H72", 3.5, 0.5) + body + latch
     lid = solid(polygon([(20, 64), (10, 10), (118, 10), (108, 64)], 12), metal, "side")
     lid += solid(polygon([(29, 62), (22, 20), (106, 20), (99, 62)], 6), mix(planks.shade, INK, 0.35), width=3)
-    hoard = "".join(place(coin(), x, y, 0.27) for x, y in ((64, 42), (47, 50), (82, 49), (32, 60), (96, 60), (56, 60), (74, 61)))
+    hoard = "".join(
+        place(coin(), x, y, 0.27) for x, y in ((64, 42), (47, 50), (82, 49), (32, 60), (96, 60), (56, 60), (74, 61))
+    )
     glints = sparkle(36, 32, 9) + sparkle(94, 30, 7)
     return lid + glow(64, 48, 46, GOLD.light) + hoard + body + move(latch, 0, 9) + glints
 
@@ -119,7 +153,12 @@ def pictures():
         "gold_sack": sack(WOOD, coin()) + place(coin(), 106, 106, 0.3),
         "energy": bolt(),
         "energy_small": place(bolt(), 44, 58, 0.72, -10) + place(bolt(), 80, 70, 0.84, 6),
-        "energy_pile": place(bolt(), 32, 72, 0.64, -20) + place(bolt(), 98, 74, 0.64, 16) + place(bolt(), 64, 62, 0.96) + sparkle(112, 22, 10, VIOLET.light),
+        "energy_pile": (
+            place(bolt(), 32, 72, 0.64, -20)
+            + place(bolt(), 98, 74, 0.64, 16)
+            + place(bolt(), 64, 62, 0.96)
+            + sparkle(112, 22, 10, VIOLET.light)
+        ),
         "energy_flask": flask(),
         "xp": xp(),
         "star": bright_star(),

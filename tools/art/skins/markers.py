@@ -24,7 +24,10 @@ def dot(material):
 def brackets(material):
     """Corners that leave the piece between them in view."""
     corner = "M10 36V20Q10 10 20 10H36"
-    return "".join(turn(line(corner, INK, 15, 0.6) + line(corner, mix(material.base, material.light, 0.3), 9), angle) for angle in range(0, 360, 90))
+    return "".join(
+        turn(line(corner, INK, 15, 0.6) + line(corner, mix(material.base, material.light, 0.3), 9), angle)
+        for angle in range(0, 360, 90)
+    )
 
 
 def markers():
@@ -54,4 +57,7 @@ def arrows():
     """They point right, and are stretched between their tail and their head."""
     outline = polygon([(4, 27), (194, 27), (190, 1), (255, 40), (190, 79), (194, 53), (4, 53)], 8)
     materials = {"red": RED, "green": GREEN, "orange": ORANGE, "yellow": GOLD}
-    return {name: solid(outline, material.base, width=4) + line("M16 35H200", material.light, 4) for name, material in materials.items()}
+    return {
+        name: solid(outline, material.base, width=4) + line("M16 35H200", material.light, 4)
+        for name, material in materials.items()
+    }

@@ -22,7 +22,10 @@ def ember(material):
 
 
 def leaf(material):
-    return solid("M64 8C112 44 104 96 64 112C24 96 16 44 64 8Z", material, "side", CONTOUR) + line("M64 50V122", INK, CONTOUR)
+    return (
+        solid("M64 8C112 44 104 96 64 112C24 96 16 44 64 8Z", material, "side", CONTOUR)
+        + line("M64 50V122", INK, CONTOUR)
+    )
 
 
 def bubble(material):
@@ -31,4 +34,8 @@ def bubble(material):
 
 def snowflake(material):
     arm = "M64 64V14M48 24L64 38L80 24"
-    return "".join(turn(line(arm, paint, width), angle) for paint, width in ((INK, 19), (material.base, 9)) for angle in range(0, 360, 60))
+    return "".join(
+        turn(line(arm, paint, width), angle)
+        for paint, width in ((INK, 19), (material.base, 9))
+        for angle in range(0, 360, 60)
+    )
