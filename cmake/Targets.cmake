@@ -2,6 +2,7 @@
 # everything below the folder of its CMakeLists.txt. NO_QT marks a target of standard C++ only.
 
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/QmlModule.cmake)
 
 function(_chess_add_precompiled_header name)
     file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
@@ -39,6 +40,7 @@ function(chess_add_module name)
     cmake_parse_arguments(arg "NO_QT" "" "DEPENDS" ${ARGN})
     add_library(${name} STATIC)
     _chess_set_up(${name} ${arg_NO_QT} game_headers ${arg_DEPENDS})
+    _chess_add_qml_module(${name})
 endfunction()
 
 # chess_add_program(NAME [NO_QT] [DEPENDS target...])

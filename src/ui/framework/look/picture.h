@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickItem>
+
+namespace Chess {
+
+/// Draws a packed picture, rasterized at the size it has on the screen and shared through a cache.
+///
+///     Picture { source: "icons/gold"; width: 96; height: 96 }
+///
+/// Animate its `scale` rather than its size, which would rasterize it anew for each frame.
+class Picture : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    /// A name under resources/art, without ".svg", or the "qrc:" URL of any image. Empty draws nothing.
+    Q_PROPERTY(QString source MEMBER _source WRITE SetSource NOTIFY sourceChanged)
+    Q_PROPERTY(FillMode fillMode MEMBER _fillMode NOTIFY lookChanged)
+    /// Laid over the picture's own shape, as strongly as its alpha says.
+    Q_PROPERTY(QColor tint MEMBER _tint NOTIFY lookChanged)
+
+public:
+    enum FillMode { Fit, Crop, Stretch };
+    Q_ENUM(FillMode)
+
+    explicit Picture(QQuickItem* parent = nullptr);
+
+signals:
+    void sourceChanged();
+    void lookChanged();
+
+private:
+    void SetSource(const QString& source);
+    QRectF PaintedRect() const;
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& geometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+    QString _source;
+    FillMode _fillMode = Fit;
+    QColor _tint = Qt::transparent;
+    QSize _naturalSize;
+    qint64 _shownImage = 0;
+};
+
+} // namespace Chess
