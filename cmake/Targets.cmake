@@ -25,6 +25,8 @@ target_link_libraries(test_headers PRIVATE GTest::gmock)
 
 function(_chess_set_up target no_qt precompiled_header)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+    # A module's program, in its "program" folder, is a target of its own.
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/program/")
     target_sources(${target} PRIVATE ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARGN})

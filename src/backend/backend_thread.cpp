@@ -1,0 +1,96 @@
+#include "backend/backend_thread.h"
+
+#include "backend/server.h"
+#include "runtime/format.h"
+
+namespace Chess::Backend {
+namespace {
+
+std::unique_ptr<Clock> MakeClock(const Options& options) {
+    auto clock = std::make_unique<Clock>();
+    const UtcTime start = options.StartTime.value_or(clock->UtcNow());
+    if (options.IsClockManual) {
+        return std::make_unique<Clock>(start);
+    }
+    clock->SetUtcNow(start);
+    return clock;
+}
+
+} // namespace
+
+BackendThread::BackendThread(Options options) : _options(std::move(options)) {
+    _thread.setObjectName("backend");
+    _inbox.moveToThread(&_thread);
+    _thread.start();
+    try {
+        OnThread([this] { _clock = MakeClock(_options); });
+        Start();
+    } catch (...) {
+        EndThread();
+        throw;
+    }
+}
+
+BackendThread::~BackendThread() {
+    EndThread();
+}
+
+QUrl BackendThread::Url() const {
+    return Format("http://127.0.0.1:{}", _options.Port);
+}
+
+void BackendThread::Stop() {
+    OnThread([this] { _server.reset(); });
+}
+
+void BackendThread::Start() {
+    OnThread([this] {
+        if (!_server) {
+            _server = std::make_unique<Server>(_options, *_clock);
+            _options.Port = _server->Port();
+        }
+    });
+}
+
+void BackendThread::Advance(Duration duration) {
+    OnThread([&] { _clock->Advance(duration); });
+}
+
+void BackendThread::SetUtcNow(UtcTime time) {
+    OnThread([&] { _clock->SetUtcNow(time); });
+}
+
+void BackendThread::Run(const std::function<void(Services&)>& action) {
+    OnThread([&] {
+        if (!_server) {
+            throw std::logic_error("The backend is stopped");
+        }
+        action(_server->Parts());
+    });
+}
+
+void BackendThread::OnThread(const std::function<void()>& action) {
+    std::exception_ptr error;
+    const auto attempt = [&] {
+        try {
+            action();
+        } catch (...) {
+            error = std::current_exception();
+        }
+    };
+    QMetaObject::invokeMethod(&_inbox, attempt, Qt::BlockingQueuedConnection);
+    if (error) {
+        std::rethrow_exception(error);
+    }
+}
+
+void BackendThread::EndThread() {
+    OnThread([this] {
+        _server.reset();
+        _clock.reset();
+    });
+    _thread.quit();
+    _thread.wait();
+}
+
+} // namespace Chess::Backend

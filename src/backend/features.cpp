@@ -1,0 +1,45 @@
+#include "backend/features.h"
+
+#include "backend/game_server/accounts.h"
+#include "backend/game_server/game_api.h"
+#include "backend/game_server/notifications.h"
+#include "backend/game_server/realtime.h"
+#include "backend/http/listener.h"
+#include "backend/identity/sign_in.h"
+#include "backend/identity/tokens.h"
+#include "backend/rankings/rankings.h"
+#include "backend/rest/rest_api.h"
+#include "backend/rooms/rooms.h"
+#include "backend/services/push.h"
+#include "backend/services/remote_config.h"
+#include "backend/services/short_links.h"
+#include "backend/transfer/transfer_codes.h"
+#include "backend/users/computer_players.h"
+#include "backend/users/profiles.h"
+
+namespace Chess::Backend {
+
+void RegisterFeatures(Services& services) {
+    services.Add<Database>();
+    services.Add<Router>();
+    services.Add<Listener>();
+    services.Add<Tokens>();
+    services.Add<Users>();
+    services.Add<ComputerPlayers>();
+    services.Add<RestApi>();
+    services.Add<GameApi>();
+    services.Add<Realtime>();
+    services.Add<Notifications>();
+    services.Add<Push>();
+    services.Add<RemoteConfig>();
+
+    services.Add<SignIn>();
+    services.Add<ShortLinks>();
+    services.Add<Accounts>();
+    services.Add<Profiles>();
+    services.Add<TransferCodes>();
+    services.Add<Rankings>();
+    services.Add<Rooms>();
+}
+
+} // namespace Chess::Backend

@@ -1,0 +1,57 @@
+#include "backend/http/request.h"
+
+#include "runtime/format.h"
+
+namespace Chess::Backend {
+
+QString Request::Query(const QString& name) const {
+    return QueryList(name).value(0);
+}
+
+QStringList Request::QueryList(const QString& name) const {
+    QStringList values;
+    for (const auto& [key, value] : QueryItems.queryItems(QUrl::FullyDecoded)) {
+        if (key == name) {
+            values.append(value);
+        }
+    }
+    return values;
+}
+
+std::optional<qint64> Request::QueryNumber(const QString& name) const {
+    const QString text = Query(name);
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    bool isNumber = false;
+    const qint64 number = text.toLongLong(&isNumber);
+    Require(isNumber, Format("'{}' must be a whole number.", name));
+    return number;
+}
+
+int Request::QueryCount(const QString& name, int fallback, int max) const {
+    const qint64 count = QueryNumber(name).value_or(fallback);
+    Require(count >= 0 && count <= max, Format("'{}' must be from 0 to {}.", name, max));
+    return static_cast<int>(count);
+}
+
+QByteArray Request::Credentials(const QByteArray& scheme) const {
+    return Authorization.startsWith(scheme + ' ') ? Authorization.mid(scheme.size() + 1) : QByteArray();
+}
+
+Json Request::Body() const {
+    return ParseObject(RawBody);
+}
+
+Json ParseObject(const QByteArray& utf8) {
+    std::optional<Json> parsed = TryParseJson(utf8);
+    Require(parsed && parsed->is_object(), "A JSON object is expected.");
+    return std::move(*parsed);
+}
+
+const QString& Limited(const QString& text, qsizetype maxLength) {
+    Require(text.size() <= maxLength, Format("A text is longer than {} characters.", maxLength));
+    return text;
+}
+
+} // namespace Chess::Backend

@@ -1,0 +1,57 @@
+#include "backend/backend_thread.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <fmt/core.h>
+
+#include <csignal>
+
+namespace {
+
+using namespace Chess::Backend;
+
+constexpr auto DefaultPort = "8470";
+
+Options ReadOptions(const QCoreApplication& application) {
+    const QCommandLineOption dataDirectory("data-dir", "Where the backend keeps its data.", "DIR");
+    const QCommandLineOption port("port", "The port on this computer; 0 takes a free one.", "N", DefaultPort);
+    const QCommandLineOption key("server-key", "The key that games log in with.", "KEY", Options().ServerKey);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("The game's backend, for several players on one computer.");
+    parser.addHelpOption();
+    parser.addOptions({dataDirectory, port, key});
+    parser.process(application);
+
+    bool isPortValid = false;
+    const Options options{.DataDirectory = parser.value(dataDirectory),
+                          .Port = parser.value(port).toUShort(&isPortValid),
+                          .ServerKey = parser.value(key)};
+    if (options.DataDirectory.isEmpty() || !isPortValid) {
+        parser.showHelp(EXIT_FAILURE);
+    }
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Blocked before any thread starts, so that they reach only the wait below.
+    sigset_t endSignals;
+    sigemptyset(&endSignals);
+    sigaddset(&endSignals, SIGINT);
+    sigaddset(&endSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+
+    const QCoreApplication application(argc, argv);
+    try {
+        const BackendThread backend(ReadOptions(application));
+        fmt::print("Listening on {}\n", backend.Url().toString().toStdString());
+        std::fflush(stdout);
+        int received = 0;
+        sigwait(&endSignals, &received);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,46 @@
+#include "backend/server.h"
+
+#include "backend/features.h"
+#include "backend/http/listener.h"
+#include "backend/storage/database.h"
+#include "runtime/random.h"
+
+#include <QDir>
+
+namespace Chess::Backend {
+namespace {
+
+/// The folder holds the signing key, so only its owner may look inside.
+void MakePrivateFolder(const QString& path) {
+    if (!QDir(path).exists() && QDir().mkpath(path)) {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+} // namespace
+
+Server::Server(Options options, Clock& clock)
+    : _options(std::move(options)), _folderLock(QDir(_options.DataDirectory).filePath("backend.lock")) {
+    MakePrivateFolder(_options.DataDirectory);
+    _folderLock.setStaleLockTime(0);
+    if (!_folderLock.tryLock()) {
+        throw std::runtime_error("The data folder is in use or can't be written: " +
+                                 _options.DataDirectory.toStdString());
+    }
+
+    _services.AddExisting(_options);
+    _services.AddExisting(clock);
+    _services.Add<Random>([seed = _options.Seed](Services&) {
+        return seed ? std::make_unique<Random>(*seed) : std::make_unique<Random>();
+    });
+    RegisterFeatures(_services);
+    // As one write, a first start is quick, and one that is cut short leaves nothing half made.
+    _services.Get<Database>().Atomically([this] { _services.CreateAll(); });
+    _port = _services.Get<Listener>().Listen(_options.Port);
+}
+
+Server::~Server() {
+    _services.Get<Listener>().Close();
+}
+
+} // namespace Chess::Backend

@@ -1,0 +1,107 @@
+#include "backend/users/users.h"
+
+#include "backend/http/refusal.h"
+#include "backend/identity/secrets.h"
+
+namespace Chess::Backend {
+namespace {
+
+constexpr int UsernameLength = 12;
+
+std::optional<User> Read(const std::optional<Row>& row) {
+    return row ? std::optional(Users::FromRow(*row)) : std::nullopt;
+}
+
+User Existing(std::optional<User> user) {
+    if (!user) {
+        throw Refusal(Code::NotFound, "No such user.");
+    }
+    return std::move(*user);
+}
+
+} // namespace
+
+Users::Users(Database& database) : _database(database) {
+    _database.Define("users", {R"(CREATE TABLE users (
+                                      id TEXT PRIMARY KEY, game_id TEXT NOT NULL UNIQUE, username TEXT UNIQUE,
+                                      name TEXT, avatar_id INTEGER, country_code TEXT, is_vip INTEGER,
+                                      golden_frame TEXT, highlights TEXT, avatar_url TEXT, lang_tag TEXT,
+                                      elo INTEGER, xp INTEGER, is_computer INTEGER))",
+                               "CREATE INDEX users_by_elo ON users (elo DESC, id)"});
+}
+
+User Users::FromRow(const Row& row) {
+    return {.Id = row.Text("id"),
+            .GameId = row.Text("game_id"),
+            .Username = row.Text("username"),
+            .Name = row.Text("name"),
+            .AvatarId = row.Int("avatar_id"),
+            .CountryCode = row.Text("country_code"),
+            .IsVip = row.Flag("is_vip"),
+            .GoldenFrame = row.Document("golden_frame").get<std::optional<Online::UserGoldenFrameDto>>(),
+            .Highlights = row.Document("highlights").get<Online::HighlightsDto>(),
+            .AvatarUrl = row.Text("avatar_url"),
+            .LangTag = row.Text("lang_tag"),
+            .Elo = row.IsNull("elo") ? std::nullopt : std::optional(row.Int("elo")),
+            .Xp = row.Int("xp"),
+            .IsComputer = row.Flag("is_computer")};
+}
+
+std::optional<User> Users::Find(const QString& id) const {
+    return Read(_database.SelectOne("SELECT * FROM users WHERE id = ?", id));
+}
+
+std::optional<User> Users::FindByGameId(const QString& gameId) const {
+    return Read(_database.SelectOne("SELECT * FROM users WHERE game_id = ?", gameId));
+}
+
+std::optional<User> Users::FindByUsername(const QString& username) const {
+    return Read(_database.SelectOne("SELECT * FROM users WHERE username = ?", username));
+}
+
+User Users::Get(const QString& id) const {
+    return Existing(Find(id));
+}
+
+User Users::GetByGameId(const QString& gameId) const {
+    return Existing(FindByGameId(gameId));
+}
+
+User Users::Create(User user) {
+    if (user.Id.isEmpty()) {
+        user.Id = NewUserId();
+    }
+    user.GameId = NewUuid();
+    user.Username = NewSecret(UsernameLength).toLower();
+    _database.Execute("INSERT INTO users (id, game_id) VALUES (?, ?)", user.Id, user.GameId);
+    Write(user);
+    return user;
+}
+
+void Users::Update(const QString& id, const std::function<void(User&)>& change) {
+    if (const std::optional<User> before = Find(id)) {
+        User after = *before;
+        change(after);
+        Write(after);
+        emit Changed(*before, after);
+    }
+}
+
+void Users::Delete(const QString& id) {
+    if (const std::optional<User> user = Find(id)) {
+        emit Deleting(*user);
+        _database.Execute("DELETE FROM users WHERE id = ?", id);
+    }
+}
+
+void Users::Write(const User& user) {
+    _database.Execute(R"(UPDATE users SET username = ?, name = ?, avatar_id = ?, country_code = ?, is_vip = ?,
+                             golden_frame = ?, highlights = ?, avatar_url = ?, lang_tag = ?,
+                             elo = ?, xp = ?, is_computer = ?
+                         WHERE id = ?)",
+                      user.Username, user.Name, user.AvatarId, user.CountryCode, user.IsVip,
+                      Json(user.GoldenFrame), Json(user.Highlights), user.AvatarUrl, user.LangTag, user.Elo,
+                      user.Xp, user.IsComputer, user.Id);
+}
+
+} // namespace Chess::Backend

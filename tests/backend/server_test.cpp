@@ -1,0 +1,70 @@
+#include "backend/users/computer_players.h"
+#include "backend_support/test_socket.h"
+
+namespace Chess::Backend {
+namespace {
+
+using namespace Testing;
+
+QStringList ComputerPlayerNames(TestBackend& server) {
+    QStringList names;
+    server.Run([&](Services& parts) {
+        for (const User& player : parts.Get<ComputerPlayers>().All()) {
+            names.append(player.Name);
+        }
+    });
+    return names;
+}
+
+TEST(ServerTest, ARestartDropsSocketsAndKeepsThePortAndTheComputerPlayers) {
+    TestBackend server;
+    const QUrl url = server.Url();
+    const QStringList names = ComputerPlayerNames(server);
+    EXPECT_EQ(names.size(), ComputerPlayers::FirstStartCount);
+    EXPECT_TRUE(std::ranges::all_of(
+        names, [](const QString& name) { return name.size() >= 3 && name.size() <= 12; }));
+    TestSocket socket(server, server.NewPlayer().SessionToken);
+
+    server.Stop();
+    EXPECT_TRUE(socket.NextEvent().is_null());
+    EXPECT_EQ(server.Call("GET", "/config").Status, 0);
+
+    server.Start();
+    EXPECT_EQ(server.Url(), url);
+    EXPECT_EQ(ComputerPlayerNames(server), names);
+}
+
+TEST(ServerTest, RefusesAFolderOrAPortThatIsInUse) {
+    const TestBackend running;
+    const QTemporaryDir other;
+    EXPECT_THROW(BackendThread({.DataDirectory = running.Folder.path()}), std::runtime_error);
+    EXPECT_THROW(
+        BackendThread({.DataDirectory = other.path(), .Port = static_cast<quint16>(running.Url().port())}),
+        std::runtime_error);
+}
+
+TEST(ServerTest, ADamagedDatabaseCountsAsAbsent) {
+    TestBackend server;
+    server.Stop();
+    QFile file(server.Folder.filePath("backend.sqlite"));
+    ASSERT_TRUE(file.open(QFile::WriteOnly));
+    file.write(QByteArray(5000, 'x'));
+    file.close();
+
+    server.Start();
+    EXPECT_EQ(ComputerPlayerNames(server).size(), ComputerPlayers::FirstStartCount);
+}
+
+TEST(ServerTest, ASchemaGrowsByItsNewStatementsOnly) {
+    TestBackend().Run([](Services& parts) {
+        Database& database = parts.Get<Database>();
+        database.Define("notes", {"CREATE TABLE notes (text TEXT NOT NULL)"});
+        database.Execute("INSERT INTO notes VALUES (?)", QString());
+        database.Define("notes",
+                        {"CREATE TABLE notes (text TEXT NOT NULL)", "ALTER TABLE notes ADD stars DEFAULT 4"});
+        EXPECT_EQ(database.SelectOne("SELECT * FROM notes").value().Int("stars"), 4);
+    });
+}
+
+} // namespace
+} // namespace Chess::Backend

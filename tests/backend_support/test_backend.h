@@ -1,0 +1,57 @@
+#pragma once
+
+#include "backend/backend_thread.h"
+#include "runtime/json.h"
+#include "support/async.h"
+
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+
+namespace Chess::Testing {
+
+struct HttpReply {
+    /// 0 if no answer came.
+    int Status = 0;
+    Json Body;
+};
+
+/// Someone with an identity; the last two are known once they have registered and logged in.
+struct TestPlayer {
+    QString UserId;
+    QString IdToken;
+    QString GameId;
+    QString SessionToken;
+};
+
+namespace Detail {
+struct BackendFolder {
+    QTemporaryDir Folder;
+};
+} // namespace Detail
+
+/// The real backend in a folder of its own, with seeded chance and a clock that stands at `StartTime`,
+/// and plain requests to it. Each runs the event loop until it is answered.
+class TestBackend : public Detail::BackendFolder, public Backend::BackendThread {
+public:
+    TestBackend();
+
+    /// A request with a JSON body, unless that is null, and a bearer token, unless that is empty.
+    HttpReply Call(const QByteArray& method, const QString& path, const QString& token = {},
+                   const Json& body = {});
+    HttpReply CallRaw(const QByteArray& method, const QString& path, const QByteArray& authorization,
+                      const QByteArray& body);
+    /// The body is the parsed payload of the reply, or the refusal.
+    HttpReply Rpc(const TestPlayer& player, const QString& id, const Json& payload = Json::object());
+    /// A request that shows the server key.
+    HttpReply CallWithServerKey(const QString& path, const Json& body);
+
+    /// A new identity that has not registered.
+    TestPlayer SignIn();
+    /// A new player who has registered and logged in.
+    TestPlayer NewPlayer(const QString& name = "Tester", const QString& countryCode = "PL");
+
+private:
+    QNetworkAccessManager _network;
+};
+
+} // namespace Chess::Testing
