@@ -1,0 +1,31 @@
+#pragma once
+
+#include "runtime/json.h"
+
+namespace Chess {
+
+/// The settings of this build, from resources/config/app_config.json.
+struct AppConfig {
+    struct GameServer {
+        QString Url;
+        QString Key;
+    };
+
+    QString InvitationLinkUriPrefix;
+    /// Turns the console log on, fetches remote values at every start, and picks the staging server.
+    bool IsDevelopmentMode = false;
+    QString ApiBaseUrl;
+    /// Values by remote key that beat whatever the server says.
+    Json RcOverride = Json::object();
+    GameServer StagingServer;
+    GameServer ProductionServer;
+};
+
+namespace AppConfigProvider {
+
+/// The packaged settings, with the members of a JSON file laid over them if one is named.
+/// Raises, with a line fit for the player, if that file is missing or malformed.
+AppConfig GetAppConfig(const QString& overrideFile = {});
+
+} // namespace AppConfigProvider
+} // namespace Chess

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+namespace Chess {
+
+/// Tells when the game leaves the foreground and returns. Whoever owns the window reports here.
+class ApplicationEvents : public QObject {
+    Q_OBJECT
+
+public:
+    bool IsFocused() const { return _isFocused; }
+    bool IsPaused() const { return _isPaused; }
+
+    void SetFocused(bool isFocused) {
+        if (std::exchange(_isFocused, isFocused) != isFocused) {
+            emit FocusChanged(isFocused);
+        }
+    }
+    void SetPaused(bool isPaused) {
+        if (std::exchange(_isPaused, isPaused) != isPaused) {
+            emit PauseChanged(isPaused);
+        }
+    }
+
+signals:
+    void FocusChanged(bool isFocused);
+    void PauseChanged(bool isPaused);
+
+private:
+    bool _isFocused = true;
+    bool _isPaused = false;
+};
+
+} // namespace Chess

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/device.h"
+
+namespace Chess {
+
+class DesktopDevice : public Device {
+public:
+    DeviceInfo Info() const override;
+    QLocale::Language Language() const override;
+    QString RegionCode() const override;
+    void OpenUrl(const QUrl& url) override;
+    void CopyToClipboard(const QString& text) override;
+    /// A computer has nothing to shake.
+    void Vibrate() override {}
+};
+
+} // namespace Chess
