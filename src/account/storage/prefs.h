@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/player/storages.h"
+#include "core/storage/storage.h"
+
+namespace Chess::Accounts {
+
+/// The player's preferences. Plain values are in `Stored`.
+struct Prefs {
+    PrefsStorage& Stored;
+
+    /// These marks stay on the device when the account moves.
+    bool HasVisitedRoom(const QString& roomId) const {
+        return Stored.Store.Preferences().GetInt(VisitedRoomKey(roomId), 0) > 0;
+    }
+    void MarkRoomAsVisited(const QString& roomId) {
+        Stored.Store.Preferences().Set(VisitedRoomKey(roomId), 1);
+    }
+
+private:
+    static QString VisitedRoomKey(const QString& roomId) {
+        return "key_account_prefs_has_visited_room_" + roomId;
+    }
+};
+
+} // namespace Chess::Accounts

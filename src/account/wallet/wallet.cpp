@@ -1,0 +1,117 @@
+#include "account/wallet/wallet.h"
+
+#include "account/flag_text.h"
+#include "account/wallet/wallet_storage.h"
+#include "core/log/log.h"
+#include "core/storage/storage.h"
+
+namespace Chess::Accounts {
+namespace {
+
+int SaturatingSum(int first, int second) {
+    constexpr qint64 Limit = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(qint64{first} + second, -Limit, Limit));
+}
+
+/// A credit is never short, not even on a balance below zero.
+int Shortfall(int balance, int change) {
+    return change < 0 ? std::max(0, -SaturatingSum(balance, change)) : 0;
+}
+
+} // namespace
+
+QString WalletInsufficientFundsException::ToString() const {
+    return Format("{0}: {{WalletBalance: {1}, MissingFunds: {2}}}", what(), WalletBalance.ToString(),
+                  MissingFunds.ToString());
+}
+
+Wallet::Wallet(WalletStorage& balances, GameRemoteConfig& config) : _balances(balances), _table(config) {
+    connect(&balances.Store, &Storage::Replaced, this, &Wallet::OnBalanceReplaced);
+}
+
+Amount Wallet::Balance() const {
+    return {_balances.Gold.Value(), _balances.Energy.Value()};
+}
+
+Amount Wallet::AmountOf(const DefinedTransaction& definition) {
+    return _table.Get(definition).Amount;
+}
+
+bool Wallet::IsAffordable(const DefinedTransaction& definition) {
+    const Amount balance = Balance();
+    return Amount{std::max(0, balance.Gold), std::max(0, balance.Energy)}.Has(AmountOf(definition));
+}
+
+Transaction Wallet::New(const DefinedTransaction& definition) {
+    return Create(definition, _table.Get(definition));
+}
+
+Transaction Wallet::New(const DefinedTransaction& definition, Amount overridden) {
+    TransactionData data = _table.Get(definition);
+    data.Amount = overridden;
+    Log::Warning(
+        Format("WARNING: creating new transaction ({0}) with overridden values: {1}. This is okay for now, "
+               "however will be not supported in the future",
+               data.Name, overridden.ToString()),
+        this);
+    return Create(definition, data);
+}
+
+Transaction Wallet::CreateFee(Amount amount, bool silent, const QString& name) {
+    return CreateAdHoc(Fee::Kind, amount, silent, name);
+}
+
+Transaction Wallet::CreateReward(Amount amount, bool silent, const QString& name) {
+    return CreateAdHoc(Reward::Kind, amount, silent, name);
+}
+
+Transaction Wallet::CreateTransaction(Amount amount, bool silent, QString name) {
+    const Amount balance = Balance();
+    const Amount missing{Shortfall(balance.Gold, amount.Gold), Shortfall(balance.Energy, amount.Energy)};
+    if (!missing.IsZero()) {
+        throw WalletInsufficientFundsException(balance, missing);
+    }
+    return {amount, std::move(name),
+            [this, silent](const Transaction& applied) { ChangeBalance(applied, silent); }};
+}
+
+Transaction Wallet::Create(const DefinedTransaction& definition, const TransactionData& data) {
+    if (!data.Amount.Has({})) {
+        throw WrongAmountException(data.Amount.Gold < 0 ? "Gold" : "Energy", "must be greater or equal 0");
+    }
+    return CreateTransaction(definition.Kind == Fee::Kind ? data.Amount.Invert() : data.Amount,
+                             definition.IsSilent, data.Name);
+}
+
+Transaction Wallet::CreateAdHoc(DefinedTransaction::Direction kind, Amount amount, bool silent,
+                                const QString& name) {
+    const QString kindName = kind == Fee::Kind ? "Fee" : "Reward";
+    Log::Warning(
+        Format("DEPRECATION WARNING: Using {0}.Create() is deprecated, please use DefinedTransaction instead",
+               kindName),
+        QString("Features.Wallet." + kindName));
+    const std::string adHocName = "deprecated<" + name.toStdString() + ">";
+    return New({kind, adHocName, amount, silent});
+}
+
+void Wallet::ChangeBalance(const Transaction& transaction, bool silent) {
+    const Amount change = transaction.Amount();
+    if (change.IsZero()) {
+        return;
+    }
+    const Amount before = Balance();
+    const Amount after{SaturatingSum(before.Gold, change.Gold), SaturatingSum(before.Energy, change.Energy)};
+    _balances.Store.Preferences().WriteTogether([&] {
+        _balances.Gold.Set(after.Gold);
+        _balances.Energy.Set(after.Energy);
+    });
+    Log::Info(
+        [&] {
+            return Format("ChangeBalance ({0}): {1} + {2} = {3}, silent: {4}", transaction.ToString(),
+                          before.ToString(), change.ToString(), after.ToString(), FlagText(silent));
+        },
+        this);
+    emit OnBalanceChanged({before, change, after, silent, transaction.Name()});
+}
+
+} // namespace Chess::Accounts
