@@ -1,0 +1,20 @@
+#include "ui/framework/navigation/scene_manager.h"
+
+namespace Chess {
+
+SceneManager::SceneManager(ViewOpener& opener, DialogManager& dialogs) : _opener(opener), _dialogs(dialogs) {}
+
+void SceneManager::LoadScene(const QString& name) {
+    Unload();
+    _name = name;
+    CallAndReport([&] { _scene = _opener.OpenNow(ViewLayer::Scene, name); });
+    emit SceneLoaded(name);
+}
+
+void SceneManager::Unload() {
+    _dialogs.RemoveAll();
+    _scene.reset();
+    _name.clear();
+}
+
+} // namespace Chess

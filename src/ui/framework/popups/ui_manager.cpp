@@ -1,0 +1,148 @@
+#include "ui/framework/popups/ui_manager.h"
+
+#include "core/log/log.h"
+
+namespace Chess {
+namespace {
+
+void Run(const UIManager::Action& action) {
+    if (action) {
+        CallAndReport(action);
+    }
+}
+
+} // namespace
+
+UIManager::UIManager(ViewOpener& opener, BannerRequests& banner, Clock& clock)
+    : _opener(opener), _banner(banner), _clock(clock) {}
+
+void UIManager::ShowPanel(const QString& tag, HandOver data, Action onClose) {
+    Log::Info([&] { return "Show panel = " + tag; });
+    if (!IsOpen(tag)) {
+        _panels.push_back({.Tag = tag,
+                           .OnClose = std::move(onClose),
+                           .View = _opener.Open(ViewLayer::Panels, tag, std::move(data))});
+    }
+}
+
+void UIManager::ClosePanel(const QString& tag) {
+    for (std::list<Panel>* list : {&_panels, &_popups}) {
+        if (const auto panel = std::ranges::find(*list, tag, &Panel::Tag); panel != list->end()) {
+            Log::Info([&] { return "Close panel = " + tag; });
+            Destroy(*list, panel);
+            return;
+        }
+    }
+}
+
+void UIManager::ShowPopup(const QString& tag, HandOver data, Action onClose) {
+    Log::Info([&] { return "Show panel = " + tag; });
+    _opener.Check(tag);
+    const bool isRepeat =
+        data.IsEmpty() && !_popups.empty() && _popups.back().Tag == tag && !_popups.back().IsHiding;
+    if (!isRepeat) {
+        _popups.push_back({.Tag = tag, .Data = std::move(data), .OnClose = std::move(onClose)});
+    }
+    if (_popups.size() == 1) {
+        ShowFirstPopup();
+    } else {
+        HideFirstPopup();
+    }
+    emit _banner.HideBanner();
+    emit PopupsChanged();
+}
+
+Task<> UIManager::ShowPopupAndWait(const QString& tag, HandOver data) {
+    const Completion<> closed;
+    ShowPopup(tag, std::move(data));
+    Action& onClose = _popups.back().OnClose;
+    onClose = [closed, earlier = onClose] {
+        Run(earlier);
+        closed.TrySetResult();
+    };
+    return closed.Wait();
+}
+
+void UIManager::ClosePopup(const QString& tag, Action onComplete) {
+    if (!IsOpen(tag)) {
+        Log::Error([&] { return "Panel " + tag + " must be created first!"; });
+    } else if (tag == CurrentPopup()) {
+        _popups.front().OnHidden.push_back(std::move(onComplete));
+        HideFirstPopup();
+    } else {
+        if (_popups.empty()) {
+            emit _banner.ShowBannerAd();
+        }
+        Run(onComplete);
+        ClosePanel(tag);
+    }
+}
+
+void UIManager::CloseAllPopups() {
+    _hiding.Stop();
+    auto closing = std::exchange(_popups, {});
+    for (Panel& popup : closing) {
+        popup.View.reset();
+        Run(popup.OnClose);
+    }
+    emit PopupsChanged();
+}
+
+bool UIManager::IsOpen(const QString& tag) const {
+    const auto hasTag = [&](const Panel& panel) { return panel.Tag == tag; };
+    return std::ranges::any_of(_panels, hasTag) || std::ranges::any_of(_popups, hasTag);
+}
+
+void UIManager::Abandon() {
+    _hiding.Stop();
+    std::exchange(_popups, {}).clear();
+    std::exchange(_panels, {}).clear();
+}
+
+void UIManager::ShowFirstPopup() {
+    Panel& popup = _popups.front();
+    if (!popup.View) {
+        popup.View = _opener.Open(ViewLayer::Popups, popup.Tag, std::move(popup.Data));
+    }
+    popup.View->Show();
+}
+
+void UIManager::HideFirstPopup() {
+    Panel& popup = _popups.front();
+    if (!popup.View || std::exchange(popup.IsHiding, true)) {
+        return;
+    }
+    const bool isLast = _popups.size() == 1;
+    _hiding = _clock.After(PopupHideDuration, [this] { FinishHiding(); });
+    popup.View->Hide();
+    if (isLast) {
+        emit _banner.ShowBannerAd();
+    }
+}
+
+void UIManager::FinishHiding() {
+    const std::stop_token popup = _popups.front().View->Lifetime();
+    for (const Action& onHidden : std::exchange(_popups.front().OnHidden, {})) {
+        Run(onHidden);
+    }
+    // Unless one of those has closed everything.
+    if (!popup.stop_requested()) {
+        Destroy(_popups, _popups.begin());
+    }
+}
+
+void UIManager::Destroy(std::list<Panel>& list, std::list<Panel>::iterator panel) {
+    Panel gone = std::move(*panel);
+    list.erase(panel);
+    if (gone.IsHiding) {
+        _hiding.Stop();
+    }
+    if (!_popups.empty() && !_popups.front().View) {
+        ShowFirstPopup();
+    }
+    gone.View.reset();
+    Run(gone.OnClose);
+    emit PopupsChanged();
+}
+
+} // namespace Chess

@@ -1,0 +1,49 @@
+#include "ui/framework/view/view_binding.h"
+
+namespace Chess {
+
+ViewBinding::ViewBinding(ViewCatalog& catalog, const QString& viewName)
+    : _catalog(catalog), _viewModelType(catalog.Get(viewName).ViewModelType),
+      _viewModel(catalog.Get(viewName).ProvideViewModel()) {}
+
+ViewBinding::~ViewBinding() {
+    Clear();
+}
+
+void ViewBinding::Prepare(HandOver data) {
+    if (std::exchange(_isPrepared, true) || std::exchange(_viewModel->_isInitialized, true)) {
+        return;
+    }
+    _dataForInit = data.IsEmpty() ? _catalog.Registry().Take(_viewModelType) : std::move(data);
+    try {
+        _viewModel->ResetState(*_dataForInit);
+    } catch (...) {
+        _dataForInit.reset();
+        ReportUnhandled(std::current_exception());
+    }
+}
+
+void ViewBinding::Start() {
+    Prepare();
+    _isPrepared = false;
+    // Not through `this`: a view model may close its own view from these hooks.
+    CallAndReport([viewModel = _viewModel, data = std::exchange(_dataForInit, std::nullopt)] {
+        if (data) {
+            viewModel->Init(*data);
+        } else {
+            emit viewModel->OnStateChanged();
+            viewModel->Reload();
+        }
+    });
+}
+
+void ViewBinding::Clear() {
+    _isPrepared = false;
+    _dataForInit.reset();
+    if (std::exchange(_viewModel->_isInitialized, false)) {
+        CallAndReport([this] { _viewModel->Clear(); });
+    }
+    _viewModel->RenewLifetime();
+}
+
+} // namespace Chess

@@ -1,0 +1,167 @@
+#include "ui/framework/window/game_window.h"
+
+#include "ui/framework/look/stage_scale.h"
+#include "ui/framework/module.h"
+#include "ui/framework/view/view.h"
+#include "ui/framework/window/stage.h"
+
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlComponent>
+
+namespace Chess {
+namespace {
+
+constexpr QSize SmallestWindow(270, 480);
+
+QString NameOf(ViewLayer layer) {
+    return EnumName(layer).toLower();
+}
+
+/// Views are found by their file's name, in whichever module.
+QUrl UrlOf(const QString& name) {
+    QDirIterator files(":/qt/qml/Chess", {name + ".qml"}, QDir::Files | QDir::CaseSensitive,
+                       QDirIterator::Subdirectories);
+    if (!files.hasNext()) {
+        throw std::logic_error("No module has the file " + name.toStdString() + ".qml");
+    }
+    return "qrc" + files.next();
+}
+
+void LoadFonts() {
+    for (QDirIterator fonts(":/fonts"); fonts.hasNext();) {
+        QFontDatabase::addApplicationFont(fonts.next());
+    }
+    QGuiApplication::setFont(QFont("Manrope"));
+}
+
+void Fill(QQuickItem& item) {
+    item.setSize(item.parentItem()->size());
+}
+
+class OpenView : public IOpenView {
+public:
+    explicit OpenView(QQuickItem* item) : _item(item) {}
+
+    ~OpenView() override {
+        _item->setVisible(false);
+        for (const QPointer<View>& view : ViewsUnder(*_item)) {
+            if (view) {
+                view->Release();
+            }
+        }
+        // One of its own handlers may be running.
+        _item->deleteLater();
+    }
+
+    void Show() override { QMetaObject::invokeMethod(_item, "showRequested"); }
+    void Hide() override { QMetaObject::invokeMethod(_item, "hideRequested"); }
+
+private:
+    QQuickItem* _item;
+};
+
+} // namespace
+
+GameWindow::GameWindow(Services& services) : _services(services), _animations(services.Get<Clock>()) {
+    static std::once_flag fontsLoaded;
+    std::call_once(fontsLoaded, LoadFonts);
+    setMinimumSize(SmallestWindow);
+    setColor(Qt::black);
+
+    _engine.addImportPath("qrc:/qt/qml");
+    services.Get<Stage>().Serve(_engine);
+    _stage.reset(Create("StageLayers", *contentItem()));
+    _stage->setTransformOrigin(QQuickItem::TopLeft);
+    connect(this, &QWindow::widthChanged, _stage.get(), [this] { FitStage(); });
+    connect(this, &QWindow::heightChanged, _stage.get(), [this] { FitStage(); });
+    FitStage();
+    AttachWindow(services, *this);
+}
+
+GameWindow::~GameWindow() {
+    DetachWindow(_services);
+}
+
+void GameWindow::PrepareProcess() {
+    // The threaded loop would drive animations by the display instead of the clock.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+}
+
+std::unique_ptr<IOpenView> GameWindow::Open(ViewLayer layer, const QString& name) {
+    QQuickItem* item = Create(name, Layer(NameOf(layer)));
+    if (const auto* view = qobject_cast<View*>(item); view && !view->StageLayer().isEmpty()) {
+        item->setParentItem(&Layer(view->StageLayer()));
+        Fill(*item);
+    }
+    connect(item->parentItem(), &QQuickItem::widthChanged, item, [item] { Fill(*item); });
+    connect(item->parentItem(), &QQuickItem::heightChanged, item, [item] { Fill(*item); });
+    return std::make_unique<OpenView>(item);
+}
+
+QQuickItem* GameWindow::Create(const QString& name, QQuickItem& parent) {
+    QQmlComponent component(&_engine, UrlOf(name));
+    auto* item = component.isReady() ? qobject_cast<QQuickItem*>(component.beginCreate(_engine.rootContext()))
+                                     : nullptr;
+    if (!item) {
+        throw std::logic_error((name + " can't be created: " + component.errorString()).toStdString());
+    }
+    item->setObjectName(name);
+    item->setParent(&parent);
+    item->setParentItem(&parent);
+    Fill(*item);
+    component.completeCreate();
+    if (component.isError()) {
+        qWarning().noquote() << component.errorString();
+    }
+    return item;
+}
+
+QQuickItem& GameWindow::Layer(const QString& name) const {
+    auto* layer = _stage->findChild<QQuickItem*>("layer_" + name, Qt::FindDirectChildrenOnly);
+    if (!layer) {
+        throw std::logic_error("The stage has no layer " + name.toStdString());
+    }
+    return *layer;
+}
+
+void GameWindow::FitStage() {
+    const QSizeF window = size().expandedTo(SmallestWindow);
+    _stage->setScale(StageScale(window));
+    _stage->setSize(window / StageScale(window));
+}
+
+void GameWindow::PressBack() {
+    auto views = ViewsUnder(*_stage);
+    views.removeIf([](const QPointer<View>& view) { return !view->isVisible(); });
+    qsizetype firstInFront = 0;
+    for (qsizetype i = 0; i < views.size(); ++i) {
+        firstInFront = views[i]->IsModal() ? i : firstInFront;
+    }
+    for (qsizetype i = 0; i < views.size(); ++i) {
+        if (views[i] && views[i]->isVisible()) {
+            emit views[i]->physicalBackButtonClick();
+        }
+        if (i >= firstInFront && views[i] && views[i]->isVisible() && views[i]->isEnabled()) {
+            emit views[i]->backPressed();
+        }
+    }
+}
+
+bool GameWindow::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) {
+            if (!key->isAutoRepeat()) {
+                PressBack();
+            }
+            return true;
+        }
+    }
+    return QQuickWindow::event(event);
+}
+
+} // namespace Chess

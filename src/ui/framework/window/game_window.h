@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/framework/window/animation_driver.h"
+#include "ui/framework/window/window.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+namespace Chess {
+
+class Services;
+
+/// The game's one window: a stage scaled to fit, on which the views appear for as long as it exists.
+class GameWindow : public QQuickWindow, public IWindow {
+    Q_OBJECT
+
+public:
+    explicit GameWindow(Services& services);
+    ~GameWindow() override;
+
+    /// Process-wide settings. Call it before the application object is made.
+    static void PrepareProcess();
+
+    std::unique_ptr<IOpenView> Open(ViewLayer layer, const QString& name) override;
+
+private:
+    QQuickItem* Create(const QString& name, QQuickItem& parent);
+    QQuickItem& Layer(const QString& name) const;
+    void FitStage();
+    void PressBack();
+    bool event(QEvent* event) override;
+
+    Services& _services;
+    AnimationDriver _animations;
+    QQmlEngine _engine;
+    std::unique_ptr<QQuickItem> _stage;
+};
+
+} // namespace Chess
