@@ -49,7 +49,7 @@ View {
     data: [
         Rectangle {
             anchors.fill: parent
-            color: dialog.dimmed ? Theme.dim : "transparent"
+            color: dialog.dimmed ? Theme.scrim : "transparent"
             opacity: motion.alpha
             visible: dialog.modal
 

@@ -1,10 +1,10 @@
 #include "ui/framework/simple_popup/simple_popup_view_model.h"
 
-#include "core/localization/localization.h"
+#include "core/texts/localization_manager.h"
 
 namespace Chess {
 
-SimplePopupViewModel::SimplePopupViewModel(UIManager& ui, ViewModelBundle& bundle, Localization& texts)
+SimplePopupViewModel::SimplePopupViewModel(UIManager& ui, ViewModelBundle& bundle, LocalizationManager& texts)
     : _ui(ui), _bundle(bundle), _texts(texts) {}
 
 SimplePopupViewState SimplePopupViewModel::InitState(const HandOver& data) {

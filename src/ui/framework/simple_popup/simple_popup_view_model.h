@@ -4,7 +4,7 @@
 
 namespace Chess {
 
-class Localization;
+class LocalizationManager;
 
 struct SimplePopupViewState {
     QString TitleText;
@@ -24,7 +24,7 @@ class SimplePopupViewModel : public ViewModel<SimplePopupViewState> {
     Q_OBJECT
 
 public:
-    SimplePopupViewModel(UIManager& ui, ViewModelBundle& bundle, Localization& texts);
+    SimplePopupViewModel(UIManager& ui, ViewModelBundle& bundle, LocalizationManager& texts);
 
     Q_INVOKABLE void Accept() { Answer(_request.PositiveAction); }
     Q_INVOKABLE void Decline() { Answer(_request.NegativeAction); }
@@ -37,7 +37,7 @@ private:
 
     UIManager& _ui;
     ViewModelBundle& _bundle;
-    Localization& _texts;
+    LocalizationManager& _texts;
     SimplePopupRequest _request;
     bool _isAnswered = false;
 };

@@ -3,8 +3,9 @@ import Chess.Ui.Framework
 
 // The root of the window, from the back to the front. Views are put into the layers by their names.
 Item {
-    Backdrop {
+    Rectangle {
         anchors.fill: parent
+        color: Theme.backdropBottom
     }
     Item {
         anchors.bottomMargin: Stage.bannerHeight
@@ -24,14 +25,14 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            color: Theme.dim
+            color: Theme.scrim
             objectName: "popupOverlay"
             opacity: Stage.ui.isOverlayVisible ? 1 : 0
             visible: Stage.ui.isOverlayVisible || opacity > 0
 
             Behavior on opacity {
                 NumberAnimation {
-                    duration: 120
+                    duration: Theme.quick
                 }
             }
 
@@ -58,5 +59,9 @@ Item {
     Item {
         anchors.fill: parent
         objectName: "layer_system"
+    }
+    Item {
+        anchors.fill: parent
+        objectName: "layer_alerts"
     }
 }

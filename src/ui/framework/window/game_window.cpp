@@ -71,7 +71,8 @@ GameWindow::GameWindow(Services& services) : _services(services), _animations(se
     setColor(Qt::black);
 
     _engine.addImportPath("qrc:/qt/qml");
-    services.Get<Stage>().Serve(_engine);
+    Stage& stage = *services.Make<Stage>(_engine).release();
+    connect(&stage, &Stage::SoundRequested, this, &GameWindow::SoundRequested);
     _stage.reset(Create("StageLayers", *contentItem()));
     _stage->setTransformOrigin(QQuickItem::TopLeft);
     connect(this, &QWindow::widthChanged, _stage.get(), [this] { FitStage(); });

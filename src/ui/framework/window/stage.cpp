@@ -1,0 +1,64 @@
+#include "ui/framework/window/stage.h"
+
+#include "core/texts/localization_manager.h"
+#include "ui/framework/navigation/loading_scene_animation.h"
+#include "ui/framework/popups/ui_manager.h"
+
+namespace Chess {
+
+Stage::Stage(QQmlEngine& engine, ViewCatalog& catalog, UIManager& ui, DialogManager& dialogs,
+             LoadingSceneAnimation& cover, LocalizationManager& texts)
+    : QObject(&engine), _catalog(catalog), _ui(ui), _dialogs(dialogs), _cover(cover), _texts(texts) {
+    for (QObject* object : std::initializer_list<QObject*>{this, &ui, &cover}) {
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    }
+    connect(&texts, &LocalizationManager::LanguageChanged, this, [this] {
+        ++_languageRevision;
+        emit languageChanged();
+    });
+}
+
+Stage* Stage::create(QQmlEngine* engine, QJSEngine*) {
+    return engine->findChild<Stage*>({}, Qt::FindDirectChildrenOnly);
+}
+
+Stage& Stage::Of(const QObject& item) {
+    QQmlEngine* engine = qmlEngine(&item);
+    Stage* stage = engine ? create(engine, engine) : nullptr;
+    if (!stage) {
+        throw std::logic_error("A view needs the game's window");
+    }
+    return *stage;
+}
+
+void Stage::Close(const QString& view) {
+    if (_dialogs.IsAttached(view)) {
+        _dialogs.Dismiss(view);
+    } else if (_ui.CurrentPopup() == view) {
+        _ui.ClosePopup(view);
+    } else {
+        _ui.ClosePanel(view);
+    }
+}
+
+QString Stage::localize(int, const QString& key, const QStringList& arguments) const {
+    QString text;
+    CallAndReport([&] { text = _texts.LocalizeWith(key, arguments); });
+    return text;
+}
+
+void Stage::playSound(const QString& clip) {
+    if (!clip.isEmpty()) {
+        emit SoundRequested(clip);
+    }
+}
+
+QObject* Stage::Ui() const {
+    return &_ui;
+}
+
+QObject* Stage::Cover() const {
+    return &_cover;
+}
+
+} // namespace Chess
