@@ -1,6 +1,7 @@
 #include "ui_support/headless_window.h"
 
 #include "ui/framework/module.h"
+#include "ui/framework/navigation/chess_screen.h"
 #include "ui/framework/navigation/loading_scene_animation.h"
 
 namespace Chess::Testing {
@@ -20,7 +21,8 @@ struct HeadlessView : IOpenView {
 
 } // namespace
 
-HeadlessWindow::HeadlessWindow(Services& services) : _services(services), _catalog(services.Get<ViewCatalog>()) {
+HeadlessWindow::HeadlessWindow(Services& services)
+    : _services(services), _catalog(services.Get<ViewCatalog>()) {
     AttachWindow(services, *this);
     for (const ChessScreen screen : {ChessScreen::Home, ChessScreen::Settings}) {
         if (!_catalog.Contains(screen.Name)) {

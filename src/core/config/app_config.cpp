@@ -40,7 +40,8 @@ AppConfig AppConfigProvider::GetAppConfig(const QString& overrideFile) {
                 .ApiBaseUrl = MemberOr<QString>(json, "api_base_url"),
                 .RcOverride = MemberOr(json, "rc_override", Json::object()).get_ref<const Json::object_t&>(),
                 .StagingServer = ServerOf(json, "staging_server"),
-                .ProductionServer = ServerOf(json, "production_server")};
+                .ProductionServer = ServerOf(json, "production_server"),
+                .StorePageUrl = MemberOr<QString>(json, "store_page_url")};
     } catch (const Json::exception& error) {
         throw std::runtime_error(fmt::format("The configuration {} has a value of the wrong type: {}",
                                              overrideFile, error.what()));

@@ -19,6 +19,8 @@ struct AppConfig {
     Json RcOverride = Json::object();
     GameServer StagingServer;
     GameServer ProductionServer;
+    /// The game's page in the store, where an outdated version sends the player.
+    QString StorePageUrl;
 };
 
 namespace AppConfigProvider {

@@ -41,13 +41,15 @@ void OnlineApiErrorHandler::HandleError(const std::exception_ptr& error, bool sh
     if (Online::ApiErrorType::IsUnsupportedClientVersion(cause)) {
         ShowWrongAPIPopup();
     } else if (ErrorAs<Online::NetworkException>(cause) || ErrorAs<Online::NoInternetException>(cause)) {
-        _ui.ShowPanel("ErrorPanelView", _texts.Localize("NOINTERNET"));
+        _ui.ShowPanel("ErrorPanelView",
+                      _texts.Localize("no_internet_title") + "\n" + _texts.Localize("no_internet_desc"));
     } else if (showErrorDialog) {
         _alert.DisplayDialog(_texts.Localize("error_key"), Describe(cause));
     }
 }
 
-std::exception_ptr OnlineApiErrorHandler::ExtractAggregateException(const AggregateException& aggregate) const {
+std::exception_ptr
+OnlineApiErrorHandler::ExtractAggregateException(const AggregateException& aggregate) const {
     const auto errors = aggregate.Flatten();
     for (const std::exception_ptr& error : errors) {
         if (ErrorAs<Online::NetworkException>(error)) {

@@ -27,7 +27,8 @@ inline constexpr ChessScreen ChessScreen::GenericMatchmaking{"GenericMatchmaking
 inline constexpr ChessScreen ChessScreen::GenericOnlineGame{"GenericGameView"};
 inline constexpr ChessScreen ChessScreen::ArenaHub{"ArenaHubView"};
 inline constexpr ChessScreen ChessScreen::FakeTournamentLadder{"FakeTournamentLadderView"};
-inline constexpr ChessScreen ChessScreen::FakeTournamentCollectingPlayers{"FakeTournamentCollectingPlayersView"};
+inline constexpr ChessScreen ChessScreen::FakeTournamentCollectingPlayers{
+    "FakeTournamentCollectingPlayersView"};
 inline constexpr ChessScreen ChessScreen::PracticeGame{"PracticeGameView"};
 
 } // namespace Chess

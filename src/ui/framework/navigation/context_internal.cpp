@@ -87,7 +87,8 @@ Task<> ContextInternal::AnnounceChange(ContextBase* caller, Entry target, std::s
         const QString start = Format("{0}.OnChangeState(): catched exception {1}, however change state",
                                      NameOf(*target.Context), NameOf(error));
         if (!token.stop_requested()) {
-            Log::Error([&] { return start + " cancellation was NOT requested. Rethrowing catched exception"; });
+            Log::Error(
+                [&] { return start + " cancellation was NOT requested. Rethrowing catched exception"; });
             throw;
         }
         Log::Warning([&] { return start + " cancellation was requested. Aborting state change"; });

@@ -9,7 +9,9 @@ void SimplePopup::Show(SimplePopupRequest request) {
 Task<SimplePopupAnswer> SimplePopup::Ask(SimplePopupDataPack pack, std::optional<int> fee) {
     using enum SimplePopupAnswer;
     const Completion<SimplePopupAnswer> answer;
-    const auto give = [&](SimplePopupAnswer value) { return [answer, value] { answer.TrySetResult(value); }; };
+    const auto give = [&](SimplePopupAnswer value) {
+        return [answer, value] { answer.TrySetResult(value); };
+    };
     Show({std::move(pack), give(Accepted), give(Declined), give(Dismissed), give(Dismissed), fee});
     return answer.Wait();
 }

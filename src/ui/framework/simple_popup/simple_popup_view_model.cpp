@@ -10,8 +10,9 @@ SimplePopupViewModel::SimplePopupViewModel(UIManager& ui, ViewModelBundle& bundl
 SimplePopupViewState SimplePopupViewModel::InitState(const HandOver& data) {
     _request = data.Or(SimplePopupRequest());
     _isAnswered = false;
-    const auto pack = _request.Pack ? *_request.Pack
-                                    : _bundle.Get<SimplePopupDataPack>(BundleKey::SimplePopupLocalizationKeys);
+    const auto pack = _request.Pack
+                          ? *_request.Pack
+                          : _bundle.Get<SimplePopupDataPack>(BundleKey::SimplePopupLocalizationKeys);
     return {
         .TitleText = _texts.Localize(pack.TitleKey),
         .DescriptionText = pack.DescriptionArgument

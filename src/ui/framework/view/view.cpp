@@ -61,9 +61,8 @@ void View::SetObserving(bool isWanted) {
 }
 
 void View::SetHandOver(const QVariant& data) {
-    const QVariant plain = data.metaType() == QMetaType::fromType<QJSValue>()
-                               ? data.value<QJSValue>().toVariant()
-                               : data;
+    const QVariant plain =
+        data.metaType() == QMetaType::fromType<QJSValue>() ? data.value<QJSValue>().toVariant() : data;
     if (std::exchange(_handOver, plain) == plain) {
         return;
     }
@@ -167,8 +166,14 @@ QList<QPointer<View>> ViewsUnder(QQuickItem& root) {
 }
 
 QList<QQuickItem*> ChildrenBackToFront(const QQuickItem& item) {
-    QList<QQuickItem*> children = item.childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    QMap<qreal, QList<QQuickItem*>> byDepth;
+    for (QQuickItem* child : item.childItems()) {
+        byDepth[child->z()].append(child);
+    }
+    QList<QQuickItem*> children;
+    for (const auto& level : byDepth) {
+        children.append(level);
+    }
     return children;
 }
 

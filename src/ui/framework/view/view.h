@@ -26,7 +26,8 @@ class View : public QQuickItem {
     Q_PROPERTY(QVariant handOver MEMBER _handOver WRITE SetHandOver NOTIFY handOverChanged)
     /// While visible, a modal view keeps `backPressed` from the views behind it.
     Q_PROPERTY(bool modal MEMBER _isModal NOTIFY modalChanged)
-    /// Lifts a panel out of the panels' layer: "notices" (over popups), "banner", "system" (over the cover), "alerts".
+    /// Lifts a panel out of the panels' layer: "notices" (over popups), "banner", "system" (over the cover),
+    /// "alerts".
     Q_PROPERTY(QString stageLayer MEMBER _stageLayer)
 
 public:

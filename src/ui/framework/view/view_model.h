@@ -90,7 +90,8 @@ protected:
 
     /// Reaches the views that observe now; with none it is lost.
     void RaiseEffect(const TEffect& effect) {
-        const auto restore = qScopeGuard([this, outer = std::exchange(_raised, &effect)] { _raised = outer; });
+        const auto restore =
+            qScopeGuard([this, outer = std::exchange(_raised, &effect)] { _raised = outer; });
         emit OnEffectAppeared(ToViewValue(effect).toMap());
     }
 

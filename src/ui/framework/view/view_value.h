@@ -19,7 +19,9 @@
         static const QStringList names = QString(#__VA_ARGS__).remove(' ').split(',');                       \
         return names;                                                                                        \
     }                                                                                                        \
-    auto Fields() const { return std::tie(__VA_ARGS__); }
+    auto Fields() const {                                                                                    \
+        return std::tie(__VA_ARGS__);                                                                        \
+    }
 
 namespace Chess {
 namespace Detail {

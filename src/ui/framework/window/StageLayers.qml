@@ -30,7 +30,7 @@ Item {
             opacity: Stage.ui.isOverlayVisible ? 1 : 0
             visible: Stage.ui.isOverlayVisible || opacity > 0
 
-            Behavior on opacity {
+            Behavior on opacity  {
                 NumberAnimation {
                     duration: Theme.quick
                 }

@@ -3,12 +3,15 @@
 #include "ui/framework/look/stage_scale.h"
 #include "ui/framework/module.h"
 #include "ui/framework/view/view.h"
+#include "ui/framework/view/view_value.h"
 #include "ui/framework/window/stage.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlComponent>
+
+#include <mutex>
 
 namespace Chess {
 namespace {

@@ -1,0 +1,150 @@
+#include "ui/framework/home/home_context.h"
+#include "ui/framework/navigation/scene_manager.h"
+#include "ui_support/screen_test.h"
+
+namespace Chess::Testing {
+namespace {
+
+using testing::ElementsAre;
+
+struct Lobby : ContextState<int> {
+    ChessScreen OnEnter() override { return ChessScreen::QuickRoomsList; }
+    void OnLeave() override {}
+};
+
+struct Match : ContextState<int> {
+    ChessScreen OnEnter() override { return ChessScreen::Game; }
+    void OnLeave() override {}
+    bool CanShowAdBanner() const override { return true; }
+};
+
+struct PlayContext : Context<int> {
+    explicit PlayContext(ContextInternal& navigation) : Context(navigation) {}
+    using Context::SetState;
+
+    Task<> OnEnter(std::stop_token) override { return Note("enter"); }
+    Task<> OnLeave() override { return Note("leave"); }
+    void OnExit() override { Calls << "exit"; }
+    Task<> OnChangeState(std::stop_token) override {
+        return Gate ? std::exchange(Gate, {})->Wait() : CompletedTask();
+    }
+    Task<> Note(const QString& call) {
+        Calls << call;
+        return CompletedTask();
+    }
+
+    QStringList Calls;
+    std::optional<Completion<>> Gate;
+};
+
+struct NavigationTest : ScreenTest {
+    NavigationTest() {
+        Use<PlayContext>();
+        Window->AddStandIn(ChessScreen::QuickRoomsList.Name);
+        Window->AddStandIn(ChessScreen::Game.Name);
+        QObject::connect(&Get<SceneManager>(), &SceneManager::SceneLoaded,
+                         [this](const QString& name) { Loaded << name; });
+    }
+
+    PlayContext& Play() { return Get<PlayContext>(); }
+    HomeContext& Home() { return Get<HomeContext>(); }
+    QStringList History() { return Get<ContextInternal>().History(); }
+    template <class T>
+    T Finish(Task<T> task) {
+        Window->FinishTransition();
+        return Await(std::move(task));
+    }
+    void GoHomeAndIntoAMatch() {
+        Home().OpenClansHomeScreen();
+        Finish(Play().SetState<Lobby>(1));
+        Finish(Play().SetState<Match>(2));
+    }
+
+    QStringList Loaded;
+};
+
+TEST_F(NavigationTest, TwoQuickNavigationsLoadOnlyTheSecondSceneBehindTheCover) {
+    Home().OpenMenuHomeScreen();
+    Advance(300ms);
+    Home().OpenSettingsScreen();
+    Advance(499ms);
+    EXPECT_TRUE(Loaded.isEmpty());
+    Advance(1ms);
+    EXPECT_THAT(Loaded, ElementsAre("SettingsView"));
+}
+
+TEST_F(NavigationTest, BackReturnsThroughTheHistoryWithEachStatesData) {
+    GoHomeAndIntoAMatch();
+    EXPECT_TRUE(Get<ContextInternal>().PreviousStateIs<Lobby>());
+    auto first = Play().Back();
+    auto second = Home().Back();
+    EXPECT_TRUE(Finish(std::move(first)) && Await(std::move(second)));
+    EXPECT_THAT(History(), ElementsAre("HomeContextState", "Lobby"));
+    EXPECT_EQ(Play().Data(), 1);
+
+    EXPECT_FALSE(Finish(Play().Back<Match>()));
+    EXPECT_TRUE(Finish(Play().Back<HomeContextState>()));
+    EXPECT_EQ(Home().Data().MenuDesiredTabId, NavigationBarTab::CLANS);
+    EXPECT_FALSE(Finish(Play().Back()));
+    EXPECT_THAT(Play().Calls, ElementsAre("enter", "leave"));
+}
+
+TEST_F(NavigationTest, ExitGoesToAnotherContextsScreenOrElseAsksTheContext) {
+    GoHomeAndIntoAMatch();
+    EXPECT_THROW(Finish(Home().Exit()), ContextException);
+    EXPECT_TRUE(Finish(Play().Exit()));
+    EXPECT_THAT(History(), ElementsAre("HomeContextState"));
+
+    Finish(Play().SetState<Lobby>(1, true));
+    Play().Calls.clear();
+    EXPECT_TRUE(Finish(Play().Exit()));
+    EXPECT_THAT(Play().Calls, ElementsAre("leave", "exit"));
+}
+
+TEST_F(NavigationTest, TheCurrentStateIsOnlyUpdatedAndForgetsItsListenersWhenLeft) {
+    const PageData page{CategoryId::Facts, PageType::Content, "castling"};
+    Home().OpenBookHomeScreen(page);
+    Window->FinishTransition();
+    std::vector<HomeContextData> heard;
+    QObject::connect(Home().State(), &ContextStateBase::OnUpdate, [&] { heard.push_back(Home().Data()); });
+    Home().OpenShopHomeScreen(ShopTabID::GOLD);
+    Window->FinishTransition();
+    EXPECT_THAT(Loaded, ElementsAre("HomeView"));
+
+    Home().OpenSettingsScreen();
+    Finish(Home().Back());
+    Home().OpenMenuHomeScreen();
+    EXPECT_THAT(heard, ElementsAre(HomeContextData{NavigationBarTab::SHOP, ShopTabID::GOLD, page}));
+}
+
+TEST_F(NavigationTest, ANewRequestCancelsOneThatHasNotLeftItsStateYet) {
+    const Completion<> gate = Play().Gate.emplace();
+    auto overtaken = Play().SetState<Lobby>();
+    Home().OpenMenuHomeScreen();
+    gate.TrySetException(std::make_exception_ptr(TimeoutException()));
+    Finish(std::move(overtaken));
+
+    Play().Gate.emplace().TrySetException(std::make_exception_ptr(TimeoutException()));
+    EXPECT_THROW(Finish(Play().SetState<Lobby>()), TimeoutException);
+    EXPECT_THAT(History(), ElementsAre("HomeContextState"));
+}
+
+TEST_F(NavigationTest, ATransitionClosesPopupsAndShowsTheBannerOnlyWhereAllowed) {
+    bool isBannerShown = false;
+    QObject::connect(&Get<BannerRequests>(), &BannerRequests::HideBanner, [&] { isBannerShown = false; });
+    QObject::connect(&Get<BannerRequests>(), &BannerRequests::ShowBannerAd, [&] { isBannerShown = true; });
+    GoHomeAndIntoAMatch();
+    EXPECT_TRUE(isBannerShown);
+
+    Window->AddStandIn("Popup");
+    Ui().ShowPopup("Popup");
+    Home().OpenMenuHomeScreen();
+    EXPECT_FALSE(Ui().IsOpen("Popup"));
+    Forget(Play().SetState<Match>());
+    Home().OpenSettingsScreen();
+    Window->FinishTransition();
+    EXPECT_FALSE(isBannerShown);
+}
+
+} // namespace
+} // namespace Chess::Testing

@@ -1,0 +1,113 @@
+#include "counter_view_model.h"
+#include "ui/framework/view/keyed_list_model.h"
+#include "ui_support/screen_test.h"
+
+namespace Chess::Testing {
+namespace {
+
+using testing::ElementsAre;
+
+struct ViewModelTest : ScreenTest {
+    ViewModelTest() {
+        Use([](Services& services) { AddView<CounterViewModel>(services); });
+    }
+    CounterViewModel& Counter() { return Get<CounterViewModel>(); }
+};
+
+TEST_F(ViewModelTest, TakesTheLastRegisteredDataOnceAndIsInitialisedAnewForEachOpening) {
+    Get<BundleRegistry>().Register<CounterViewModel>(QVariant(3));
+    Get<BundleRegistry>().Register<CounterViewModel>(QVariant(7));
+    EXPECT_EQ(Window->Start<CounterViewModel>().State().Count, 7);
+
+    ViewBinding(Get<ViewCatalog>(), "CounterView").Start();
+    EXPECT_THAT(Counter().Calls, ElementsAre("InitState", "Init", "Reload", "Clear"));
+    EXPECT_EQ(Window->Start<CounterViewModel>().State().Count, 0);
+}
+
+TEST_F(ViewModelTest, LosesEffectsThatNobodyObserves) {
+    Counter().Shake();
+    EffectRecorder effects(Counter());
+    Window->Start<CounterViewModel>();
+    EXPECT_THAT(effects.Names(), ElementsAre("Greet"));
+    EXPECT_EQ(effects.All<CounterViewEffect::Greet>().at(0).Times, 2);
+}
+
+TEST_F(ViewModelTest, AnnouncesBeforeStoringAndKeepsAnUpdateThatAnObserverMakes) {
+    auto& counter = Window->Start<CounterViewModel>();
+    std::vector<std::pair<int, int>> storedAndAnnounced;
+    const QObject context;
+    QObject::connect(&counter, &ViewModelBase::OnStateChanged, &context, [&] {
+        storedAndAnnounced.emplace_back(counter.State().Count,
+                                        counter.StateForView().toMap()["Count"].toInt());
+        if (storedAndAnnounced.size() == 1) {
+            counter.Add(10);
+        }
+    });
+    counter.Add(1);
+    EXPECT_THAT(storedAndAnnounced, ElementsAre(std::pair(0, 1), std::pair(0, 11)));
+    EXPECT_EQ(counter.State().Count, 11);
+}
+
+TEST_F(ViewModelTest, WorkOfAClosedScreenNeverReachesItsNextOpening) {
+    Forget(Window->Start<CounterViewModel>().AddLater());
+    const Task<> pooled = Counter().AddFromPool();
+    Window->Close<CounterViewModel>();
+    Window->Start<CounterViewModel>();
+    Advance(2s);
+    ASSERT_TRUE(RunUntil([&] { return pooled.isReady(); }));
+    EXPECT_EQ(Counter().State().Count, 0);
+}
+
+TEST(ViewValueTest, NamesEnumeratorsBothWays) {
+    enum class Wide { None = -1, Some = 5, Far = 1000 };
+    EXPECT_EQ(EnumName(Wide::None), "None");
+    EXPECT_EQ(EnumName(Wide::Far), "1000");
+    EXPECT_EQ(EnumName(static_cast<Wide>(4)), "4");
+    EXPECT_EQ(EnumFromName<Wide>("Some"), Wide::Some);
+    EXPECT_THROW(EnumFromName<Wide>(""), std::invalid_argument);
+}
+
+TEST(ViewModelBundleTest, AnnouncesEveryPutAndChecksKeysAndTypes) {
+    ViewModelBundle bundle;
+    QStringList announced;
+    QObject::connect(&bundle, &ViewModelBundle::OnNewObjectAdded,
+                     [&](const QString& key) { announced << key; });
+    bundle.Put("flag", false);
+    bundle.Put("flag", false);
+    EXPECT_THROW(bundle.Get<int>("flag"), std::logic_error);
+    EXPECT_FALSE(bundle.TakeOrDefault("flag", true));
+    EXPECT_TRUE(bundle.GetOrDefault("flag", true));
+    EXPECT_THROW(bundle.Take<bool>("flag"), std::out_of_range);
+    EXPECT_THAT(announced, ElementsAre("flag", "flag"));
+}
+
+TEST(KeyedListModelTest, FollowsAListWithTheFewestSteps) {
+    // A letter is a key, and its case the rest of the element.
+    const auto itemsOf = [](const QString& letters) {
+        QVariantList items;
+        for (const QChar letter : letters) {
+            items.append(QVariantMap{{"Id", QString(letter.toLower())}, {"Text", QString(letter)}});
+        }
+        return items;
+    };
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"abc", "abc", ""},  {"abc", "aBc", "~"},    {"abc", "xabcy", "++"}, {"abc", "c", "--"},
+        {"abc", "cab", ">"}, {"abc", "Cxa", "->~+"}, {"aab", "ab", ">-"},    {"ab", "", "--"},
+    };
+    for (const auto& [before, after, expected] : cases) {
+        KeyedListModel model;
+        model.setProperty("key", "Id");
+        model.SetItems(itemsOf(before));
+        QString steps;
+        QObject::connect(&model, &KeyedListModel::rowsInserted, [&] { steps += '+'; });
+        QObject::connect(&model, &KeyedListModel::rowsRemoved, [&] { steps += '-'; });
+        QObject::connect(&model, &KeyedListModel::rowsMoved, [&] { steps += '>'; });
+        QObject::connect(&model, &KeyedListModel::dataChanged, [&] { steps += '~'; });
+        model.SetItems(itemsOf(after));
+        EXPECT_EQ(model.Items(), itemsOf(after));
+        EXPECT_EQ(steps, expected) << after.toStdString();
+    }
+}
+
+} // namespace
+} // namespace Chess::Testing
