@@ -1,0 +1,39 @@
+import QtQuick
+import Chess.Ui.Framework
+
+// Stands in for content that is loading, failed to load, or is empty, in that order; otherwise invisible.
+Item {
+    id: root
+
+    property bool loading: false
+    property bool empty: false
+    property string errorText
+    property string errorIcon: "no_connection"
+    property string emptyText
+    property string emptyIcon: "search"
+    // The label of the button under an error; with none there is no button.
+    property string retryText
+    readonly property bool active: loading || empty || errorText !== ""
+
+    signal retry
+
+    visible: active
+
+    LoadingIndicator {
+        objectName: "loadingIndicator"
+        anchors.centerIn: parent
+        visible: root.loading
+    }
+    Notice {
+        readonly property bool failed: root.errorText !== ""
+
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.gapLarge
+        buttonName: "retryButton"
+        buttonText: failed ? root.retryText : ""
+        icon: failed ? root.errorIcon : root.emptyIcon
+        text: failed ? root.errorText : root.emptyText
+        visible: !root.loading
+        onClicked: root.retry()
+    }
+}

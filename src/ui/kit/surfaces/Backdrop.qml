@@ -1,0 +1,26 @@
+import QtQuick
+import Chess.Ui.Framework
+
+// What lies behind every screen: deep blue-green, lit from above, with a faint board.
+Rectangle {
+    readonly property bool isLight: false
+
+    anchors.fill: parent
+
+    gradient: Gradient {
+        GradientStop {
+            position: 0
+            color: Theme.backdropTop
+        }
+        GradientStop {
+            position: 1
+            color: Theme.backdropBottom
+        }
+    }
+
+    Picture {
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectCrop
+        source: "qrc:/art/kit/board_pattern.svg"
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import Chess.Ui.Framework
+
+// Running text. Always plain; wraps once given a width, and shrinks if also given too little height.
+// It is dark on cards and light on the backdrop by itself.
+Text {
+    property int size: Theme.fontBody
+    property bool muted: false
+    property bool danger: false
+    property bool centered: false
+    readonly property bool isOnLight: Theme.isOnLight(this)
+
+    color: {
+        if (danger)
+            return isOnLight ? Theme.dangerOnLight : Theme.dangerOnDark;
+        if (muted)
+            return isOnLight ? Theme.mutedOnLight : Theme.mutedOnDark;
+        return isOnLight ? Theme.textOnLight : Theme.textOnDark;
+    }
+    font.family: Theme.fontFamily
+    font.pixelSize: size
+    font.weight: Font.DemiBold
+    fontSizeMode: Text.VerticalFit
+    horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
+    minimumPixelSize: Math.min(size, Theme.fontSmallest)
+    textFormat: Text.PlainText
+    wrapMode: Text.Wrap
+}
