@@ -10,7 +10,7 @@ Picture {
 
     width: size
     height: size
-    source: "qrc:/art/brand/rays.svg"
+    source: "brand/rays"
 
     NumberAnimation on rotation {
         from: 0

@@ -2,12 +2,13 @@ import QtQuick
 import Chess.Ui.Framework
 
 // A scrolling list with a loading, an error and an empty state.
-// Give it `items`, a list from a view state, and its rows, which read `modelData`, are rebuilt only when
-// the list really differs; it stays scrolled where it was. Any other `model` works too.
+// Give it `items`, an array from a view state; its rows read `required property var item`.
 ListView {
     id: root
 
-    property var items
+    property alias items: rows.items
+    // The field that identifies an item, so that rows survive insertions. Without one, its position does.
+    property alias key: rows.key
     property alias loading: status.loading
     property alias errorText: status.errorText
     property alias errorIcon: status.errorIcon
@@ -31,15 +32,6 @@ ListView {
         }
     }
 
-    function _showItems() {
-        if (items === undefined || items === null || Values.same(items, model))
-            return;
-        const scrolled = contentY - originY;
-        model = items;
-        forceLayout();
-        contentY = originY + Math.max(-topMargin, Math.min(scrolled, contentHeight + bottomMargin - height));
-    }
-
     bottomMargin: Theme.gapSmall
     boundsBehavior: Flickable.DragOverBounds
     clip: true
@@ -47,8 +39,11 @@ ListView {
     flickDeceleration: 4000
     maximumFlickVelocity: 7000
     spacing: Theme.gapSmall
-    onItemsChanged: _showItems()
     onMovementStarted: glide.stop()
+
+    model: KeyedListModel {
+        id: rows
+    }
 
     NumberAnimation {
         id: glide

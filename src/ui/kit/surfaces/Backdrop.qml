@@ -20,7 +20,7 @@ Rectangle {
 
     Picture {
         anchors.fill: parent
-        fillMode: Image.PreserveAspectCrop
-        source: "qrc:/art/kit/board_pattern.svg"
+        fillMode: Picture.Crop
+        source: "kit/board_pattern"
     }
 }

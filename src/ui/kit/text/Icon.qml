@@ -1,12 +1,14 @@
 import QtQuick
 import Chess.Ui.Framework
 
-// A square picture: one of the game's icons by its name, or any other by its URL.
+// A square picture: one of the game's icons by its name, or any other `Picture` source.
 Picture {
     property string name
     property real size: Theme.icon
 
+    implicitWidth: size
+    implicitHeight: size
     width: size
     height: size
-    source: Theme.iconUrl(name)
+    source: name === "" || name.includes("/") ? name : "icons/" + name
 }

@@ -1,0 +1,60 @@
+import QtQuick
+import Chess.Ui.Framework
+
+// A ranking. While the player's own row is out of sight or cut off, a copy of it is pinned to that edge.
+// All rows are `rowHeight` tall; give the delegate `width: parent.width`.
+ItemList {
+    id: root
+
+    property real rowHeight: Theme.rowHeight
+    // The player's place in `items`; -1 for a player ranked beyond them.
+    property int ownIndex: -1
+    // What the pinned copy shows; with null there is none.
+    property var ownItem: items[ownIndex] ?? null
+    // How far the row may slip under the top edge before it is pinned.
+    property real topTolerance: 0
+    readonly property real rowPitch: rowHeight + spacing
+    readonly property real scrolled: contentY - originY
+    // Counted from 1; a fraction while that row is partly hidden.
+    readonly property real rowNumberAtTop: scrolled / rowPitch + 1
+    readonly property bool _hasOwnRow: ownIndex >= 0 && ownIndex < count
+    readonly property int pinnedAt: {
+        if (!ownItem || !showsRows)
+            return PinnedRow.Hidden;
+        const top = ownIndex * rowPitch;
+        return PinnedRow.place(_hasOwnRow ? top + topTolerance : -1, top + rowHeight, scrolled, height);
+    }
+
+    function scrollToRow(index) {
+        cancelFlick();
+        positionViewAtIndex(index, ListView.Beginning);
+    }
+
+    // Leaves room for the pinned copy below the last row.
+    bottomMargin: ownItem && !_hasOwnRow ? rowPitch : Theme.gapSmall
+
+    Item {
+        objectName: "pinnedRow"
+        parent: root
+        y: root.pinnedAt === PinnedRow.Top ? -root.topTolerance : root.height - height
+        z: 1
+        width: root.width
+        height: root.rowHeight
+        visible: root.pinnedAt !== PinnedRow.Hidden
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: -Theme.gapSmall
+            anchors.bottomMargin: -Theme.gapSmall
+            color: Theme.shadow
+            radius: Theme.radius + Theme.gapSmall
+        }
+        Repeater {
+            delegate: root.delegate
+
+            model: KeyedListModel {
+                items: root.ownItem ? [root.ownItem] : []
+            }
+        }
+    }
+}

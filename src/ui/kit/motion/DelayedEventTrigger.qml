@@ -1,0 +1,23 @@
+import QtQuick
+import Chess.Ui.Framework
+
+// Signals `triggered` once for each call, a while later.
+QtObject {
+    id: root
+
+    property int delay: 500
+    readonly property Component _wait: Delay {
+        running: true
+        time: root.delay
+        onFinished: {
+            destroy();
+            root.triggered();
+        }
+    }
+
+    signal triggered
+
+    function triggerDelayed() {
+        _wait.createObject(root);
+    }
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+NumberAnimation {
+    property: "opacity"
+}

@@ -1,0 +1,18 @@
+import QtQuick
+import Chess.Ui.Framework
+
+// Dims its parent behind a spinner, and takes every tap, while visible.
+Rectangle {
+    anchors.fill: parent
+    color: Theme.scrim
+
+    MouseArea {
+        anchors.fill: parent
+        onWheel: wheel => wheel.accepted = true
+    }
+    LoadingIndicator {
+        objectName: "loadingIndicator"
+        anchors.centerIn: parent
+        size: 180
+    }
+}
