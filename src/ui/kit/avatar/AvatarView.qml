@@ -1,5 +1,6 @@
 import QtQuick
 import Chess.Ui.Framework
+import Chess.Ui.Kit
 
 // An avatar's picture alone.
 Icon {

@@ -1,5 +1,6 @@
 import QtQuick
 import Chess.Ui.Framework
+import Chess.Ui.Kit
 
 // A player: avatar, frame, flag, rating, country and presence.
 // Set `viewState`, a `PlayerAvatarViewState`, or the single properties. Rating and country hang below it.

@@ -13,10 +13,7 @@ TapArea {
     property alias badgeCount: badge.count
     property alias badgeMarked: badge.marked
 
-    signal clicked
-
     implicitHeight: Theme.rowHeight
-    onTapped: clicked()
 
     Slab {
         id: slab

@@ -18,14 +18,8 @@ TapArea {
     readonly property real _sides: 2 * Theme.gap + 2 * Theme.outline
     readonly property real _extras: (picture.visible ? picture.width + row.spacing : 0) + (prices.visible ? prices.width + row.spacing : 0)
 
-    signal clicked
-
     implicitWidth: Math.max(320, naturalLabel.width + _extras + _sides + Theme.gap)
     implicitHeight: Theme.buttonHeight
-    onTapped: {
-        if (!busy)
-            clicked();
-    }
 
     TextMetrics {
         id: naturalLabel
@@ -101,5 +95,8 @@ TapArea {
     }
     Badge {
         id: badge
+    }
+    InputBlocker {
+        visible: root.busy
     }
 }

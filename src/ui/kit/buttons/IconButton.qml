@@ -18,14 +18,8 @@ TapArea {
     property alias badgeCount: badge.count
     property alias badgeMarked: badge.marked
 
-    signal clicked
-
     implicitWidth: size
     implicitHeight: slab.height + (caption !== "" ? captionText.height + Theme.gapTiny : 0)
-    onTapped: {
-        if (!busy)
-            clicked();
-    }
 
     Slab {
         id: slab
@@ -84,5 +78,8 @@ TapArea {
     }
     Badge {
         id: badge
+    }
+    InputBlocker {
+        visible: root.busy
     }
 }

@@ -9,11 +9,8 @@ TapArea {
     property alias size: label.size
     property alias danger: label.danger
 
-    signal clicked
-
     implicitWidth: label.implicitWidth + 2 * Theme.gap
     implicitHeight: 100
-    onTapped: clicked()
 
     LineText {
         id: label

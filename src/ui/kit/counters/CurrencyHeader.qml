@@ -16,8 +16,6 @@ TapArea {
     readonly property alias iconItem: coin
     readonly property string text: count.shown < rechargeableEnergy ? count.shown + "/" + rechargeableEnergy : count.shown
 
-    signal clicked
-
     function pulse() {
         pulsing.start();
     }
@@ -34,7 +32,6 @@ TapArea {
     implicitWidth: 340
     implicitHeight: 104
     scale: pressed ? 0.96 : 1
-    onTapped: clicked()
 
     LabelAnimation {
         id: count

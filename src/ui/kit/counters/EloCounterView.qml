@@ -1,5 +1,6 @@
 import QtQuick
 import Chess.Ui.Framework
+import Chess.Ui.Kit
 
 // A rating on four rolling digits, with a badge below for the gain or loss.
 // Set `viewState`, an `EloCounterState`, or call the functions.

@@ -60,7 +60,8 @@ std::vector<EloRoll::Move> EloRoll::MovesOf(int column) const {
     const int target = DigitOf(_to, column);
     std::vector<Move> moves;
     if (IsFirstRating()) {
-        moves.assign(NumberOfLoops * (column + 1), {FirstDigitIndex, LastDigitIndex, DigitOnboardMoveDuration});
+        moves.assign(NumberOfLoops * (column + 1),
+                     {FirstDigitIndex, LastDigitIndex, DigitOnboardMoveDuration});
     } else {
         moves.push_back({entry, entry, EloBackgroundMoveDuration});
         if (IsUp() ? target < entry : target > entry) {

@@ -12,7 +12,7 @@ Picture {
     height: size
     source: "brand/rays"
 
-    NumberAnimation on rotation {
+    NumberAnimation on rotation  {
         from: 0
         to: 360
         duration: root.turnTime

@@ -32,7 +32,9 @@ QPointF CalculateBaseStopPoint(int count, int index, AnimationType type) {
                                                : QPointF();
     }
     const double x = index % 2 == 1 ? HorizontalOffset : index == count - 1 ? 0 : -HorizontalOffset;
-    const double y = index >= MaxNumberOfColumns ? VerticalOffset : count > MaxNumberOfColumns ? -VerticalOffset : 0;
+    const double y = index >= MaxNumberOfColumns  ? VerticalOffset
+                     : count > MaxNumberOfColumns ? -VerticalOffset
+                                                  : 0;
     return {x, y};
 }
 
@@ -59,8 +61,13 @@ void CurrencyAnimationController::Add(const CurrencyAnimationData& entry, QPoint
     const Duration now = _clock.Now();
     const auto stops = CalculateStopPoints(base, std::min(entry.CurrencyAmount, MaxNumberOfCurrencyImages));
     for (int k = 0; k < std::ssize(stops); ++k) {
-        _flyers.push_back({entry.Type, {}, entry.StartPoint, stops[k], entry.EndPoint,
-                           now + k * MoveToStopPointDelayFactor, k * MoveToEndPointDelayFactor});
+        _flyers.push_back({entry.Type,
+                           {},
+                           entry.StartPoint,
+                           stops[k],
+                           entry.EndPoint,
+                           now + k * MoveToStopPointDelayFactor,
+                           k * MoveToEndPointDelayFactor});
     }
     if (entry.IsTextVisible) {
         const QPointF stop = base + TextOffset;
@@ -98,7 +105,8 @@ std::vector<CurrencySprite> CurrencyAnimationController::Sprites() const {
 CurrencySprite CurrencyAnimationController::SpriteOf(const Flyer& flyer) const {
     const Duration now = _clock.Now();
     const double spread = Eased(QEasingCurve::OutQuad, now - flyer.SpreadsAt, MoveToStopPointDuration);
-    const double flown = flyer.LeavesAt ? Eased(QEasingCurve::InQuart, now - *flyer.LeavesAt, MoveToEndPointDuration) : 0;
+    const double flown =
+        flyer.LeavesAt ? Eased(QEasingCurve::InQuart, now - *flyer.LeavesAt, MoveToEndPointDuration) : 0;
     const bool isText = !flyer.Text.isEmpty();
     return {.Type = flyer.Type,
             .Text = flyer.Text,

@@ -2,6 +2,7 @@
 
 #include "runtime/clock.h"
 #include "runtime/random.h"
+#include "ui/framework/view/view_value.h"
 
 #include <QPointF>
 
@@ -25,6 +26,8 @@ struct CurrencySprite {
     QPointF Position;
     double Scale = 0;
     double Opacity = 1;
+
+    VIEW_FIELDS(Type, Text, Position, Scale, Opacity)
 };
 
 /// Bursts rewards into clusters of up to three pictures, then flies them all to their counters.

@@ -36,7 +36,9 @@ IconButton {
         width: extent * (label.width + root.size / 2 + 2 * Theme.gap + Theme.gapSmall)
         height: root.size - Theme.gapSmall
         visible: extent > 0
-        onClicked: root.clicked()
+        enabled: root.enabled
+        sound: ""
+        onClicked: mouse => root.clicked(mouse)
 
         LineText {
             id: label

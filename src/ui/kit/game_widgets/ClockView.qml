@@ -31,7 +31,7 @@ Item {
         height: parent.height
         opacity: root.shown ? 1 : 0
 
-        Behavior on opacity {
+        Behavior on opacity  {
             NumberAnimation {
                 duration: 200
             }
@@ -51,7 +51,7 @@ Item {
             color: root.dim ? Theme.deep : Theme.ivory
             lip: 8
 
-            Behavior on color {
+            Behavior on color  {
                 ColorAnimation {
                     duration: 200
                 }

@@ -47,7 +47,7 @@ Item {
         visible: opacity > 0
         onTapped: root._toggle()
 
-        Behavior on opacity {
+        Behavior on opacity  {
             NumberAnimation {
                 duration: Theme.quick
             }
@@ -72,12 +72,15 @@ Item {
 
             objectName: action.name + "Button"
             color: action.color ?? Theme.teal
-            enabled: root.isMenuOpen && (action.enabled ?? true)
-            icon: action.icon ?? known?.[0] ?? ""
+            enabled: action.enabled ?? true
+            icon: action.icon ?? known[0] ?? ""
             labelOnLeft: root.labelsOnLeft
             text: action.text ?? (known ? Texts.get(known[1]) : "")
             visible: y !== 0
-            onClicked: root.triggered(action.name)
+            onClicked: {
+                if (root.isMenuOpen)
+                    root.triggered(action.name);
+            }
 
             states: State {
                 name: "open"

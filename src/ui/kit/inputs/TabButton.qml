@@ -16,7 +16,7 @@ TapArea {
 
     implicitWidth: 200 + (hideTabLabelWhenInactive ? 80 * selection : 0)
 
-    Behavior on selection {
+    Behavior on selection  {
         NumberAnimation {
             duration: Theme.normal
             easing.type: Easing.OutQuad

@@ -31,7 +31,7 @@ FocusScope {
         height: Theme.touchSize
         border.color: root.error !== "" ? Theme.red : input.activeFocus ? Theme.teal : Theme.ink
         border.width: Theme.outline
-        color: root.enabled && !root.readOnly ? Theme.white : Theme.sand
+        color: root.readOnly ? Theme.sand : Theme.white
         radius: Theme.radius
 
         Icon {

@@ -9,17 +9,18 @@ TapArea {
     readonly property real _travel: track.width - knob.width
     readonly property real _rest: checked ? 1 : 0
     property real _dragged: 0
-    property real _position: drag.active ? _dragged : _rest
+    property real _position: slide.active ? _dragged : _rest
 
     signal toggled(bool isOn)
 
     implicitWidth: 176
     implicitHeight: 110
     opacity: enabled ? 1 : 0.5
+    sound: "settings_click"
     onTapped: toggled(!checked)
 
-    Behavior on _position {
-        enabled: !drag.active
+    Behavior on _position  {
+        enabled: !slide.active
 
         NumberAnimation {
             duration: Theme.quick
@@ -57,7 +58,7 @@ TapArea {
         }
     }
     DragHandler {
-        id: drag
+        id: slide
 
         target: null
         yAxis.enabled: false

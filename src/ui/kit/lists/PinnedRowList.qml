@@ -1,5 +1,6 @@
 import QtQuick
 import Chess.Ui.Framework
+import Chess.Ui.Kit
 
 // A ranking. While the player's own row is out of sight or cut off, a copy of it is pinned to that edge.
 // All rows are `rowHeight` tall; give the delegate `width: parent.width`.

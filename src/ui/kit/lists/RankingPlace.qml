@@ -1,5 +1,6 @@
 import QtQuick
 import Chess.Ui.Framework
+import Chess.Ui.Kit
 
 // A place in a ranking: a medal for the first three, else the number.
 Item {

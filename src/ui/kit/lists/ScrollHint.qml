@@ -15,7 +15,7 @@ Rectangle {
     opacity: view.moving && view.visibleArea.heightRatio < 1 ? 1 : 0
     radius: width / 2
 
-    Behavior on opacity {
+    Behavior on opacity  {
         NumberAnimation {
             duration: Theme.normal
         }

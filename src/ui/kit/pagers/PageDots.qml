@@ -23,7 +23,7 @@ Row {
             color: index === root.currentIndex ? Theme.gold : Theme.slate
             radius: height / 2
 
-            Behavior on width {
+            Behavior on width  {
                 NumberAnimation {
                     duration: Theme.quick
                 }

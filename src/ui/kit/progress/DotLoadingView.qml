@@ -17,7 +17,7 @@ Row {
 
     spacing: dotSize / 2
 
-    NumberAnimation on _time {
+    NumberAnimation on _time  {
         from: 0
         to: root.cycleTime
         duration: root.cycleTime

@@ -6,9 +6,7 @@ Rectangle {
     anchors.fill: parent
     color: Theme.scrim
 
-    MouseArea {
-        anchors.fill: parent
-        onWheel: wheel => wheel.accepted = true
+    InputBlocker {
     }
     LoadingIndicator {
         objectName: "loadingIndicator"

@@ -10,7 +10,7 @@ Icon {
     name: "spinner"
     size: Theme.touchSize
 
-    NumberAnimation on rotation {
+    NumberAnimation on rotation  {
         from: 0
         to: 360
         duration: 360000 / root.degreesPerSecond

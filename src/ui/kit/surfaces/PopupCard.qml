@@ -19,9 +19,7 @@ Item {
     implicitWidth: Theme.popupWidth
     implicitHeight: column.implicitHeight + headroom + 2 * (padding + Theme.outline) + Theme.lip
 
-    // Keeps taps on the card from reaching what is behind it.
-    MouseArea {
-        anchors.fill: parent
+    InputBlocker {
     }
     Slab {
         anchors.fill: parent

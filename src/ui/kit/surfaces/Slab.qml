@@ -15,7 +15,7 @@ Item {
     readonly property bool isLight: color.hslLightness > 0.72
     property real travel: sunk ? lip * 0.75 : 0
 
-    Behavior on travel {
+    Behavior on travel  {
         enabled: root.sunk
 
         NumberAnimation {

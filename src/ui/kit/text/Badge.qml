@@ -14,7 +14,7 @@ Tag {
     text: count > 99 ? "99+" : count > 0 ? count : "!"
     visible: scale > 0
 
-    Behavior on scale {
+    Behavior on scale  {
         NumberAnimation {
             duration: Theme.normal
             easing.type: Easing.OutBack

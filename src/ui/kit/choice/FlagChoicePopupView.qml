@@ -1,0 +1,3 @@
+ChoicePopupBaseView {
+    showsFlags: true
+}

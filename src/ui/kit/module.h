@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/services.h"
+
+namespace Chess {
+
+/// After `RegisterUiFramework`.
+void RegisterUiKit(Services& services);
+
+} // namespace Chess

@@ -1,0 +1,10 @@
+import QtQuick
+import Chess.Ui.Framework
+
+View {
+    modal: true
+    stageLayer: "notices"
+
+    FullscreenProgressBarView {
+    }
+}
