@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/rules/board.h"
+
+namespace Engine {
+
+/// Makes moves and takes them back, and tells which squares are attacked.
+///
+/// Moves are trusted: make only generated ones, or those that `Arbiter::IsMovePseudoLegal` accepts. `ply`
+/// picks the undo record; take moves back in reverse order, each with the ply it was made with. Running out
+/// of undo records or of the board's repetition list throws `std::out_of_range` and changes nothing.
+class Logic {
+public:
+    static constexpr int StackSize = 600;
+
+    void MakeMove(Board& board, Move move, int ply);
+    void UnmakeMove(Board& board, Move move, int ply) const;
+
+    /// Passes the turn.
+    void MakeNullMove(Board& board, int ply);
+    void UnmakeNullMove(Board& board, int ply) const;
+
+    /// The pieces of both colours that attack `square` when only those on `occupied` block the lines.
+    static SquareSet AttacksTo(const Board& board, int square, SquareSet occupied);
+
+    static bool SquareIsAttacked(const Board& board, int square, int attacker);
+
+    /// The enemy pieces that attack the king of the side to move.
+    static SquareSet GetCheckers(const Board& board) {
+        return AttacksTo(board, board.GetMovingKing(), board.GetFilled()) &
+               board.GetMap(Color::Other(board.GetSideToMove()));
+    }
+
+    static bool IsInCheck(const Board& board) {
+        return SquareIsAttacked(board, board.GetMovingKing(), Color::Other(board.GetSideToMove()));
+    }
+
+    /// After a move: whether it was illegal.
+    static bool IsKingLeftInCheck(const Board& board) {
+        return SquareIsAttacked(board, board.GetNonMovingKing(), board.GetSideToMove());
+    }
+
+private:
+    struct MoveData {
+        Board::State before;
+        /// The type that stood on the to-square.
+        int prey = Piece::None;
+    };
+
+    MoveData& BeginMove(Board& board, int ply);
+    static void CompleteSpecialMove(Board& board, Move move, int side);
+    static void RevertSpecialMove(Board& board, Move move, int side);
+    static void ToggleKeys(Board& board, int color, int type, int square);
+
+    std::array<MoveData, StackSize> _stack{};
+};
+
+inline SquareSet Logic::AttacksTo(const Board& board, int square, SquareSet occupied) {
+    return (Bitgen::PawnAttacks(Color::Black, square) & board.GetMap(Color::White, Piece::Pawn)) |
+           (Bitgen::PawnAttacks(Color::White, square) & board.GetMap(Color::Black, Piece::Pawn)) |
+           (Bitgen::KnightAttacks(square) & board.GetTypeMap(Piece::Knight)) |
+           (Bitgen::KingAttacks(square) & board.GetTypeMap(Piece::King)) |
+           (Bitgen::BishopAttacks(occupied, square) & board.GetDiagMap()) |
+           (Bitgen::RookAttacks(occupied, square) & board.GetStr8Map());
+}
+
+inline bool Logic::SquareIsAttacked(const Board& board, int square, int attacker) {
+    using Bitboard::IsIntersecting;
+    const SquareSet steppers =
+        (Bitgen::PawnAttacks(Color::Other(attacker), square) & board.GetTypeMap(Piece::Pawn)) |
+        (Bitgen::KnightAttacks(square) & board.GetTypeMap(Piece::Knight)) |
+        (Bitgen::KingAttacks(square) & board.GetTypeMap(Piece::King));
+    if (IsIntersecting(steppers, board.GetMap(attacker))) {
+        return true;
+    }
+    const SquareSet diagonal = board.GetDiagMap(attacker) & Bitgen::BishopAttacksOnEmpty(square);
+    if (diagonal != 0 && IsIntersecting(diagonal, Bitgen::BishopAttacks(board.GetFilled(), square))) {
+        return true;
+    }
+    const SquareSet straight = board.GetStr8Map(attacker) & Bitgen::RookAttacksOnEmpty(square);
+    return straight != 0 && IsIntersecting(straight, Bitgen::RookAttacks(board.GetFilled(), square));
+}
+
+} // namespace Engine
