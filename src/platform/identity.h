@@ -9,6 +9,9 @@ namespace Chess {
 /// The identity service refused a request, or couldn't be reached.
 class IdentityException : public std::runtime_error {
 public:
+    /// The error code when the service could not be reached.
+    static constexpr int NetworkRequestFailed = 19;
+
     explicit IdentityException(const QString& message, int errorCode = 0)
         : std::runtime_error(message.toStdString()), ErrorCode(errorCode) {}
 

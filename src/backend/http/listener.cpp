@@ -25,7 +25,7 @@ public:
         setSocketOption(LowDelayOption, 1);
         _metering = connect(this, &QTcpSocket::readyRead, this, [this] {
             _requestBytes += bytesAvailable();
-            if (_requestBytes > MaxRequestBytes) {
+            if (_requestBytes > MaxRequestBytes || bytesToWrite() > MaxUnsentBytes) {
                 abort();
             }
         });
@@ -44,6 +44,15 @@ class Acceptor : public QTcpServer {
         addPendingConnection(new MeteredSocket(descriptor, this));
     }
 };
+
+struct Admission {
+    QPointer<MeteredSocket> Socket;
+    Router::SocketTaker Take;
+};
+
+QString PeerOf(const auto& socket) {
+    return Format("{}:{}", socket.peerAddress().toString(), socket.peerPort());
+}
 
 Method MethodOf(const QHttpServerRequest& request) {
     using Verb = QHttpServerRequest::Method;
@@ -92,8 +101,8 @@ private:
             Write(*refusal, incoming, socket);
             socket->disconnectFromHost();
         } else {
-            metered.StopMetering();
-            _takers.insert(socket->peerPort(), std::get<Router::SocketTaker>(std::move(outcome)));
+            _admitted.removeIf([](const auto& entry) { return !entry.value().Socket; });
+            _admitted.insert(PeerOf(*socket), {&metered, std::get<Router::SocketTaker>(std::move(outcome))});
         }
         return true;
     }
@@ -113,23 +122,24 @@ private:
 
     void HandOverSockets() {
         while (std::unique_ptr<QWebSocket> opened = nextPendingWebSocketConnection()) {
-            const Router::SocketTaker take = _takers.take(opened->peerPort());
-            if (!take) {
+            const Admission admission = _admitted.take(PeerOf(*opened));
+            if (!admission.Socket) {
                 continue;
             }
+            admission.Socket->StopMetering();
             QWebSocket* socket = opened.release();
             socket->setParent(this);
             socket->setMaxAllowedIncomingFrameSize(MaxFrameBytes);
             socket->setMaxAllowedIncomingMessageSize(MaxFrameBytes);
             connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
-            CallAndReport([&] { take(*socket); });
+            CallAndReport([&] { admission.Take(*socket); });
         }
     }
 
     Router& _router;
     Clock& _clock;
-    /// Admitted upgrades whose sockets are about to open, by the peer's port.
-    QMap<quint16, Router::SocketTaker> _takers;
+    /// The upgrades that a gate let through and whose sockets are about to open, by peer.
+    QMap<QString, Admission> _admitted;
 };
 
 Listener::Listener(Router& router, Clock& clock) : _router(router), _clock(clock) {}
