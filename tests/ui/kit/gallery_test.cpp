@@ -75,11 +75,11 @@ TEST_F(Gallery, Cards) {
 TEST_F(Gallery, Lists) {
     Page("Lists", R"(
         PinnedRowList {
-            width: 992; height: 780; ownIndex: 8
+            id: ranking; width: 992; height: 780; ownIndex: 8
             items: ["Ada", "Bartholomew", "Chen", "Dagny", "Eli", "Femi", "Gus", "Hana", "You"].map((name, index) => ({ name, place: index + 1 }))
             delegate: CardButton {
                 required property var item
-                width: parent.width; highlighted: item.name === "You"
+                width: ranking.width; highlighted: item.name === "You"
                 RowLayout {
                     anchors.fill: parent; anchors.leftMargin: 16; anchors.rightMargin: 28; spacing: 20
                     RankingPlace { position: item.place }
@@ -138,14 +138,9 @@ TEST_F(Gallery, Celebration) {
     Shot("flight");
 }
 
-TEST_F(Gallery, PopupsAndPanels) {
+TEST_F(Gallery, Panels) {
     Show("Backdrop {}");
     auto& ui = Get<UIManager>();
-    for (const QString name : {"TournamentExitPopupView", "TournamentTimeIsUpPopupView"}) {
-        ui.ShowPopup(name);
-        Play(1s);
-        Shot(name);
-    }
     ui.ShowPanel(LoadingPanel::Tag);
     ui.ShowPanel(ErrorPanelViewModel::Tag, GenericErrorStrings::NoInternet(Get<LocalizationManager>()));
     Play(1s);

@@ -59,6 +59,7 @@ TapArea {
 
                 width: Math.min(naturalLabel.advanceWidth + 2, root.width - root._sides - root._extras)
                 height: parent.height - 4
+                shrinks: true
                 size: root.size
                 text: root.text
                 visible: root.text !== ""
@@ -90,6 +91,7 @@ TapArea {
         LoadingIndicator {
             anchors.centerIn: parent
             size: Theme.icon
+            tint: Theme.ink
             visible: root.busy
         }
     }

@@ -43,6 +43,7 @@ TapArea {
         LoadingIndicator {
             anchors.centerIn: parent
             size: root.size * 0.6
+            tint: Theme.ink
             visible: root.busy
         }
     }

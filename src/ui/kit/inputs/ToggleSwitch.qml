@@ -8,8 +8,10 @@ TapArea {
     property bool checked: false
     readonly property real _travel: track.width - knob.width
     readonly property real _rest: checked ? 1 : 0
-    property real _dragged: 0
-    property real _position: slide.active ? _dragged : _rest
+    property real _pressedAt: 0
+    property bool _isDragged: false
+    readonly property real _dragged: Math.max(0, Math.min(1, _rest + (mouseX - _pressedAt) / _travel))
+    property real _position: pressed && _isDragged ? _dragged : _rest
 
     signal toggled(bool isOn)
 
@@ -17,10 +19,22 @@ TapArea {
     implicitHeight: 110
     opacity: enabled ? 1 : 0.5
     sound: "settings_click"
-    onTapped: toggled(!checked)
+    onPressed: mouse => {
+        _pressedAt = mouse.x;
+        _isDragged = false;
+    }
+    onPositionChanged: mouse => _isDragged = _isDragged || Math.abs(mouse.x - _pressedAt) > Theme.gap
+    onReleased: {
+        if (_isDragged && (_dragged >= 0.5) !== checked)
+            toggled(!checked);
+    }
+    onTapped: {
+        if (!_isDragged)
+            toggled(!checked);
+    }
 
     Behavior on _position  {
-        enabled: !slide.active
+        enabled: !root.pressed
 
         NumberAnimation {
             duration: Theme.quick
@@ -55,22 +69,6 @@ TapArea {
             height: 96
             lip: 8
             radius: width / 2
-        }
-    }
-    DragHandler {
-        id: slide
-
-        target: null
-        yAxis.enabled: false
-        onTranslationChanged: {
-            if (active)
-                root._dragged = Math.max(0, Math.min(1, root._rest + translation.x / root._travel));
-        }
-        onActiveChanged: {
-            if (active)
-                root._dragged = root._rest;
-            else if ((root._dragged >= 0.5) !== root.checked)
-                root.toggled(!root.checked);
         }
     }
 }

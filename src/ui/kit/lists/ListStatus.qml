@@ -32,6 +32,7 @@ Item {
         buttonName: "retryButton"
         buttonText: failed ? root.retryText : ""
         icon: failed ? root.errorIcon : root.emptyIcon
+        muted: true
         text: failed ? root.errorText : root.emptyText
         visible: !root.loading
         onClicked: root.retry()

@@ -7,6 +7,7 @@ ColumnLayout {
     id: root
 
     property string icon
+    property bool muted: false
     property alias title: titleText.text
     property alias text: message.text
     property alias buttonText: button.text
@@ -35,7 +36,7 @@ ColumnLayout {
         objectName: "noticeText"
         Layout.fillWidth: true
         centered: true
-        muted: true
+        muted: root.muted
         visible: text !== ""
     }
     GameButton {

@@ -3,7 +3,7 @@ import Chess.Ui.Framework
 import Chess.Ui.Kit
 
 // A ranking. While the player's own row is out of sight or cut off, a copy of it is pinned to that edge.
-// All rows are `rowHeight` tall; give the delegate `width: parent.width`.
+// All rows are `rowHeight` tall; take their width from the list's id, as the pinned one is in no `ListView`.
 ItemList {
     id: root
 
@@ -14,6 +14,8 @@ ItemList {
     property var ownItem: items[ownIndex] ?? null
     // How far the row may slip under the top edge before it is pinned.
     property real topTolerance: 0
+    // The colour behind the list, into which rows fade under the pinned copy.
+    property color fadeColor: Theme.isOnLight(this) ? Theme.ivory : Theme.deep
     readonly property real rowPitch: rowHeight + spacing
     readonly property real scrolled: contentY - originY
     // Counted from 1; a fraction while that row is partly hidden.
@@ -45,10 +47,27 @@ ItemList {
 
         Rectangle {
             anchors.fill: parent
-            anchors.topMargin: -Theme.gapSmall
-            anchors.bottomMargin: -Theme.gapSmall
-            color: Theme.shadow
-            radius: Theme.radius + Theme.gapSmall
+            anchors.topMargin: -Theme.gapLarge
+            anchors.bottomMargin: -Theme.gapLarge
+
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: Qt.alpha(root.fadeColor, 0)
+                }
+                GradientStop {
+                    position: 0.2
+                    color: root.fadeColor
+                }
+                GradientStop {
+                    position: 0.8
+                    color: root.fadeColor
+                }
+                GradientStop {
+                    position: 1
+                    color: Qt.alpha(root.fadeColor, 0)
+                }
+            }
         }
         Repeater {
             delegate: root.delegate

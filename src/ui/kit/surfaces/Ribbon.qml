@@ -7,27 +7,29 @@ Item {
 
     property alias text: label.text
     property color color: Theme.teal
-    readonly property real tailWidth: 64
+    readonly property real tailWidth: 76
 
     implicitWidth: 720
-    implicitHeight: 136
+    implicitHeight: 132
 
     Repeater {
         model: 2
 
-        Rectangle {
+        Picture {
             required property int index
 
             x: index * (root.width - width)
-            y: root.height * 0.24
-            width: root.tailWidth * 2
-            height: root.height * 0.8
-            antialiasing: true
-            border.color: Theme.ink
-            border.width: Theme.outline
-            color: Theme.shaded(root.color)
-            radius: Theme.gapSmall
-            rotation: index ? 9 : -9
+            y: root.height * 0.3
+            width: 128
+            height: 112
+            rotation: 180 * index
+            source: "kit/ribbon_tail_face"
+            tint: Qt.darker(root.color, 1.25)
+
+            Picture {
+                anchors.fill: parent
+                source: "kit/ribbon_tail_contour"
+            }
         }
     }
     Slab {
@@ -35,19 +37,27 @@ Item {
         width: root.width - 2 * x
         height: root.height
         color: root.color
-        glossy: true
-        lip: 10
-        radius: Theme.radiusSmall + Theme.outline
+        lip: 0
+        radius: Theme.gapSmall
 
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 10
+            border.color: Theme.gloss
+            border.width: 4
+            color: "transparent"
+            radius: Theme.gapTiny
+        }
         DisplayText {
             id: label
 
             objectName: "titleText"
             anchors.fill: parent
+            anchors.margins: Theme.gapTiny
             anchors.leftMargin: Theme.gap
             anchors.rightMargin: Theme.gap
-            anchors.bottomMargin: 4
-            lineHeight: lineCount > 1 ? 0.85 : 1
+            anchors.topMargin: 0
+            shrinks: true
             size: Theme.fontTitle - 4
             wrapMode: Text.WordWrap
         }

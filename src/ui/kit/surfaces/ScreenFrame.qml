@@ -23,7 +23,6 @@ Item {
         id: bar
 
         width: parent.width
-        z: 1
         onBack: root.back()
     }
     Item {

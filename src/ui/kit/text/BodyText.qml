@@ -1,13 +1,15 @@
 import QtQuick
 import Chess.Ui.Framework
 
-// Running text. Always plain; wraps once given a width, and shrinks if also given too little height.
+// Running text. Always plain; wraps once given a width.
 // It is dark on cards and light on the backdrop by itself.
 Text {
     property int size: Theme.fontBody
     property bool muted: false
     property bool danger: false
     property bool centered: false
+    // For a text of fixed height: it shrinks rather than overflow. In a layout it would never wrap.
+    property bool shrinks: false
     readonly property bool isOnLight: Theme.isOnLight(this)
 
     color: {
@@ -20,7 +22,7 @@ Text {
     font.family: Theme.fontFamily
     font.pixelSize: size
     font.weight: Font.DemiBold
-    fontSizeMode: Text.VerticalFit
+    fontSizeMode: shrinks ? Text.Fit : Text.FixedSize
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
     minimumPixelSize: Math.min(size, Theme.fontSmallest)
     textFormat: Text.PlainText

@@ -1,11 +1,13 @@
 import QtQuick
 import Chess.Ui.Framework
 
-// Lettering with a thick dark contour, readable on anything: titles, buttons, rewards. Shrinks to fit.
+// Lettering with a thick dark contour, readable on anything: titles, buttons, rewards. Shrinks to its width.
 Text {
     id: root
 
     property int size: Theme.fontTitle
+    // For a text of fixed height: it shrinks to that too.
+    property bool shrinks: false
     property color contourColor: Theme.ink
     readonly property real contourWidth: Math.max(3, fontInfo.pixelSize * 0.075)
 
@@ -13,7 +15,7 @@ Text {
     font.family: Theme.fontFamily
     font.pixelSize: size
     font.weight: Font.ExtraBold
-    fontSizeMode: Text.Fit
+    fontSizeMode: shrinks ? Text.Fit : Text.HorizontalFit
     horizontalAlignment: Text.AlignHCenter
     minimumPixelSize: Math.min(size, Theme.fontSmallest)
     textFormat: Text.PlainText

@@ -1,0 +1,116 @@
+#include "ui/kit/kit_test.h"
+
+namespace Chess::Testing {
+namespace {
+
+using Motion = KitTest;
+
+TEST_F(Motion, ASlidingCardLeavesAfterItsTimeUnlessHeld) {
+    Show(R"(SlidingCard { id: card; height: 300; interactiveWhileEntering: false
+                          onShown: log("shown"); onClosed: log("closed") })");
+    Run("card.show(5000)");
+    Play(300ms);
+    EXPECT_EQ(Run("card.enabled"), false);
+    Play(5s);
+    EXPECT_EQ(Run("card.enabled && card.y === card.shownY"), true);
+    Play(1s);
+    EXPECT_EQ(TakeLog(), "shown closed");
+
+    Run("card.show(5000)");
+    Play(1s);
+    Run("card.hold()");
+    Play(10s);
+    Run("card.hide(); card.show(-30)");
+    Play(2s);
+    EXPECT_EQ(TakeLog(), "shown shown closed") << "an expired card comes and goes";
+    EXPECT_EQ(Run("card.visible"), false);
+}
+
+TEST_F(Motion, ANotificationsEarlierAutoHideIsCancelled) {
+    Show("BaseNotificationController { id: card; onClosed: log('closed') }");
+    Run("card.notify(3000)");
+    Play(2s);
+    Run("card.notify(0)");
+    Play(5s);
+    EXPECT_EQ(TakeLog(), "");
+    Run("card.notify(3000)");
+    Play(3600ms);
+    EXPECT_EQ(TakeLog(), "closed");
+}
+
+TEST_F(Motion, APointFlightCompletesAfterThePulseUnlessHidden) {
+    Show(R"(Item { id: goal; x: 900; y: 100 }
+            PointFlight { id: flight; x: 500; y: 900; target: goal; onAnimationComplete: log("done") })");
+    Run("flight.startAnimation()");
+    Play(1300ms);
+    EXPECT_GT(Number("goal.scale"), 1.3);
+    EXPECT_FALSE(Find("flyingPoint"));
+    Run("flight.visible = false");
+    Play(1s);
+    EXPECT_EQ(Number("goal.scale"), 1);
+    EXPECT_EQ(TakeLog(), "");
+
+    Run("flight.visible = true; flight.startAnimation()");
+    Play(1650ms);
+    Run("flight.target = null; flight.startAnimation()");
+    Play(1100ms);
+    EXPECT_EQ(TakeLog(), "done done");
+}
+
+TEST_F(Motion, ANamedAnimationAlwaysFinishes) {
+    Show(R"(NamedAnimation {
+        id: figure; visible: false; onFinished: name => log(name)
+        clips: ({ wave: wave, empty: empty })
+        ScaleTo { id: wave; target: figure; to: 2; duration: 1000 }
+        SequentialAnimation { id: empty } })");
+    for (const QString name : {"wave", "unknown", "empty"}) {
+        Run("figure.play('" + name + "', false)");
+        Play(3s);
+        EXPECT_EQ(TakeLog(), name);
+    }
+    Run("figure.play('wave', true)");
+    Play(2500ms);
+    Run("figure.stop()");
+    Play(3s);
+    EXPECT_EQ(TakeLog(), "wave wave");
+}
+
+TEST_F(Motion, ASecondEmojiGetsItsFullTime) {
+    Show("EmojiView { id: emoji }");
+    Run("emoji.show('crown', 4)");
+    Play(3s);
+    Run("emoji.show('star', 4)");
+    Play(3900ms);
+    EXPECT_TRUE(Find("emojiBubble"));
+    Play(700ms);
+    EXPECT_FALSE(Find("emojiBubble"));
+}
+
+TEST_F(Motion, LoopsRestWhenHidden) {
+    Show(R"(Item { id: host; scale: 2; PulsingAnimation {} }
+            Item { id: faded; FadeAnimation { fadeOut: false; looped: false } }
+            CPUThinkAnimation { id: thinking; isAnimating: true })");
+    Play(330ms);
+    EXPECT_NEAR(Number("host.scale"), 2.12, 0.02);
+    EXPECT_GT(Find("dot1")->opacity(), 0.8);
+    EXPECT_NEAR(Number("faded.opacity"), 0.16, 0.02);
+    Run("host.visible = false; thinking.isAnimating = false");
+    Play(2s);
+    EXPECT_EQ(Number("host.scale"), 2);
+    EXPECT_EQ(Find("dot1")->opacity(), 0);
+    EXPECT_EQ(Number("faded.opacity"), 1);
+}
+
+TEST_F(Motion, EachDelayedTriggerWaitsByItself) {
+    Show("DelayedEventTrigger { id: trigger; onTriggered: log('go') }");
+    Run("trigger.triggerDelayed()");
+    Play(300ms);
+    Run("trigger.triggerDelayed()");
+    Play(300ms);
+    EXPECT_EQ(TakeLog(), "go");
+    Play(300ms);
+    EXPECT_EQ(TakeLog(), "go");
+}
+
+} // namespace
+} // namespace Chess::Testing

@@ -1,0 +1,57 @@
+#include "ui/kit/kit_test.h"
+#include "ui/kit/panels/error_panel_view_model.h"
+#include "ui/kit/tournament_popups/tournament_popup_view_models.h"
+
+namespace Chess::Testing {
+namespace {
+
+struct Popups : KitTest {
+    Popups() { Show("Backdrop {} Item { objectName: 'corner'; x: 20; y: 20 }"); }
+
+    void Open(const QString& tag, HandOver data) {
+        Ui.ShowPopup(tag, std::move(data));
+        Play(1s);
+        Shot(tag);
+    }
+    bool StaysOpenAfter(const QString& tap) {
+        Tap(tap);
+        Play(1s);
+        return !Ui.CurrentPopup().isEmpty();
+    }
+
+    UIManager& Ui = Get<UIManager>();
+};
+
+TEST_F(Popups, AnErrorFadesAwayByItselfAndASecondIsDropped) {
+    Ui.ShowPanel(ErrorPanelViewModel::Tag, "First");
+    Play(2s);
+    Ui.ShowPanel(ErrorPanelViewModel::Tag, "Second");
+    EXPECT_EQ(Find("errorText")->property("text"), "First");
+    EXPECT_EQ(Find("errorCard")->opacity(), 1);
+    Play(950ms);
+    EXPECT_LT(Find("errorCard")->opacity(), 0.1);
+    Play(150ms);
+    EXPECT_FALSE(Ui.IsOpen(ErrorPanelViewModel::Tag));
+}
+
+TEST_F(Popups, TimeIsUpTellsItsOpenerHoweverItIsClosed) {
+    int closed = 0;
+    for (const QString tap : {"okButton", "closeButton", "corner"}) {
+        Open(TournamentTimeIsUpPopupViewModel::Tag,
+             TournamentTimeIsUpPopupViewModel::Request{[&] { ++closed; }});
+        EXPECT_TRUE(StaysOpenAfter("noticeText"));
+        EXPECT_FALSE(StaysOpenAfter(tap));
+    }
+    EXPECT_EQ(closed, 3);
+}
+
+TEST_F(Popups, QuittingATournamentIsLeftToTheOpener) {
+    int quits = 0;
+    Open(TournamentExitPopupViewModel::Tag, TournamentExitPopupViewModel::Request{[&] { ++quits; }});
+    EXPECT_TRUE(StaysOpenAfter("quitButton"));
+    EXPECT_FALSE(StaysOpenAfter("keepPlayingButton"));
+    EXPECT_EQ(quits, 1);
+}
+
+} // namespace
+} // namespace Chess::Testing
