@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/rules/board.h"
+#include "engine/rules/castling.h"
 
 namespace Engine {
 
@@ -47,6 +48,7 @@ private:
         int prey = Piece::None;
     };
 
+    [[noreturn]] static void ThrowOverflow();
     MoveData& BeginMove(Board& board, int ply);
     static void CompleteSpecialMove(Board& board, Move move, int side);
     static void RevertSpecialMove(Board& board, Move move, int side);
@@ -54,6 +56,83 @@ private:
 
     std::array<MoveData, StackSize> _stack{};
 };
+
+/// What real and null moves share: remembers the position, ends the chance of en passant and passes the turn.
+inline Logic::MoveData& Logic::BeginMove(Board& board, int ply) {
+    if (ply < 0 || ply >= StackSize || board._head >= Board::RepetitionCapacity) [[unlikely]] {
+        ThrowOverflow();
+    }
+    MoveData& undo = _stack[ply];
+    Board::State& state = board._state;
+    undo.before = state;
+    board._repetitionList[board._head++] = state.key;
+
+    if (state.enPassantSquare != Square::None) {
+        state.key ^= HashKeys::GetEnPassantKey(Square::FileOf(state.enPassantSquare));
+        state.enPassantSquare = Square::None;
+    }
+    state.key ^= HashKeys::sideKey;
+    board._sideToMove = Color::Other(board._sideToMove);
+    return undo;
+}
+
+inline void Logic::ToggleKeys(Board& board, int color, int type, int square) {
+    const Key key = HashKeys::GetSquareKey(color, type, square);
+    board._state.key ^= key;
+    board._state.pawnKey ^= type == Piece::Pawn || type == Piece::King ? key : 0;
+}
+
+[[gnu::always_inline]] inline void Logic::MakeMove(Board& board, Move move, int ply) {
+    const int side = board._sideToMove;
+    const int from = MoveDecoder::GetFromSquare(move);
+    const int to = MoveDecoder::GetToSquare(move);
+    const int mover = board.GetTypeOnSquare(from);
+    const int prey = board.GetTypeOnSquare(to);
+    BeginMove(board, ply).prey = prey;
+
+    Board::State& state = board._state;
+    state.reversibleMovesCounter = mover == Piece::Pawn ? 0 : state.reversibleMovesCounter + 1;
+    if (prey != Piece::None) {
+        state.reversibleMovesCounter = 0;
+        board.TakePiece(Color::Other(side), prey, to);
+        ToggleKeys(board, Color::Other(side), prey, to);
+    }
+    board.MovePiece(side, mover, from, to);
+    ToggleKeys(board, side, mover, from);
+    ToggleKeys(board, side, mover, to);
+
+    const int rights = state.castleFlags & Castling::castleMask[from] & Castling::castleMask[to];
+    if (rights != state.castleFlags) {
+        state.key ^= HashKeys::GetCastleKey(state.castleFlags) ^ HashKeys::GetCastleKey(rights);
+        state.castleFlags = rights;
+    }
+    if (MoveDecoder::GetMoveType(move) != MoveFlag::Ordinary) {
+        CompleteSpecialMove(board, move, side);
+    }
+}
+
+[[gnu::always_inline]] inline void Logic::UnmakeMove(Board& board, Move move, int ply) const {
+    UnmakeNullMove(board, ply);
+    const int side = board._sideToMove;
+    const int to = MoveDecoder::GetToSquare(move);
+    if (MoveDecoder::GetMoveType(move) != MoveFlag::Ordinary) {
+        RevertSpecialMove(board, move, side);
+    }
+    board.MovePiece(side, board.GetTypeOnSquare(to), to, MoveDecoder::GetFromSquare(move));
+    if (const int prey = _stack[ply].prey; prey != Piece::None) {
+        board.AddPiece(Color::Other(side), prey, to);
+    }
+}
+
+inline void Logic::MakeNullMove(Board& board, int ply) {
+    BeginMove(board, ply);
+}
+
+inline void Logic::UnmakeNullMove(Board& board, int ply) const {
+    board._state = _stack.at(ply).before;
+    board._sideToMove = Color::Other(board._sideToMove);
+    --board._head;
+}
 
 inline SquareSet Logic::AttacksTo(const Board& board, int square, SquareSet occupied) {
     return (Bitgen::PawnAttacks(Color::Black, square) & board.GetMap(Color::White, Piece::Pawn)) |
