@@ -57,6 +57,8 @@ public:
         return *_cache;
     }
 
+    const T& Default() const { return _default; }
+
     void Set(T value) {
         _cache.emplace(std::move(value));
         Store([this] { return StorageCodec<T>::Write(*_cache); });

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/json/lenient_json.h"
+
+namespace Chess {
+
+/// One value that several holders read and write, and that `PersistentStorage` can save.
+template <class T>
+struct SharedValue {
+    T Value{};
+
+    CHESS_JSON_FIELDS(SharedValue, Value)
+};
+
+/// Either a constant or a shared value.
+template <class T>
+struct ValueReference {
+    T ConstantValue{};
+    SharedValue<T>* Variable = nullptr;
+
+    T Value() const { return Variable ? Variable->Value : ConstantValue; }
+};
+
+using FloatVariable = SharedValue<float>;
+using IntEnumValue = SharedValue<int>;
+using FloatReference = ValueReference<float>;
+using IntReference = ValueReference<int>;
+
+} // namespace Chess
