@@ -1,11 +1,15 @@
 import QtQuick
-import Chess.Ui.Framework
 
-// A wait on the game's clock.
-SequentialAnimation {
+// A wait on the game's clock. A `Timer` or a lone `PauseAnimation` would follow the machine's instead.
+NumberAnimation {
+    id: root
+
     property int time: 0
+    property real progress: 0
 
-    PauseAnimation {
-        duration: Math.max(1, time)
-    }
+    target: root
+    property: "progress"
+    from: 0
+    to: 1
+    duration: Math.max(1, time)
 }

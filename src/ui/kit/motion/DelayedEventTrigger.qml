@@ -7,7 +7,6 @@ QtObject {
 
     property int delay: 500
     readonly property Component _wait: Delay {
-        running: true
         time: root.delay
         onFinished: {
             destroy();
@@ -18,6 +17,6 @@ QtObject {
     signal triggered
 
     function triggerDelayed() {
-        _wait.createObject(root);
+        _wait.createObject(root).start();
     }
 }

@@ -13,6 +13,8 @@ ListView {
     property bool arrowsVisible: false
     // Where the pager last came to rest; `currentIndex` follows the finger. -1 without pages.
     property int currentPage: -1
+    // Unlike `count`, this does not wait for the next frame.
+    readonly property int _pageCount: pages.count
 
     // The player, or one of the functions below, turned to another page.
     signal pageChanged(int index, var item)
@@ -46,6 +48,7 @@ ListView {
     }
 
     function _start() {
+        forceLayout();
         currentPage = Math.min(Math.max(0, startingScreen), count - 1);
         _jumpToCurrentPage();
     }
@@ -65,7 +68,7 @@ ListView {
     preferredHighlightBegin: (width - pageWidth) / 2
     preferredHighlightEnd: (width + pageWidth) / 2
     snapMode: pageWidth > width / 2 ? ListView.SnapOneItem : ListView.SnapToItem
-    onCountChanged: Qt.callLater(_start)
+    on_PageCountChanged: Qt.callLater(_start)
     onMovementEnded: _settle()
     onWidthChanged: Qt.callLater(_jumpToCurrentPage)
     Component.onCompleted: _start()
