@@ -1,0 +1,36 @@
+#include "core/log/crashlytics_exceptions.h"
+#include "core/log/system_console_redirector.h"
+#include "fixture/game_test.h"
+
+#include <iostream>
+
+namespace Chess::Testing {
+namespace {
+
+using LogTest = GameTest;
+
+TEST_F(LogTest, WithTheConsoleOffOnlyBreadcrumbsAreBuilt) {
+    Log::Info("plain");
+    Log::SetEnabled(false);
+    Log::Info([] { return ADD_FAILURE(), "unread"; });
+    Log::Warning([] { return "kept"; }, &Time, Log::Breadcrumb);
+    EXPECT_EQ(Logs, QStringList{"plain"});
+    EXPECT_EQ(Fakes.Crashes.Breadcrumbs, QStringList{"W: [Chess::Clock] kept"});
+}
+
+TEST_F(LogTest, StandardOutputArrivesInWholeLines) {
+    Get<SystemConsoleRedirector>().Redirect();
+    std::cout << "depth " << 4 << std::endl << "unfinished";
+    Restart();
+    EXPECT_EQ(Logs, QStringList{"depth 4"});
+}
+
+TEST_F(LogTest, AProfileExceptionNamesThePlayer) {
+    Get<CrashlyticsExceptions>().LogPlayerProfileException({"Ann", "PL", 7}, "Incomplete");
+    EXPECT_EQ(Fakes.Crashes.UserId, "Unregistered");
+    EXPECT_EQ(Fakes.Crashes.Keys.values(), QStringList({"7", "PL", "Ann"}));
+    EXPECT_EQ(Fakes.Crashes.Exceptions, QStringList{"Incomplete"});
+}
+
+} // namespace
+} // namespace Chess::Testing
