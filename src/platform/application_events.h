@@ -26,6 +26,8 @@ public:
 signals:
     void FocusChanged(bool isFocused);
     void PauseChanged(bool isPaused);
+    /// Emit this to end the game.
+    void QuitRequested();
 
 private:
     bool _isFocused = true;

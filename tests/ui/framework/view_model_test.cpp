@@ -1,4 +1,4 @@
-#include "counter_view_model.h"
+#include "sample_views/counter_view_model.h"
 #include "ui/framework/view/keyed_list_model.h"
 #include "ui_support/screen_test.h"
 

@@ -74,8 +74,7 @@ GameWindow::GameWindow(Services& services) : _services(services), _animations(se
     setColor(Qt::black);
 
     _engine.addImportPath("qrc:/qt/qml");
-    Stage& stage = *services.Make<Stage>(_engine).release();
-    connect(&stage, &Stage::SoundRequested, this, &GameWindow::SoundRequested);
+    services.Make<Stage>(_engine).release();
     _stage.reset(Create("StageLayers", *contentItem()));
     _stage->setTransformOrigin(QQuickItem::TopLeft);
     connect(this, &QWindow::widthChanged, _stage.get(), [this] { FitStage(); });
@@ -93,6 +92,10 @@ void GameWindow::PrepareProcess() {
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
+    // The clock sets the pace, so waiting for the display would only hold up the game's one thread.
+    QSurfaceFormat format;
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
 }
 
 std::unique_ptr<IOpenView> GameWindow::Open(ViewLayer layer, const QString& name) {

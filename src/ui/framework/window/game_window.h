@@ -23,10 +23,6 @@ public:
 
     std::unique_ptr<IOpenView> Open(ViewLayer layer, const QString& name) override;
 
-signals:
-    /// A tap asks for the clip of this name.
-    void SoundRequested(const QString& clip);
-
 private:
     QQuickItem* Create(const QString& name, QQuickItem& parent);
     QQuickItem& Layer(const QString& name) const;

@@ -1,5 +1,6 @@
 #include "ui/framework/window/stage.h"
 
+#include "core/audio/audio_controller.h"
 #include "core/texts/localization_manager.h"
 #include "ui/framework/navigation/loading_scene_animation.h"
 #include "ui/framework/popups/ui_manager.h"
@@ -7,8 +8,9 @@
 namespace Chess {
 
 Stage::Stage(QQmlEngine& engine, ViewCatalog& catalog, UIManager& ui, DialogManager& dialogs,
-             LoadingSceneAnimation& cover, LocalizationManager& texts)
-    : QObject(&engine), _catalog(catalog), _ui(ui), _dialogs(dialogs), _cover(cover), _texts(texts) {
+             LoadingSceneAnimation& cover, LocalizationManager& texts, AudioController& audio)
+    : QObject(&engine), _catalog(catalog), _ui(ui), _dialogs(dialogs), _cover(cover), _texts(texts),
+      _audio(audio) {
     for (QObject* object : std::initializer_list<QObject*>{this, &ui, &cover}) {
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
     }
@@ -49,7 +51,7 @@ QString Stage::localize(int, const QString& key, const QStringList& arguments) c
 
 void Stage::playSound(const QString& clip) {
     if (!clip.isEmpty()) {
-        emit SoundRequested(clip);
+        CallAndReport([&] { _audio.PlaySound(clip); });
     }
 }
 

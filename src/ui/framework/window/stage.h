@@ -4,6 +4,7 @@
 
 namespace Chess {
 
+class AudioController;
 class DialogManager;
 class LoadingSceneAnimation;
 class LocalizationManager;
@@ -25,7 +26,7 @@ class Stage : public QObject {
 public:
     /// The engine owns it.
     Stage(QQmlEngine& engine, ViewCatalog& catalog, UIManager& ui, DialogManager& dialogs,
-          LoadingSceneAnimation& cover, LocalizationManager& texts);
+          LoadingSceneAnimation& cover, LocalizationManager& texts, AudioController& audio);
 
     static Stage* create(QQmlEngine* engine, QJSEngine*);
     static Stage& Of(const QObject& item);
@@ -41,7 +42,6 @@ public:
 signals:
     void bannerHeightChanged();
     void languageChanged();
-    void SoundRequested(const QString& clip);
 
 private:
     QObject* Ui() const;
@@ -52,6 +52,7 @@ private:
     DialogManager& _dialogs;
     LoadingSceneAnimation& _cover;
     LocalizationManager& _texts;
+    AudioController& _audio;
     qreal _bannerHeight = 0;
     int _languageRevision = 0;
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/options.h"
+#include "platform/data_folder.h"
+#include "runtime/clock.h"
+#include "runtime/services.h"
+
+namespace Chess {
+
+class GameWindow;
+
+/// The running game: its data folder, its services and its window.
+class Application : public LifetimeOwner {
+public:
+    using Registration = std::function<void(Services&)>;
+
+    /// Opens the window and begins start-up. Raises, with a line fit for the player, if the game can't start.
+    /// `replaceServices` runs when all services are declared and none is in use: for tests.
+    Application(const Options& options, Clock& clock, const Registration& replaceServices = {});
+    ~Application();
+
+    Services& All() { return _services; }
+    template <class T>
+    T& Get() {
+        return _services.Get<T>();
+    }
+    GameWindow& Window() const { return *_window; }
+
+    /// Moves time on for the game and for all that runs along with it.
+    void Skip(Duration duration);
+
+private:
+    /// Held for as long as the application lives, because there can be only one.
+    struct SoleInstance {
+        SoleInstance();
+        ~SoleInstance();
+    };
+
+    void DeclareServices(const Options& options, Clock& clock);
+    void ReportUnhandledErrors();
+    void OpenWindow();
+    void UpdateForeground();
+    Task<> Start();
+
+    SoleInstance _soleInstance;
+    DataFolder _folder;
+    Services _services;
+    UnhandledErrorHandler _outerErrorHandler;
+    std::unique_ptr<GameWindow> _window;
+};
+
+} // namespace Chess

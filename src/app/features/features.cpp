@@ -1,0 +1,10 @@
+#include "app/features/features.h"
+
+namespace Chess {
+
+void WireFeatures(Services& services, StartUpSteps& steps) {
+    WireCore(services, steps);
+    WireScreens(services, steps);
+}
+
+} // namespace Chess

@@ -1,0 +1,19 @@
+import QtQuick
+import Chess.Ui.Framework
+
+DialogView {
+    id: root
+
+    onBackPressed: viewModel.Dismiss()
+    onBackgroundTapped: viewModel.Dismiss()
+
+    QuestionCard {
+        acceptText: Texts.get("ok")
+        description: root.viewState.Description
+        icon: "warning"
+        title: Texts.get("error_key")
+
+        onAccepted: root.viewModel.Dismiss()
+        onCloseClicked: root.viewModel.Dismiss()
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import Chess.Ui.Framework
+
+PopupView {
+    id: root
+
+    onBackPressed: viewModel.RequestClose()
+    onBackgroundTapped: viewModel.RequestClose()
+
+    QuestionCard {
+        acceptText: root.viewState.AcceptButtonText
+        closeVisible: root.viewState.CloseButtonActive
+        declineText: root.viewState.DeclineButtonActive ? root.viewState.DeclineButtonText : ""
+        description: root.viewState.DescriptionText
+        goldPrice: root.viewState.Fee
+        title: root.viewState.TitleHeaderActive ? root.viewState.TitleText : ""
+
+        onAccepted: root.viewModel.Accept()
+        onCloseClicked: root.viewModel.RequestClose()
+        onDeclined: root.viewModel.Decline()
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/log/log.h"
+#include "driver/driver.h"
+#include "driver/problem_watch.h"
+#include "fixture/fake_platform.h"
+#include "runtime/json.h"
+#include "support/async.h"
+
+#include <QTemporaryDir>
+
+namespace Chess::Testing {
+
+/// The real game in a real window, with a data folder of its own, played through the `Driver`.
+/// A QML warning, an unhandled error or a missing text fails the test.
+///
+///     TEST_F(Journey, TheSettingsOpenFromTheMenu) {
+///         Start();
+///         Tap("settingsButton");
+///         Wait("SettingsView");
+///         Screenshot("settings");
+///     }
+///
+/// Time moves only while the driver waits or advances.
+class Journey : public testing::Test, public Driving::Driver {
+protected:
+    Journey();
+    ~Journey() override;
+
+    /// Starts the game and waits for the home scene.
+    void Start();
+    /// Starts the game and waits for nothing.
+    void Launch();
+    void Stop();
+    /// The files and the time stay.
+    void Restart(Duration closedFor = {});
+
+    /// For arranging and checking what a player can't see.
+    template <class T>
+    T& Get() {
+        return Game().Get<T>();
+    }
+    Application& Game() { return _game.value(); }
+    bool HasQuit() const { return _hasQuit; }
+    bool Logged(const QString& text) const;
+    /// The warnings and unhandled errors so far, which then no longer fail the test.
+    QStringList TakeProblems() { return _problems.Take(); }
+
+    /// Lets a second pass, and saves NAME.png in the folder that CHESS_SCREENSHOTS names, if it is set.
+    void Screenshot(const QString& name);
+
+    /// These count from the next start. `Remote` overrides remote values: `Remote["gold_hint_cost"] = 50`.
+    Options LaunchOptions;
+    Json Remote = Json::object();
+    Application::Registration ReplaceServices;
+
+    Clock Time{Clock().UtcNow()};
+    /// What would reach outside the game.
+    struct {
+        FakeAnalytics Analytics;
+        FakeDevice Device;
+        FakeAudioOutput Audio;
+    } Fakes;
+
+private:
+    void TearDown() override;
+    void UseTestServices(Services& services);
+
+    Driving::ProblemWatch _problems;
+    QTemporaryDir _folder;
+    mutable std::mutex _logMutex;
+    QStringList _log;
+    Log::ConsoleScope _console;
+    std::optional<Application> _game;
+    bool _hasQuit = false;
+};
+
+} // namespace Chess::Testing

@@ -1,0 +1,16 @@
+#include "driver/driver.h"
+#include "ui/framework/window/game_window.h"
+
+#include <QGuiApplication>
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
+    Chess::Driving::UseAnyDisplay();
+    Chess::GameWindow::PrepareProcess();
+    const QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

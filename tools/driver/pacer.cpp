@@ -1,0 +1,111 @@
+#include "driver/pacer.h"
+
+#include "driver/thread_activity.h"
+#include "ui/framework/window/game_window.h"
+
+#include <QDeadlineTimer>
+#include <QScopedValueRollback>
+#include <QTest>
+
+#include <thread>
+
+namespace Chess::Driving {
+namespace {
+
+constexpr Duration SmallestSkip = 3 * Clock::FrameInterval;
+constexpr Duration LargestSkip = 1s;
+/// A very long skip goes in larger strides, so as not to take more than this many.
+constexpr int MostSkips = 2000;
+/// A skip grows to this fraction of the time skipped so far.
+constexpr int SkipGrowth = 20;
+constexpr Duration PauseLength = 2ms;
+constexpr Duration LongestCatchUp = 5s;
+/// Lists and layouts move on only with a frame, so one is drawn now and then even if nobody looks.
+constexpr Duration UnwatchedFrameInterval = 1s;
+
+void HandleEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+Pacer::Pacer(Application& game) : _game(game) {
+    _keepAnimating.setStartValue(0);
+    _keepAnimating.setEndValue(0);
+    _keepAnimating.setLoopCount(-1);
+    _keepAnimating.start();
+    game.Window().installEventFilter(this);
+    if (!QTest::qWaitForWindowExposed(&game.Window(), Duration(1min).count())) {
+        throw std::runtime_error("The window never appeared");
+    }
+}
+
+void Pacer::Step() {
+    if (IsQuiet() && _skipsTime) {
+        _game.Skip(SmallestSkip);
+    } else {
+        Pause();
+    }
+    HandleEvents();
+    if (_game.Get<Clock>().Now(TimeBase::Real) - _drawnAt >= UnwatchedFrameInterval) {
+        Draw();
+    }
+}
+
+void Pacer::Advance(Duration duration) {
+    Refresh();
+    const Duration largest = std::max(LargestSkip, duration / MostSkips);
+    QDeadlineTimer patience(LongestCatchUp);
+    for (Duration done{}; done < duration;) {
+        if (IsQuiet()) {
+            patience.setRemainingTime(LongestCatchUp);
+        } else if (!patience.hasExpired()) {
+            std::this_thread::sleep_for(PauseLength / 2.0);
+            continue;
+        }
+        const Duration skip = std::min(std::clamp(done / SkipGrowth, SmallestSkip, largest), duration - done);
+        _game.Skip(skip);
+        done += skip;
+    }
+    Refresh();
+}
+
+void Pacer::Refresh() {
+    HandleEvents();
+    Draw();
+}
+
+// Looks twice, since one thread may wake another and fall asleep while they are being looked over.
+bool Pacer::IsQuiet() {
+    for (int look = 0; look < 2; ++look) {
+        HandleEvents();
+        if (AreOtherThreadsBusy()) {
+            return false;
+        }
+    }
+    HandleEvents();
+    return !AreOtherThreadsBusy();
+}
+
+// A clock that stands by itself is moved along with the machine's.
+void Pacer::Pause() {
+    const Clock& clock = _game.Get<Clock>();
+    const Duration before = clock.Now(TimeBase::Real);
+    std::this_thread::sleep_for(PauseLength);
+    _game.Skip(std::max(0ms, PauseLength - (clock.Now(TimeBase::Real) - before)));
+}
+
+void Pacer::Draw() {
+    _drawnAt = _game.Get<Clock>().Now(TimeBase::Real);
+    // Asked for or not: a request takes a few milliseconds to arrive.
+    const QScopedValueRollback drawing(_isDrawing, true);
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&_game.Window(), &request);
+}
+
+bool Pacer::eventFilter(QObject*, QEvent* event) {
+    return event->type() == QEvent::UpdateRequest && !_isDrawing;
+}
+
+} // namespace Chess::Driving

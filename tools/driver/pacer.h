@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/application.h"
+
+#include <QVariantAnimation>
+
+namespace Chess::Driving {
+
+/// Runs the game for a driver: as fast as it can go, and drawing only the frames that are looked at.
+class Pacer : QObject {
+public:
+    explicit Pacer(Application& game);
+
+    /// Off, waiting takes as long as it would for a player. Needed when another process plays along.
+    void SetSkipsTime(bool skipsTime) { _skipsTime = skipsTime; }
+
+    /// Lets the game go on for a moment.
+    void Step();
+    /// Skips ahead, letting other threads catch up on the way.
+    void Advance(Duration duration);
+    /// Handles what is queued, and brings the layouts and the picture up to date.
+    void Refresh();
+
+private:
+    bool IsQuiet();
+    void Pause();
+    void Draw();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    Application& _game;
+    /// When all that runs is a pause or a QML Timer, Qt sleeps on the machine's time instead of the clock's.
+    QVariantAnimation _keepAnimating;
+    Duration _drawnAt{};
+    bool _skipsTime = true;
+    bool _isDrawing = false;
+};
+
+} // namespace Chess::Driving
