@@ -12,6 +12,12 @@ struct ApplicationInfo {
     QString ProductName;
     QString Version;
     int BuildNumber = 0;
+    /// Logs every request to the servers. Not the same as the development mode of `AppConfig`.
+#ifdef NDEBUG
+    bool IsDebugBuild = false;
+#else
+    bool IsDebugBuild = true;
+#endif
 
     static ApplicationInfo OfThisBuild();
 };

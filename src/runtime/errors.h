@@ -13,6 +13,7 @@ namespace Chess {
 class OperationCanceledException : public std::runtime_error {
 public:
     OperationCanceledException() : std::runtime_error("The operation was canceled.") {}
+    explicit OperationCanceledException(const char* reason) : std::runtime_error(reason) {}
 };
 
 /// The awaited work outlasted its time limit.

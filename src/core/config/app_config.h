@@ -21,6 +21,9 @@ struct AppConfig {
     GameServer ProductionServer;
     /// The game's page in the store, where an outdated version sends the player.
     QString StorePageUrl;
+    int GameServerPort = 443;
+    /// "https", or "http" for a server on this computer.
+    QString GameServerScheme = "https";
 };
 
 namespace AppConfigProvider {
