@@ -42,8 +42,8 @@ AppConfig AppConfigProvider::GetAppConfig(const QString& overrideFile) {
                 .StagingServer = ServerOf(json, "staging_server"),
                 .ProductionServer = ServerOf(json, "production_server"),
                 .StorePageUrl = MemberOr<QString>(json, "store_page_url"),
-.GameServerPort = MemberOr(json, "game_server_port", AppConfig().GameServerPort),
-.GameServerScheme = MemberOr(json, "game_server_scheme", AppConfig().GameServerScheme)};
+                .GameServerPort = MemberOr(json, "game_server_port", AppConfig().GameServerPort),
+                .GameServerScheme = MemberOr(json, "game_server_scheme", AppConfig().GameServerScheme)};
     } catch (const Json::exception& error) {
         throw std::runtime_error(fmt::format("The configuration {} has a value of the wrong type: {}",
                                              overrideFile, error.what()));

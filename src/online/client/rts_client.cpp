@@ -19,9 +19,10 @@ void RtsLogger(const QString& line, bool isFailure) {
 
 } // namespace
 
-RtsClient::RtsClient(AccountLink& account, HttpClient& http, const ApplicationInfo& application, CrashReporter& crashReporter, Clock& clock,
-                     Random& random)
-    : _account(account), _http(http), _application(application), _crashReporter(crashReporter), _clock(clock), _random(random) {}
+RtsClient::RtsClient(AccountLink& account, HttpClient& http, const ApplicationInfo& application,
+                     CrashReporter& crashReporter, Clock& clock, Random& random)
+    : _account(account), _http(http), _application(application), _crashReporter(crashReporter), _clock(clock),
+      _random(random) {}
 
 void RtsClient::Initialize(const Config& config, const QString& serverKey) {
     if (_client) {
@@ -91,7 +92,8 @@ Task<> RtsClient::Authenticate(std::stop_token token) {
     }
 }
 
-Task<Json> RtsClient::ExecuteCallAsync(std::function<ServerCall(const QString&)> makeCall, CallOptions options) {
+Task<Json> RtsClient::ExecuteCallAsync(std::function<ServerCall(const QString&)> makeCall,
+                                       CallOptions options) {
     const SessionPtr session = co_await AuthenticateIfNeeded(options.LoginToken);
     co_return co_await _client.value().Call(session, makeCall(session->UserId()), options.Retry,
                                             options.RequestToken);

@@ -46,8 +46,8 @@ public:
     static constexpr int ChannelMessagesLimit = 10;
     static constexpr int MinimalAcceptableLeadearboardListSize = 1;
 
-    RtsClient(AccountLink& account, HttpClient& http, const ApplicationInfo& application, CrashReporter& crashReporter, Clock& clock,
-              Random& random);
+    RtsClient(AccountLink& account, HttpClient& http, const ApplicationInfo& application,
+              CrashReporter& crashReporter, Clock& clock, Random& random);
 
     /// Only the first call counts.
     void Initialize(const Config& config, const QString& serverKey);
@@ -82,10 +82,9 @@ public:
 
     // Tournaments and leaderboards. Times are Unix seconds.
 
-    Task<std::vector<ServerTournament>> FetchTournamentData(std::optional<qint64> startTime,
-                                                            std::optional<qint64> endTime, int categoryStart,
-                                                            int categoryEnd,
-                                                            int limit = MinimalAcceptableLeadearboardListSize);
+    Task<std::vector<ServerTournament>>
+    FetchTournamentData(std::optional<qint64> startTime, std::optional<qint64> endTime, int categoryStart,
+                        int categoryEnd, int limit = MinimalAcceptableLeadearboardListSize);
     Task<> JoinTournament(QString arenaTournamentId);
     Task<LeaderboardRecordList> ListTournamentRecords(QString tournamentId, bool withUserRecords,
                                                       std::optional<qint64> tournamentEndTimestamp = {},
@@ -141,9 +140,11 @@ private:
     Task<> Authenticate(std::stop_token token);
 
     /// `makeCall` runs after the login, and is given the player's id.
-    Task<Json> ExecuteCallAsync(std::function<ServerCall(const QString& userId)> makeCall, CallOptions options);
+    Task<Json> ExecuteCallAsync(std::function<ServerCall(const QString& userId)> makeCall,
+                                CallOptions options);
     Task<Json> ExecuteCallAsync(ServerCall call, CallOptions options);
-    Task<> ChangeFriends(const char* method, QString path, TextList ids, TextList names, std::stop_token token);
+    Task<> ChangeFriends(const char* method, QString path, TextList ids, TextList names,
+                         std::stop_token token);
     Task<> ChangeClan(QString clanId, const char* action, TextList userIds, std::stop_token token);
     Task<RpcMessage> Rpc(const char* id, std::optional<Json> payload, CallOptions options);
 

@@ -69,7 +69,8 @@ Task<FriendList> RtsClient::ListFriends(QString cursor, int amount, std::stop_to
     return As<FriendList>(ExecuteCallAsync(call, {OwnRetry(), token, token}));
 }
 
-Task<ChannelMessageList> RtsClient::ListMessagesInChannel(QString channelId, std::stop_token token, int limit) {
+Task<ChannelMessageList> RtsClient::ListMessagesInChannel(QString channelId, std::stop_token token,
+                                                          int limit) {
     const ServerCall call{Get, "/v2/channel/" + Segment(channelId),
                           Query().Add("limit", limit).Add("forward", "false")};
     return As<ChannelMessageList>(ExecuteCallAsync(call, {.RequestToken = token}));
@@ -114,8 +115,8 @@ RtsClient::ListTournamentRecordsAroundOwnerAsync(QString arenaTournamentId) {
     return MemberOf(&LeaderboardRecordList::Records, ExecuteCallAsync(makeCall, {}));
 }
 
-Task<LeaderboardRecordList> RtsClient::ListLeaderboardRecordsAsync(QString leaderboardId, std::stop_token token,
-                                                                   TextList ownerIds,
+Task<LeaderboardRecordList> RtsClient::ListLeaderboardRecordsAsync(QString leaderboardId,
+                                                                   std::stop_token token, TextList ownerIds,
                                                                    std::optional<qint64> expiry, int limit,
                                                                    QString cursor) {
     const ServerCall call{Get, "/v2/leaderboard/" + Segment(leaderboardId),
@@ -157,7 +158,8 @@ Task<> RtsClient::AcceptMember(QString clanId, QString userId, std::stop_token t
 }
 
 Task<> RtsClient::ChangeClan(QString clanId, const char* action, TextList userIds, std::stop_token token) {
-    const ServerCall call{Post, "/v2/group/" + Segment(clanId) + action, Query().AddEach("user_ids", userIds)};
+    const ServerCall call{Post, "/v2/group/" + Segment(clanId) + action,
+                          Query().AddEach("user_ids", userIds)};
     co_await ExecuteCallAsync(call, {OwnRetry(), token});
 }
 

@@ -77,7 +77,8 @@ Task<> RtsClient::ConfirmTournamentRewardsClaimed(TextList claimedGrantIds) {
     co_await Rpc(Rpcid::PrizeClaimMultiple, Json(PrizeClaimPayload{claimedGrantIds}), {});
 }
 
-Task<std::optional<ApplyRvBonusResponse>> RtsClient::ApplyRvBonus(QString tournamentId, std::stop_token token) {
+Task<std::optional<ApplyRvBonusResponse>> RtsClient::ApplyRvBonus(QString tournamentId,
+                                                                  std::stop_token token) {
     return Parsed<ApplyRvBonusResponse>(
         Rpc(Rpcid::ApplyRvBonus, Json(TournamentPayload{tournamentId}), {OwnRetry(), token}));
 }
@@ -95,8 +96,8 @@ Task<RpcMessage> RtsClient::LeaveClan(QString clanId, std::stop_token token) {
     return Rpc(Rpcid::ClansLeave, Json(ClanLeavePayload{clanId}), {OwnRetry(), token});
 }
 
-Task<RpcMessage> RtsClient::CreateClan(QString clanName, std::stop_token token, QString avatarUrl, bool isOpen,
-                                       QString langTag) {
+Task<RpcMessage> RtsClient::CreateClan(QString clanName, std::stop_token token, QString avatarUrl,
+                                       bool isOpen, QString langTag) {
     const ClanCreatePayload payload{clanName, langTag, ProductChess, isOpen, avatarUrl};
     return Rpc(Rpcid::ClansCreate, Json(payload), {OwnRetry(), token});
 }

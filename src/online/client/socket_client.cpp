@@ -83,9 +83,10 @@ Task<> SocketClient::SendChatMessage(QString channelId, QString message) {
     Log::Info(Format("Message send: {0} - {1}", ack.MessageId, ack.Code));
 }
 
-Task<JoinedChannel> SocketClient::JoinChatAsync(QString target, ChannelType type, bool persistence, bool hidden,
-                                                std::stop_token token) {
-    return Request<JoinedChannel>("channel_join", ChannelJoinRequest{target, type, persistence, hidden}, token);
+Task<JoinedChannel> SocketClient::JoinChatAsync(QString target, ChannelType type, bool persistence,
+                                                bool hidden, std::stop_token token) {
+    return Request<JoinedChannel>("channel_join", ChannelJoinRequest{target, type, persistence, hidden},
+                                  token);
 }
 
 Task<> SocketClient::LeaveChatAsync(QString channelId, std::stop_token token) {
@@ -94,14 +95,15 @@ Task<> SocketClient::LeaveChatAsync(QString channelId, std::stop_token token) {
 
 Task<ChannelMessageAck> SocketClient::WriteChatMessageAsync(QString channelId, QString content,
                                                             std::stop_token token) {
-    return Request<ChannelMessageAck>("channel_message_send", ChannelMessageRequest{channelId, content}, token);
+    return Request<ChannelMessageAck>("channel_message_send", ChannelMessageRequest{channelId, content},
+                                      token);
 }
 
 Task<ChannelMessageAck> SocketClient::UpdateChatMessageAsync(QString channelId, QString messageId,
                                                              QString content, std::stop_token token) {
     return Request<ChannelMessageAck>(
-        "channel_message_update", {{"channel_id", channelId}, {"message_id", messageId}, {"content", content}},
-        token);
+        "channel_message_update",
+        {{"channel_id", channelId}, {"message_id", messageId}, {"content", content}}, token);
 }
 
 Task<ChannelMessageAck> SocketClient::RemoveChatMessageAsync(QString channelId, QString messageId,
@@ -122,7 +124,8 @@ Task<> SocketClient::PublishStatus(QString status) {
     }
 }
 
-Task<StatusReply> SocketClient::FollowUsersAsync(TextList userIds, TextList usernames, std::stop_token token) {
+Task<StatusReply> SocketClient::FollowUsersAsync(TextList userIds, TextList usernames,
+                                                 std::stop_token token) {
     Json body{{"user_ids", userIds}};
     if (!usernames.empty()) {
         body["usernames"] = usernames;
@@ -198,10 +201,12 @@ Task<> SocketClient::RemoveMatchmakerPartyAsync(QString partyId, QString ticket,
     return Request("party_matchmaker_remove", {{"party_id", partyId}, {"ticket", ticket}}, token);
 }
 
-Task<> SocketClient::SendPartyDataAsync(QString partyId, qint64 opCode, QByteArray data, std::stop_token token) {
-    return Send("party_data_send",
-                {{"party_id", partyId}, {"op_code", QString::number(opCode)}, {"data", QString(data.toBase64())}},
-                token);
+Task<> SocketClient::SendPartyDataAsync(QString partyId, qint64 opCode, QByteArray data,
+                                        std::stop_token token) {
+    return Send(
+        "party_data_send",
+        {{"party_id", partyId}, {"op_code", QString::number(opCode)}, {"data", QString(data.toBase64())}},
+        token);
 }
 
 } // namespace Chess::Online

@@ -60,7 +60,8 @@ public:
     Task<ChannelMessageAck> WriteChatMessageAsync(QString channelId, QString content, std::stop_token token);
     Task<ChannelMessageAck> UpdateChatMessageAsync(QString channelId, QString messageId, QString content,
                                                    std::stop_token token);
-    Task<ChannelMessageAck> RemoveChatMessageAsync(QString channelId, QString messageId, std::stop_token token);
+    Task<ChannelMessageAck> RemoveChatMessageAsync(QString channelId, QString messageId,
+                                                   std::stop_token token);
 
     // Presence
 

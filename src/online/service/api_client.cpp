@@ -109,7 +109,8 @@ Task<UsersDto> ApiClient::GetUsersAsync(TextList userIds, bool includeRatings, b
 
 Task<QString> ApiClient::CreateTransferSignInToken(QString transferData, std::stop_token token) {
     const SignInTokenBody body{{transferData, TransferSchemaVersion}};
-    const auto created = co_await RequestData<SignInTokenCreatedData>({Post, SignInTokensPath, Json(body)}, token);
+    const auto created =
+        co_await RequestData<SignInTokenCreatedData>({Post, SignInTokensPath, Json(body)}, token);
     if (created.TokenId.isEmpty()) {
         ThrowIncomplete();
     }
@@ -149,9 +150,8 @@ Task<OnlineEloRanking> ApiClient::GetCountryEloRankingAsync(std::stop_token toke
                               rankingEntriesLimit, includeActorRank);
 }
 
-Task<OnlineEloRankingEntries> ApiClient::GetEloRankingEntriesForActorAsync(std::stop_token token,
-                                                                           QString actorId,
-                                                                           QString leaderboardId) {
+Task<OnlineEloRankingEntries>
+ApiClient::GetEloRankingEntriesForActorAsync(std::stop_token token, QString actorId, QString leaderboardId) {
     const Query query = Query().Add("actor_id", actorId).Add("leaderboard_ids[]", leaderboardId);
     return RequestData<OnlineEloRankingEntries>({Get, "/rankings/leaderboard-entries", {}, query}, token);
 }
@@ -198,11 +198,13 @@ Task<std::optional<Ticket>> ApiClient::GetTicketAsync(QString ticketId, std::sto
 }
 
 Task<> ApiClient::DeleteTicketAsync(QString ticketId, std::stop_token token) {
-    co_await _rest.SendRequest({.Method = Delete, .Resource = TicketPath(ticketId), .ApplyDevFlags = true}, token);
+    co_await _rest.SendRequest({.Method = Delete, .Resource = TicketPath(ticketId), .ApplyDevFlags = true},
+                               token);
 }
 
 Task<ArchivedGameData> ApiClient::GetArchivedGame(QString userId, QString gameId, std::stop_token token) {
-    auto game = co_await RequestData<ArchivedGameData>({Get, "/gamesarchive" + GamePath(userId, gameId)}, token);
+    auto game =
+        co_await RequestData<ArchivedGameData>({Get, "/gamesarchive" + GamePath(userId, gameId)}, token);
     game.OwnerId = userId;
     co_return game;
 }

@@ -35,8 +35,8 @@ public:
     Task<> SendUserHighlights(Json highlights, std::stop_token token);
     Task<UserDto> GetUserAsync(QString userId, bool includeRatings = false, bool includeHighlights = false,
                                std::stop_token token = {});
-    Task<UsersDto> GetUsersAsync(TextList userIds, bool includeRatings = false, bool includeHighlights = false,
-                                 std::stop_token token = {});
+    Task<UsersDto> GetUsersAsync(TextList userIds, bool includeRatings = false,
+                                 bool includeHighlights = false, std::stop_token token = {});
 
     /// Gives the transfer code.
     Task<QString> CreateTransferSignInToken(QString transferData, std::stop_token token);
@@ -60,9 +60,8 @@ public:
                                                                     QString leaderboardId);
     Task<OnlineEloRankingEntries> GetGlobalEloRankingEntriesForActorAsync(std::stop_token token,
                                                                           QString actorId);
-    Task<OnlineEloRankingEntries> GetCountryEloRankingEntriesForActorAsync(std::stop_token token,
-                                                                           QString actorId,
-                                                                           QString userCountryCode);
+    Task<OnlineEloRankingEntries>
+    GetCountryEloRankingEntriesForActorAsync(std::stop_token token, QString actorId, QString userCountryCode);
 
     // Matchmaking
 

@@ -28,7 +28,8 @@ void Module::Initialize() {
         });
     };
     logWithFlag(&Service::OnConnected, "OnConnected", "wasReconnected");
-    logWithFlag(&Service::OnDisconnectedUnexpectedly, "OnDisconnectedUnexpectedly", "willReconnectAutomatically");
+    logWithFlag(&Service::OnDisconnectedUnexpectedly, "OnDisconnectedUnexpectedly",
+                "willReconnectAutomatically");
     logWithFlag(&Service::OnConnectionFailed, "OnConnectionFailed", "willRetryAutomatically");
     Observe(_service, &Service::OnDisconnectedExpectedly,
             [this] { Log::Info("OnDisconnectedExpectedly()", this); });

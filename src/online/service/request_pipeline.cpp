@@ -38,7 +38,8 @@ Task<> Service::ExecCallerAsync(Attempt attempt, std::stop_token token, TryOptio
     if (!_initialized.IsDone()) {
         co_await _initialized.Wait(token);
     }
-    const Duration connectLimit(options.WaitUntilConnectedMs.value_or(_config.onlineRequestWaitUntilConnectedMs));
+    const Duration connectLimit(
+        options.WaitUntilConnectedMs.value_or(_config.onlineRequestWaitUntilConnectedMs));
     if (connectLimit > 0ms) {
         co_await AwaitConnect(connectLimit);
         ThrowIfCanceled(token);

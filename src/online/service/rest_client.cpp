@@ -25,11 +25,14 @@ QByteArray UserAgentOf(const ApplicationInfo& application) {
 }
 
 const char* NameOf(HttpOutcome failure) {
-    return failure == HttpOutcome::TimedOut ? "TimedOut" : failure == HttpOutcome::Aborted ? "Aborted" : "Error";
+    return failure == HttpOutcome::TimedOut  ? "TimedOut"
+           : failure == HttpOutcome::Aborted ? "Aborted"
+                                             : "Error";
 }
 
 Json EnvelopeOf(const HttpResponse& response) {
-    static const QByteArrayList jsonTypes = {"application/json", "text/json", "text/x-json", "text/javascript"};
+    static const QByteArrayList jsonTypes = {"application/json", "text/json", "text/x-json",
+                                             "text/javascript"};
     const QByteArray type = response.ContentType.split(';').first().trimmed().toLower();
     if (response.Body.isEmpty() || !(jsonTypes.contains(type) || type.endsWith("+json"))) {
         return nullptr;
@@ -108,7 +111,8 @@ Task<Json> RestClient::SendRequest(ApiRequest request, std::stop_token token) {
 
 RestClient::Settings RestClient::ReadSettings() const {
     Settings settings{Duration(_remoteConfig.GetOnlineApiTimeoutMs())};
-    ApiRecordReader().Read(TryParseJson(_remoteConfig.GetDevFlags().toUtf8()).value_or(Json()), settings.DevFlags);
+    ApiRecordReader().Read(TryParseJson(_remoteConfig.GetDevFlags().toUtf8()).value_or(Json()),
+                           settings.DevFlags);
     return settings;
 }
 

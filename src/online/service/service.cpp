@@ -18,7 +18,8 @@ Service::Service(SocketClient& socketClient, RtsClient& rtsClient, ApiClient& ap
 void Service::Initialize() {
     ReadConfig();
     _clients.Rts.Initialize(_config, _remoteConfig.GetNakamaArenaServerKey());
-    _clients.Socket.Initialize([this] { return ResolveSession(); }, [this] { return _clients.Rts.Session(); });
+    _clients.Socket.Initialize([this] { return ResolveSession(); },
+                               [this] { return _clients.Rts.Session(); });
     LogConnectionEvents();
     RepeatEventsOf(_clients.Socket);
     Observe(_application, &ApplicationEvents::FocusChanged,

@@ -80,13 +80,15 @@ public:
     Task<> Disconnect(bool invalidateSession);
 
     /// A disconnection cancels nothing, since requests and matches outlast it: this is the given token.
-    static std::stop_token ExtendCancellationTokenWithSocketDisconnectionToken(std::stop_token token) { return token; }
+    static std::stop_token ExtendCancellationTokenWithSocketDisconnectionToken(std::stop_token token) {
+        return token;
+    }
 
     /// Runs one request, and repeats it after a network failure or a time-out.
     ///
     ///     const UserDto user = co_await _service.Try(
-    ///         [id](ApiClient& api, std::stop_token token) { return api.GetUserAsync(id, true, true, token); },
-    ///         Lifetime());
+    ///         [id](ApiClient& api, std::stop_token token) { return api.GetUserAsync(id, true, true, token);
+    ///         }, Lifetime());
     ///
     /// The caller takes `SocketClient&`, `RtsClient&`, `ApiClient&`, all three or none, and then the
     /// attempt's token; it returns a task or a value. The request ends in that result, `NoInternetException`,

@@ -50,8 +50,8 @@ Task<SessionPtr> GameServerClient::AuthenticateCustom(LoginRequest login, RetryP
 }
 
 Task<> GameServerClient::RefreshSession(SessionPtr session, RetryPolicy retry, std::stop_token token) {
-    const ServerCall call{HttpMethod::Post, "/v2/account/session/refresh", {},
-                          Json(RefreshRequest{session->RefreshToken()})};
+    const ServerCall call{
+        HttpMethod::Post, "/v2/account/session/refresh", {}, Json(RefreshRequest{session->RefreshToken()})};
     const Json answer = co_await Send(call, ServerKeyAuthorization(), retry, token);
     *session = Session(answer.get<SessionTokens>());
 }

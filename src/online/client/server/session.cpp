@@ -7,7 +7,8 @@ namespace {
 
 /// The middle part of a JWT. Only the server can check the signature.
 SessionClaims ClaimsOf(const QString& token) {
-    const auto payload = QByteArray::fromBase64(token.section('.', 1, 1).toLatin1(), QByteArray::Base64UrlEncoding);
+    const auto payload =
+        QByteArray::fromBase64(token.section('.', 1, 1).toLatin1(), QByteArray::Base64UrlEncoding);
     SessionClaims claims;
     RecordReader([](const QString&) {}).Read(TryParseJson(payload).value_or(Json()), claims);
     return claims;

@@ -16,12 +16,15 @@ void Raise(const char* event, const std::function<void()>& raise, const char* lo
     try {
         raise();
     } catch (const std::exception& error) {
-        Log::Error(Format("{0}Exception thrown during handling {1}(): {2}", logContext, event, error.what()), Prefix, Log::Breadcrumb);
+        Log::Error(Format("{0}Exception thrown during handling {1}(): {2}", logContext, event, error.what()),
+                   Prefix, Log::Breadcrumb);
     }
 }
 
 void LogSession(const char* how, const SessionPtr& session, UtcTime now) {
-    Log::Info(Format("Connect(): {0} session ({1}): expired: {2}", how, session ? session->Description() : "", session ? BoolText(session->IsExpired(now)) : ""), Prefix, Log::Breadcrumb);
+    Log::Info(Format("Connect(): {0} session ({1}): expired: {2}", how, session ? session->Description() : "",
+                     session ? BoolText(session->IsExpired(now)) : ""),
+              Prefix, Log::Breadcrumb);
 }
 
 /// A connection that is dropped cancels what still waits on it; to the caller that is a broken network.
@@ -36,7 +39,8 @@ Task<T> FailIfDropped(Task<T> exchange) {
 
 } // namespace
 
-Socket::Socket(const Config& config, SocketRtsEvents& events, AccountLink& account, AsyncTaskUtils& flights, Clock& clock)
+Socket::Socket(const Config& config, SocketRtsEvents& events, AccountLink& account, AsyncTaskUtils& flights,
+               Clock& clock)
     : _config(config), _events(events), _account(account), _flights(flights), _clock(clock),
       _state(std::make_shared<SocketStateDown>()) {}
 
@@ -100,7 +104,9 @@ Task<SessionPtr> Socket::ObtainSession() {
         LogSession("resolved", session, _clock.UtcNow());
     }
     if (!session) {
-        Log::Error(Format("Connect(): session resolver did not return user session, timed out: {0}", BoolText(_clock.Now(TimeBase::Real) >= windowEnd)), Prefix, Log::Breadcrumb);
+        Log::Error(Format("Connect(): session resolver did not return user session, timed out: {0}",
+                          BoolText(_clock.Now(TimeBase::Real) >= windowEnd)),
+                   Prefix, Log::Breadcrumb);
     }
     co_return session;
 }
@@ -124,7 +130,9 @@ void Socket::TransitToState(std::shared_ptr<SocketState> state) {
         return;
     }
     _state->disconnect(this);
-    Log::Info(Format("_transitToState(): {0} => {1}", LogPrefix(_state.get()).Text(), LogPrefix(state.get()).Text()), Prefix, Log::Breadcrumb);
+    Log::Info(Format("_transitToState(): {0} => {1}", LogPrefix(_state.get()).Text(),
+                     LogPrefix(state.get()).Text()),
+              Prefix, Log::Breadcrumb);
     Retire(std::exchange(_state, std::move(state)));
     connect(_state.get(), &SocketState::OnDisconnected, this, &Socket::OnSocketDisconnectedUnexpectedly);
 }
@@ -188,9 +196,12 @@ void Socket::DisconnectOnBackground() {
 }
 
 void Socket::ReconnectFromBackground() {
-    Log::Info(Format("ReconnectFromBackground(): wasEverConnected: {0}", BoolText(_wasEverConnected)), Prefix, Log::Breadcrumb);
+    Log::Info(Format("ReconnectFromBackground(): wasEverConnected: {0}", BoolText(_wasEverConnected)), Prefix,
+              Log::Breadcrumb);
     if (IsConnecting() || _isReconnectScheduled) {
-        Log::Info(Format("ReconnectFromBackground(): Socket IsConnecting {0} || _isReconnectScheduled {1}", BoolText(IsConnecting()), BoolText(_isReconnectScheduled)), Prefix, Log::Breadcrumb);
+        Log::Info(Format("ReconnectFromBackground(): Socket IsConnecting {0} || _isReconnectScheduled {1}",
+                         BoolText(IsConnecting()), BoolText(_isReconnectScheduled)),
+                  Prefix, Log::Breadcrumb);
     } else if (_wasEverConnected) {
         Forget(ReconnectIfNeeded());
     }
@@ -226,9 +237,11 @@ void Socket::Ping(bool enable) {
 Task<RealtimeConnection*> Socket::GetSocket() {
     Log::Info("_getSocket(): called", Prefix, Log::Breadcrumb);
     if (!IsConnected()) {
-        Log::Warning("_getSocket(): thrown WrongStateException, proceeding to Connect()", Prefix, Log::Breadcrumb);
+        Log::Warning("_getSocket(): thrown WrongStateException, proceeding to Connect()", Prefix,
+                     Log::Breadcrumb);
         if (!co_await Connect()) {
-            Log::Error("_getSocket(): could not connect, rethrowing WrongStateException", Prefix, Log::Breadcrumb);
+            Log::Error("_getSocket(): could not connect, rethrowing WrongStateException", Prefix,
+                       Log::Breadcrumb);
             throw WrongStateException("GetSocket");
         }
         Log::Info("_getSocket(): connected successfully", Prefix, Log::Breadcrumb);

@@ -22,7 +22,8 @@ using SessionGetter = std::function<SessionPtr()>;
 /// The one realtime connection to the game server, with its reconnects. Features use `SocketClient`.
 class Socket : public ConnectionEvents, public LifetimeOwner {
 public:
-    Socket(const Config& config, SocketRtsEvents& events, AccountLink& account, AsyncTaskUtils& flights, Clock& clock);
+    Socket(const Config& config, SocketRtsEvents& events, AccountLink& account, AsyncTaskUtils& flights,
+           Clock& clock);
     ~Socket() override;
 
     void Initialize(SessionResolver sessionResolver, SessionGetter sessionGetter);

@@ -120,7 +120,8 @@ Task<> SocketPingingAdapter::SendProbe(Completion<bool> probe) {
 
 void SocketPingingAdapter::ResolveConnectionCheck(bool result) {
     if (const auto probe = std::exchange(_probe, std::nullopt)) {
-        Log::Info(Format("_resolveConnectionCheck(): CheckConnection() resolved => {0}", BoolText(result)), this, Log::Breadcrumb);
+        Log::Info(Format("_resolveConnectionCheck(): CheckConnection() resolved => {0}", BoolText(result)),
+                  this, Log::Breadcrumb);
         probe->TrySetResult(result);
     }
 }

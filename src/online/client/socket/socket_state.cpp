@@ -13,8 +13,8 @@ SocketStatePtr SocketStateDown::Disconnect() {
     return shared_from_this();
 }
 
-SocketStateConnecting::SocketStateConnecting(const Config& config, SocketRtsEvents& events, SessionPtr session,
-                                             Clock& clock)
+SocketStateConnecting::SocketStateConnecting(const Config& config, SocketRtsEvents& events,
+                                             SessionPtr session, Clock& clock)
     : _events(events), _session(std::move(session)) {
     auto adapter = std::make_unique<SocketPingingAdapter>(config, clock);
     _adapter = adapter.get();

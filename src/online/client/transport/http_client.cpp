@@ -88,7 +88,8 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, std::stop_token token) 
     QObject::connect(reply, &QNetworkReply::finished, reply, onFinished, Qt::QueuedConnection);
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, onProgress, Qt::QueuedConnection);
     const Timer timeout = _clock.After(
-        request.Timeout, [done] { done.TrySetResult({HttpOutcome::TimedOut, "The operation has timed out"}); },
+        request.Timeout,
+        [done] { done.TrySetResult({HttpOutcome::TimedOut, "The operation has timed out"}); },
         TimeBase::Real);
 
     const CancellationSource wait({token, Lifetime()});

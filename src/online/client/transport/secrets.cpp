@@ -9,7 +9,8 @@ QString MaskSecrets(QString text, const QString& knownSecret) {
     static const QString mask = "***";
     static const QString jsonText = R"re("(?:[^"\\]++|\\.)*+"?)re";
     static const QRegularExpression secretMember(
-        QString(R"re(("(?:\w*token|token_id|transfer_data|server_key)"\s*:\s*)(?:%1|\{(?:%1|[^}"]++)*+\}?))re")
+        QString(
+            R"re(("(?:\w*token|token_id|transfer_data|server_key)"\s*:\s*)(?:%1|\{(?:%1|[^}"]++)*+\}?))re")
             .arg(jsonText),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression signedToken(R"(eyJ[\w-]*+\.[\w.-]*+)");

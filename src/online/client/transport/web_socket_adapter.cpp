@@ -24,7 +24,8 @@ WebSocketAdapter::WebSocketAdapter(Clock& clock, const Options& options)
     connect(_socket.get(), &QWebSocket::connected, this, &WebSocketAdapter::OnConnected, queued);
     connect(_socket.get(), &QWebSocket::disconnected, this, &WebSocketAdapter::Close, queued);
     connect(_socket.get(), &QWebSocket::textMessageReceived, this, &WebSocketAdapter::OnReceived, queued);
-    connect(_socket.get(), qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, onError, queued);
+    connect(_socket.get(), qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, onError,
+            queued);
 }
 
 WebSocketAdapter::~WebSocketAdapter() = default;
