@@ -1,5 +1,8 @@
 #include "ui/kit/pictures.h"
 
+#include "core/countries/countries.h"
+#include "core/rooms/room_pictures.h"
+
 #include <QFile>
 
 namespace Chess {
@@ -7,6 +10,18 @@ namespace Chess {
 QString Pictures::avatar(int avatarId) {
     const QString name = "avatars/" + (avatarId < 1 ? "fallback" : QString::number(avatarId));
     return QFile::exists(":/art/" + name + ".svg") ? name : QString();
+}
+
+QString Pictures::clanLogo(int logoId) {
+    return logoId >= 1 && logoId <= ClanLogoCount ? "clans/" + QString::number(logoId) : QString();
+}
+
+QString Pictures::roomLogo(const QString& roomId) {
+    return OnlineRoomLogoProvider::ProvideRoomLogo(roomId).toString();
+}
+
+QString Pictures::countryName(const QString& countryCode) {
+    return CountryNameProvider::ProvideCountryName(countryCode);
 }
 
 QString Pictures::rankingPosition(int position) {

@@ -12,8 +12,15 @@ class Pictures : public QObject {
     QML_SINGLETON
 
 public:
+    /// Their ids start at 1.
+    static constexpr int ClanLogoCount = 12;
+
     /// The fallback for an id below 1.
     Q_INVOKABLE static QString avatar(int avatarId);
+    Q_INVOKABLE static QString clanLogo(int logoId);
+    Q_INVOKABLE static QString roomLogo(const QString& roomId);
+    /// The caption of a flag.
+    Q_INVOKABLE static QString countryName(const QString& countryCode);
     /// The medals of the first three places.
     Q_INVOKABLE static QString rankingPosition(int position);
     /// For the name of an `OnlineSubstatus`, the player's own, or of an `OnlineStatus`, a friend's.

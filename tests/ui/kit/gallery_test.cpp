@@ -108,7 +108,7 @@ TEST_F(Gallery, Game) {
         AnimateRays { size: 300; Lock { anchors.centerIn: parent; size: 140 } }
         EmojiView { Component.onCompleted: show("crown", 4) }
         CPUThinkAnimation { isAnimating: true }
-        Item { width: 992; height: 100; CountingText { value: 250 } PageDots { x: 300; count: 4; currentIndex: 1 }
+        Item { width: 992; height: 100; CountingText { value: 250 } CountryNamePanel { y: 60; countryCode: "BR" } PageDots { x: 300; count: 4; currentIndex: 1 }
                AnimatedMoneyPanel { x: 800; y: 150; cost: "150"; Component.onCompleted: play() } }
         HamburgerMenuView { id: menu; actions: [{ name: "surrender" }, { name: "draw", enabled: false }, { name: "settings" }] })",
          800ms);

@@ -59,10 +59,14 @@ TEST_F(Input, TheGameMenuFansOutAndClosesFromAnywhere) {
     EXPECT_EQ(TakeLog(), "true quit false true");
 }
 
-TEST_F(Input, TextInALayoutWrapsAtItsFullSize) {
-    Show("Card { width: 500; BodyText { id: body; Layout.fillWidth: true; text: 'word '.repeat(12) } }");
-    EXPECT_GT(Number("body.lineCount"), 1);
-    EXPECT_EQ(Number("body.fontInfo.pixelSize"), Number("Theme.fontBody"));
+TEST_F(Input, TextInNestedLayoutsWrapsAndGetsItsRoom) {
+    Show(R"(Card {
+        width: 500
+        Notice { id: notice; text: "word ".repeat(12) }
+        Item { id: next } })");
+    const QQuickItem* text = Find("noticeText");
+    EXPECT_GT(text->property("lineCount").toInt(), 1);
+    EXPECT_GE(Number("next.y"), text->property("contentHeight").toDouble());
 }
 
 } // namespace

@@ -105,8 +105,13 @@ void KitTest::Play(Duration duration) {
 }
 
 void KitTest::Shot(const QString& name) {
-    Settle();
-    const QImage frame = _window->grabWindow();
+    // Wrapped texts take a second frame to find their places.
+    constexpr int Frames = 2;
+    QImage frame;
+    for (int count = 0; count < Frames; ++count) {
+        Settle();
+        frame = _window->grabWindow();
+    }
     if (const QString folder = qEnvironmentVariable("CHESS_SHOTS"); !folder.isEmpty() && !name.isEmpty()) {
         frame.save(folder + '/' + name + ".png");
     }

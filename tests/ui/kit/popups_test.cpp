@@ -1,3 +1,4 @@
+#include "ui/kit/choice/choice_popups.h"
 #include "ui/kit/kit_test.h"
 #include "ui/kit/panels/error_panel_view_model.h"
 #include "ui/kit/tournament_popups/tournament_popup_view_models.h"
@@ -32,6 +33,28 @@ TEST_F(Popups, AnErrorFadesAwayByItselfAndASecondIsDropped) {
     EXPECT_LT(Find("errorCard")->opacity(), 0.1);
     Play(150ms);
     EXPECT_FALSE(Ui.IsOpen(ErrorPanelViewModel::Tag));
+}
+
+TEST_F(Popups, OnlyATappedAndConfirmedChoiceIsReported) {
+    QStringList reported;
+    const auto request = [&](const QString& current) {
+        return ChoiceRequest{current, [&](const QString& id) { reported << id; }};
+    };
+    Open(ClanLogoChoicePopupViewModel::Tag, request("1"));
+    Tap("choice_2");
+    Tap("choice_7");
+    EXPECT_EQ(Find("choice_2")->property("highlighted"), false);
+    EXPECT_FALSE(StaysOpenAfter("selectButton"));
+
+    Open(ClanLogoChoicePopupViewModel::Tag, request("no such logo"));
+    Tap("choice_3");
+    EXPECT_FALSE(StaysOpenAfter("corner"));
+
+    Open(FlagChoicePopupViewModel::Tag, request("PL"));
+    ASSERT_TRUE(Find("choice_PL")) << "scrolled into view";
+    EXPECT_EQ(Find("choice_PL")->property("highlighted"), true);
+    Tap("selectButton");
+    EXPECT_EQ(reported, QStringList({"7", ""}));
 }
 
 TEST_F(Popups, TimeIsUpTellsItsOpenerHoweverItIsClosed) {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Chess.Ui.Framework
 
 // Running text. Always plain; wraps once given a width.
@@ -11,6 +12,14 @@ Text {
     // For a text of fixed height: it shrinks rather than overflow. In a layout it would never wrap.
     property bool shrinks: false
     readonly property bool isOnLight: Theme.isOnLight(this)
+
+    // Nested layouts can miss the new height of a text that wraps while they arrange it (Qt 6.4).
+    function _remeasure() {
+        for (let outer = parent; outer instanceof ColumnLayout || outer instanceof RowLayout || outer instanceof GridLayout; outer = outer.parent)
+            outer.ensurePolished();
+    }
+
+    onLineCountChanged: Qt.callLater(_remeasure)
 
     color: {
         if (danger)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Chess.Ui.Framework
 
 // A square picture: one of the game's icons by its name, or any other `Picture` source.
@@ -6,8 +7,8 @@ Picture {
     property string name
     property real size: Theme.icon
 
-    implicitWidth: size
-    implicitHeight: size
+    Layout.preferredWidth: size
+    Layout.preferredHeight: size
     width: size
     height: size
     source: name === "" || name.includes("/") ? name : "icons/" + name
