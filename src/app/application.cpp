@@ -5,6 +5,7 @@
 #include "core/module.h"
 #include "platform/application_events.h"
 #include "platform/application_info.h"
+#include "platform/backend_link/module.h"
 #include "platform/crash_reporter.h"
 #include "platform/module.h"
 #include "ui/framework/module.h"
@@ -60,13 +61,23 @@ Application::~Application() {
 
 void Application::Skip(Duration duration) {
     Get<Clock>().Advance(duration);
+    _backend->KeepUpWith(Get<Clock>().UtcNow());
+}
+
+void Application::ChooseBackend(const Options& options, AppConfig& config, const Clock& clock) {
+    Backend::Options own = options.OwnBackend;
+    own.DataDirectory = _folder.PathOf("backend");
+    own.StartTime = clock.UtcNow();
+    _backend.emplace(options.BackendUrl, config, std::move(own));
 }
 
 void Application::DeclareServices(const Options& options, Clock& clock) {
-    const AppConfig config = AppConfigProvider::GetAppConfig(options.ConfigFile);
+    AppConfig config = AppConfigProvider::GetAppConfig(options.ConfigFile);
     Log::SetEnabled(config.IsDevelopmentMode);
+    ChooseBackend(options, config, clock);
 
-    RegisterDesktopPlatform(_services, _folder, options.Link);
+    RegisterDesktopPlatform(_services, _folder);
+    RegisterBackendLink(_services, _backend->Address(), options.Link);
     RegisterCore(_services, config);
     _services.AddExisting(clock);
     _services.Add<Options>([options](Services&) { return std::make_unique<Options>(options); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/chosen_backend.h"
 #include "app/options.h"
 #include "platform/data_folder.h"
 #include "runtime/clock.h"
@@ -24,6 +25,8 @@ public:
     T& Get() {
         return _services.Get<T>();
     }
+    /// Null when the game plays on another.
+    Backend::BackendThread* OwnBackend() const { return _backend->Own(); }
     GameWindow& Window() const { return *_window; }
 
     /// Moves time on for the game and for all that runs along with it.
@@ -36,6 +39,7 @@ private:
         ~SoleInstance();
     };
 
+    void ChooseBackend(const Options& options, AppConfig& config, const Clock& clock);
     void DeclareServices(const Options& options, Clock& clock);
     void ReportUnhandledErrors();
     void OpenWindow();
@@ -44,6 +48,7 @@ private:
 
     SoleInstance _soleInstance;
     DataFolder _folder;
+    std::optional<ChosenBackend> _backend;
     Services _services;
     UnhandledErrorHandler _outerErrorHandler;
     std::unique_ptr<GameWindow> _window;

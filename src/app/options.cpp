@@ -21,7 +21,7 @@ Options Options::Parse(const QStringList& arguments) {
     const bool isWebAddress =
         (backend.scheme() == "http" || backend.scheme() == "https") && !backend.host().isEmpty();
     if (parser.isSet("backend") && !isWebAddress) {
-        throw std::invalid_argument("--backend needs an address such as http://127.0.0.1:7350");
+        throw std::invalid_argument("--backend needs an address such as http://127.0.0.1:8470");
     }
     return {
         .DataDirectory = parser.isSet("data-dir") ? parser.value("data-dir") : DataFolder::DefaultPath(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/options.h"
+
 #include <QUrl>
 
 namespace Chess {
@@ -20,6 +22,8 @@ struct Options {
     QString ConfigFile;
     QUrl Link;
     bool WantsHelp = false;
+    /// For tests: how the game's own backend runs. Its folder, key and start time are the game's.
+    Backend::Options OwnBackend;
 };
 
 } // namespace Chess

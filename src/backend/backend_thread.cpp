@@ -56,8 +56,11 @@ void BackendThread::Advance(Duration duration) {
     OnThread([&] { _clock->Advance(duration); });
 }
 
-void BackendThread::SetUtcNow(UtcTime time) {
-    OnThread([&] { _clock->SetUtcNow(time); });
+void BackendThread::AdvanceTo(UtcTime time) {
+    OnThread([&] {
+        _clock->Advance(std::max(time - _clock->UtcNow(), 0ms));
+        _clock->SetUtcNow(time);
+    });
 }
 
 void BackendThread::Run(const std::function<void(Services&)>& action) {

@@ -27,8 +27,8 @@ public:
 
     /// Skips the backend's clock ahead.
     void Advance(Duration duration);
-    /// Sets its wall time alone.
-    void SetUtcNow(UtcTime time);
+    /// Skips to a wall time. For an earlier one, only the date is set back.
+    void AdvanceTo(UtcTime time);
     /// Lets a test reach into the running backend.
     void Run(const std::function<void(Services&)>& action);
 

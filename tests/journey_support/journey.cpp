@@ -23,6 +23,7 @@ Journey::Journey()
           _log.append(line);
       }) {
     LaunchOptions.DataDirectory = _folder.filePath("data");
+    LaunchOptions.OwnBackend = {.Seed = Seed, .IsClockManual = true};
 }
 
 Journey::~Journey() {

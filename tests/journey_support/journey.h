@@ -41,6 +41,8 @@ protected:
         return Game().Get<T>();
     }
     Application& Game() { return _game.value(); }
+    /// The game's own backend, whose clock moves with the game's. Its `Url` is for an `OtherPlayer`.
+    Backend::BackendThread& Server() { return *Game().OwnBackend(); }
     bool HasQuit() const { return _hasQuit; }
     bool Logged(const QString& text) const;
     /// The warnings and unhandled errors so far, which then no longer fail the test.

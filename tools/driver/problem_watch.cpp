@@ -14,6 +14,11 @@ bool IsAboutTheMachine(const QMessageLogContext& context, const QString& message
            category.startsWith("qt.qpa") || category.startsWith("qt.multimedia");
 }
 
+/// Qt's socket server says this when a game ends in the middle of a handshake with its backend.
+bool IsAboutAHangUp(const QString& message) {
+    return message == "QIODevice::peek (QTcpSocket): device not open";
+}
+
 } // namespace
 
 ProblemWatch::ProblemWatch() {
@@ -39,7 +44,7 @@ void ProblemWatch::OnMessage(QtMsgType type, const QMessageLogContext& context, 
     ProblemWatch* watch = activeWatch;
     if (!watch || (type != QtWarningMsg && type != QtCriticalMsg)) {
         std::cerr << message.toStdString() << '\n';
-    } else if (!IsAboutTheMachine(context, message)) {
+    } else if (!IsAboutTheMachine(context, message) && !IsAboutAHangUp(message)) {
         watch->Add(message);
     }
 }
