@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/features/features.h"
+#include "core/log/bool_text.h"
 #include "core/log/log.h"
 #include "core/module.h"
 #include "platform/application_events.h"
@@ -24,10 +25,6 @@ constexpr QSize PreferredWindow(540, 960);
 constexpr qreal LargestShareOfScreen = 0.9;
 
 bool isInstanceAlive = false;
-
-const char* TextOf(bool flag) {
-    return flag ? "True" : "False";
-}
 
 } // namespace
 
@@ -119,9 +116,9 @@ void Application::UpdateForeground() {
         return;
     }
     Get<Clock>().SetPaused(isAway);
-    Log::Info(Format("OnApplicationFocus: {}", TextOf(!isAway)), this, Log::Breadcrumb);
+    Log::Info(Format("OnApplicationFocus: {}", BoolText(!isAway)), this, Log::Breadcrumb);
     events.SetFocused(!isAway);
-    Log::Info(Format("OnApplicationPause: {}", TextOf(isAway)), this, Log::Breadcrumb);
+    Log::Info(Format("OnApplicationPause: {}", BoolText(isAway)), this, Log::Breadcrumb);
     events.SetPaused(isAway);
 }
 

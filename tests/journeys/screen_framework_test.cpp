@@ -1,3 +1,4 @@
+#include "core/texts/localization_manager.h"
 #include "journey_support/journey.h"
 #include "platform/alert_dialog.h"
 #include "sample_views/counter_view_model.h"
@@ -67,9 +68,28 @@ TEST_F(ScreenFramework, TabsObserveOnlyWhileCurrentAndRepeatedViewsKeepApart) {
     EXPECT_EQ(Text("own_10/count") + ' ' + Text("own_20/count"), "10 21");
 }
 
+TEST_F(ScreenFramework, TextsAreLookedUpAgainWhenTheLanguageChanges) {
+    Open("scene", "SampleScene");
+    EXPECT_EQ(Text("label"), "Do you want to remove 1 from the clan?");
+    emit Get<LocalizationManager>().LanguageChanged();
+    EXPECT_EQ(Text("label"), "Do you want to remove 2 from the clan?");
+}
+
+TEST_F(ScreenFramework, ADialogTakesNoInputUntilItHasSettled) {
+    Open("scene", "CounterView");
+    Open("dialog", "NotIdentifiedErrorDialog");
+    Advance(250ms);
+    EXPECT_FALSE(CanTap("acceptButton"));
+    Back();
+    Advance(1s);
+    EXPECT_TRUE(CanTap("acceptButton"));
+    Back();
+    WaitGone("NotIdentifiedErrorDialog");
+    EXPECT_EQ(Text("count"), "0");
+}
+
 TEST_F(ScreenFramework, TheDriverTypesScrollsAndSkipsTime) {
     Open("scene", "SampleScene");
-    EXPECT_EQ(Text("label"), "Do you want to remove 7 from the clan?");
     Tap("field");
     Type("Zoëx\b");
     EXPECT_EQ(Text("field"), "Zoë");

@@ -6,6 +6,10 @@ View {
     id: root
 
     property bool isTabCurrent: false
+    // Inside an object, so that counting notifies nobody.
+    readonly property var lookUps: ({
+            "count": 0
+        })
 
     Column {
         CounterView {
@@ -25,7 +29,7 @@ View {
         }
         Text {
             objectName: "label"
-            text: Texts.get("clan_remove_player_desc", 7)
+            text: Texts.get("clan_remove_player_desc", ++root.lookUps.count)
         }
         TextInput {
             height: 100

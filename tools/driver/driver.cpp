@@ -54,6 +54,8 @@ QQuickItem& FocusedItem(QQuickItem& scope) {
 void UseAnyDisplay() {
     // Software rendering on the calling thread costs less than on a thread for each core.
     qputenv("LP_NUM_THREADS", "0");
+    // So that a change asks for its frame at the next turn of the event loop.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");

@@ -98,14 +98,19 @@ void Pacer::Pause() {
 
 void Pacer::Draw() {
     _drawnAt = _game.Get<Clock>().Now(TimeBase::Real);
-    // Asked for or not: a request takes a few milliseconds to arrive.
+    HandleEvents();
+    if (!std::exchange(_isFrameDue, false)) {
+        return;
+    }
     const QScopedValueRollback drawing(_isDrawing, true);
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&_game.Window(), &request);
 }
 
 bool Pacer::eventFilter(QObject*, QEvent* event) {
-    return event->type() == QEvent::UpdateRequest && !_isDrawing;
+    const bool isHeldBack = event->type() == QEvent::UpdateRequest && !_isDrawing;
+    _isFrameDue |= isHeldBack;
+    return isHeldBack;
 }
 
 } // namespace Chess::Driving

@@ -32,6 +32,7 @@ private:
     QVariantAnimation _keepAnimating;
     Duration _drawnAt{};
     bool _skipsTime = true;
+    bool _isFrameDue = true;
     bool _isDrawing = false;
 };
 

@@ -9,7 +9,6 @@ View {
     property alias bounceTime: motion.bounceTime
     default property alias content: body.data
     property bool dimmed: true
-    property bool interactable: false
 
     signal backgroundTapped
     signal hidden
@@ -40,6 +39,7 @@ View {
     }
 
     anchors.fill: parent
+    interactable: false
     modal: motion.running || motion.alpha > 0
     visible: false
 
@@ -66,9 +66,13 @@ View {
             id: body
 
             anchors.fill: parent
-            enabled: dialog.interactable
             opacity: motion.alpha
             scale: motion.size
+            visible: dialog.modal
+        },
+        // Rather than disabling the content, whose buttons would turn grey as it moves.
+        InputBlocker {
+            visible: dialog.modal && !dialog.interactable
         },
         PopMotion {
             id: motion

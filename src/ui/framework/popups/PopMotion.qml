@@ -16,9 +16,10 @@ NumberAnimation {
     readonly property real size: elapsed <= growTime ? hiddenScale + (overshoot - hiddenScale) * elapsed / growTime : overshoot + (1 - overshoot) * (elapsed - growTime) / Math.max(1, bounceTime)
 
     function play(isLeaving, animated) {
+        const isFullyShown = !running && elapsed > 0;
         stop();
         leaving = isLeaving;
-        from = isLeaving ? growTime + bounceTime : 0;
+        from = !isLeaving ? 0 : isFullyShown ? growTime + bounceTime : elapsed;
         to = isLeaving ? 0 : growTime + bounceTime;
         duration = animated ? growTime + bounceTime : 0;
         elapsed = animated ? from : to;

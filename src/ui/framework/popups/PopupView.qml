@@ -14,7 +14,7 @@ View {
     signal showCompleted
     signal showStarted
 
-    enabled: !motion.leaving
+    interactable: !motion.leaving
     modal: true
 
     onHideRequested: {
@@ -42,6 +42,9 @@ View {
             anchors.fill: parent
             opacity: motion.alpha
             scale: motion.size
+        },
+        InputBlocker {
+            visible: !popup.interactable
         },
         PopMotion {
             id: motion

@@ -26,6 +26,8 @@ class View : public QQuickItem {
     Q_PROPERTY(QVariant handOver MEMBER _handOver WRITE SetHandOver NOTIFY handOverChanged)
     /// While visible, a modal view keeps `backPressed` from the views behind it.
     Q_PROPERTY(bool modal MEMBER _isModal NOTIFY modalChanged)
+    /// False while a modal view is coming or going: the back key then reaches nobody.
+    Q_PROPERTY(bool interactable MEMBER _isInteractable NOTIFY interactableChanged)
     /// Lifts a panel out of the panels' layer: "notices" (over popups), "banner", "system" (over the cover),
     /// "alerts".
     Q_PROPERTY(QString stageLayer MEMBER _stageLayer)
@@ -40,6 +42,7 @@ public:
     Q_INVOKABLE void close();
 
     bool IsModal() const { return _isModal; }
+    bool IsInteractable() const { return _isInteractable; }
     const QString& StageLayer() const { return _stageLayer; }
 
     /// Lets go of the view model and clears it. QML deletes items late, when the next view may have started.
@@ -58,6 +61,7 @@ signals:
     void observingChanged();
     void handOverChanged();
     void modalChanged();
+    void interactableChanged();
 
 private:
     QObject* Model();
@@ -84,6 +88,7 @@ private:
     bool _observeChangesManually = false;
     bool _isObservingWanted = false;
     bool _isModal = false;
+    bool _isInteractable = true;
 };
 
 /// The views among an item and its descendants, from the back to the front.

@@ -146,7 +146,9 @@ void GameWindow::PressBack() {
     views.removeIf([](const QPointer<View>& view) { return !view->isVisible(); });
     qsizetype firstInFront = 0;
     for (qsizetype i = 0; i < views.size(); ++i) {
-        firstInFront = views[i]->IsModal() ? i : firstInFront;
+        if (views[i]->IsModal()) {
+            firstInFront = views[i]->IsInteractable() ? i : views.size();
+        }
     }
     for (qsizetype i = 0; i < views.size(); ++i) {
         if (views[i] && views[i]->isVisible()) {

@@ -9,11 +9,13 @@ DialogView {
         closeVisible: false
         declineText: Texts.get(root.viewState.LaterButtonKey)
         description: Texts.get(root.viewState.DescriptionKey)
-        enabled: root.viewState.ButtonsInteractable
         icon: "gift"
         title: Texts.get(root.viewState.TitleKey)
 
         onAccepted: root.viewModel.OnDownloadClicked()
         onDeclined: root.viewModel.OnLaterClicked()
+    }
+    InputBlocker {
+        visible: !root.viewState.ButtonsInteractable
     }
 }
