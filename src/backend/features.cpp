@@ -7,6 +7,11 @@
 #include "backend/http/listener.h"
 #include "backend/identity/sign_in.h"
 #include "backend/identity/tokens.h"
+#include "backend/matches/games_archive.h"
+#include "backend/matches/mini_chat.h"
+#include "backend/matches/ratings.h"
+#include "backend/matches/thinker.h"
+#include "backend/matches/tickets.h"
 #include "backend/rankings/rankings.h"
 #include "backend/rest/rest_api.h"
 #include "backend/rooms/rooms.h"
@@ -40,6 +45,13 @@ void RegisterFeatures(Services& services) {
     services.Add<TransferCodes>();
     services.Add<Rankings>();
     services.Add<Rooms>();
+
+    services.Add<Thinker>();
+    services.Add<Matches>();
+    services.Add<Ratings>();
+    services.Add<GamesArchive>();
+    services.Add<MiniChat>();
+    services.Add<Tickets>();
 }
 
 } // namespace Chess::Backend
