@@ -61,6 +61,13 @@ protected:
         return Await(std::move(task));
     }
 
+    /// Awaits a call, and gives the line of the last request that it sent.
+    template <class T>
+    QString RequestOf(Task<T> call) {
+        Await(std::move(call));
+        return Network.Requests.back().Line();
+    }
+
     TestBackend Server;
     Relay Network{Server.Url()};
 
