@@ -4,6 +4,7 @@
 #include "core/log/bool_text.h"
 #include "core/log/log.h"
 #include "core/module.h"
+#include "online/service/service.h"
 #include "platform/application_events.h"
 #include "platform/application_info.h"
 #include "platform/backend_link/module.h"
@@ -53,6 +54,7 @@ Application::Application(const Options& options, Clock& clock, const Registratio
 Application::~Application() {
     RenewLifetime();
     _window.reset();
+    Get<Online::Service>().Dispose();
     SetUnhandledErrorHandler(std::move(_outerErrorHandler));
 }
 

@@ -5,6 +5,7 @@ namespace Chess {
 void WireFeatures(Services& services, StartUpSteps& steps) {
     WireCore(services, steps);
     WireScreens(services, steps);
+    WireOnline(services, steps);
 }
 
 } // namespace Chess

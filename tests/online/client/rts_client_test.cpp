@@ -136,17 +136,22 @@ TEST_F(RtsClientTest, CallsSpeakTheServersProtocol) {
     }
     // The owner is known only after the login that this call makes.
     Rts.InvalidateSession();
-    EXPECT_EQ(RequestOf(Rts.ListTournamentRecords("t", true, 99, 20, "c+=")), "GET /v2/tournament/t?owner_ids=" + me + "&limit=20&cursor=c%2B%3D&expiry=99");
+    EXPECT_EQ(RequestOf(Rts.ListTournamentRecords("t", true, 99, 20, "c+=")),
+              "GET /v2/tournament/t?owner_ids=" + me + "&limit=20&cursor=c%2B%3D&expiry=99");
     EXPECT_EQ(RequestOf(Rts.ListTournamentRecords("t", false)), "GET /v2/tournament/t?limit=1");
-    EXPECT_EQ(RequestOf(Rts.ListTournamentRecordsAroundOwnerAsync("t")), "GET /v2/tournament/t/owner/" + me + "?limit=1");
-    EXPECT_EQ(RequestOf(Rts.FetchTournamentData(5, {}, 1, 2)), "GET /v2/tournament?category_start=1&category_end=2&start_time=5&limit=1");
+    EXPECT_EQ(RequestOf(Rts.ListTournamentRecordsAroundOwnerAsync("t")),
+              "GET /v2/tournament/t/owner/" + me + "?limit=1");
+    EXPECT_EQ(RequestOf(Rts.FetchTournamentData(5, {}, 1, 2)),
+              "GET /v2/tournament?category_start=1&category_end=2&start_time=5&limit=1");
     EXPECT_EQ(RequestOf(Rts.JoinTournament("a/b")), "POST /v2/tournament/a%2Fb/join");
-    EXPECT_EQ(RequestOf(Rts.ListLeaderboardRecordsAsync("clans,PL", {}, {"a", "b"})), "GET /v2/leaderboard/clans%2CPL?owner_ids=a&owner_ids=b&limit=1");
+    EXPECT_EQ(RequestOf(Rts.ListLeaderboardRecordsAsync("clans,PL", {}, {"a", "b"})),
+              "GET /v2/leaderboard/clans%2CPL?owner_ids=a&owner_ids=b&limit=1");
     EXPECT_EQ(RequestOf(Rts.AddFriend({"a"}, {"b"}, {})), "POST /v2/friend?ids=a&usernames=b");
     EXPECT_EQ(RequestOf(Rts.RemoveFriend({"a"}, {}, {})), "DELETE /v2/friend?ids=a");
     EXPECT_EQ(RequestOf(Rts.BlockFriend({"a"}, {}, {})), "POST /v2/friend/block?ids=a");
     EXPECT_EQ(RequestOf(Rts.ListFriends({}, 1000, {})), "GET /v2/friend?limit=1000");
-    EXPECT_EQ(RequestOf(Rts.ListMessagesInChannel("4.a.b.", {})), "GET /v2/channel/4.a.b.?limit=10&forward=false");
+    EXPECT_EQ(RequestOf(Rts.ListMessagesInChannel("4.a.b.", {})),
+              "GET /v2/channel/4.a.b.?limit=10&forward=false");
     EXPECT_EQ(RequestOf(Rts.ListUserClans(50, {}, {})), "GET /v2/user/" + me + "/group?limit=50");
     EXPECT_EQ(RequestOf(Rts.ListClans("%be&d%", 50, {})), "GET /v2/group?name=%25be%26d%25&limit=50");
     EXPECT_EQ(RequestOf(Rts.ListClanMembers("c", 100, 2, {})), "GET /v2/group/c/user?limit=100&state=2");
@@ -187,8 +192,9 @@ TEST_F(RtsClientTest, PrizesAreGatheredAndAMalformedListIsNotTakenForNone) {
         {"grant_id":"b","prizes":[{"resource_type":3,"resource_id":"48"}]}])");
     const TournamentRewards rewards = Await(Rts.GetTournamentRewards("t"));
     EXPECT_THAT(rewards.GrantIds, ElementsAre("a", "b"));
-    EXPECT_THAT(rewards.Prizes, ElementsAre(PrizeResource{ResourceType::Gold, "", 5}, PrizeResource{ResourceType::Energy},
-                                            PrizeResource{ResourceType::Avatar, "48"}));
+    EXPECT_THAT(rewards.Prizes,
+                ElementsAre(PrizeResource{ResourceType::Gold, "", 5}, PrizeResource{ResourceType::Energy},
+                            PrizeResource{ResourceType::Avatar, "48"}));
     EXPECT_THAT(Logs, Contains("Error parsing json: Could not find member 'extra'"));
 
     for (const char* none : {"", "[]", "null"}) {

@@ -10,10 +10,12 @@ namespace {
 using namespace Testing;
 
 TEST(TransportTest, SecretsTravelInTheClearOnlyOnThisComputer) {
-    for (const char* url : {"https://a.example", "wss://a.example", "http://127.0.0.1:80", "ws://localhost", "http://[::1]"}) {
+    for (const char* url :
+         {"https://a.example", "wss://a.example", "http://127.0.0.1:80", "ws://localhost", "http://[::1]"}) {
         EXPECT_TRUE(IsSafeForSecrets(QUrl(url))) << url;
     }
-    for (const char* url : {"http://10.0.0.1", "ws://localhost.a.example", "http://127.0.0.1@a.example", "file:///x", ""}) {
+    for (const char* url :
+         {"http://10.0.0.1", "ws://localhost.a.example", "http://127.0.0.1@a.example", "file:///x", ""}) {
         EXPECT_FALSE(IsSafeForSecrets(QUrl(url))) << url;
     }
 }
@@ -21,7 +23,8 @@ TEST(TransportTest, SecretsTravelInTheClearOnlyOnThisComputer) {
 TEST(TransportTest, NeitherTransportSpeaksPlainlyToAnotherComputer) {
     Clock clock(StartTime);
     HttpClient http(clock);
-    EXPECT_TRUE(Await(http.Send({"GET", QUrl("http://192.0.2.1/")}, {})).ErrorMessage.contains("without TLS"));
+    EXPECT_TRUE(
+        Await(http.Send({"GET", QUrl("http://192.0.2.1/")}, {})).ErrorMessage.contains("without TLS"));
 
     WebSocketAdapter socket(clock, {});
     QString reason;

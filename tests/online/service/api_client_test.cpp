@@ -1,3 +1,4 @@
+#include "backend/users/users.h"
 #include "core/config/app_config.h"
 #include "online_support/online_test.h"
 
@@ -18,6 +19,9 @@ protected:
         SetRemote("dev_flags", Json::array({"x", "y"}));
         GoOnline(*this, "Ada", "GB");
         Me = Get<TestAccount>().Fruid();
+        Server.Run([this](Services& backend) {
+            backend.Get<Backend::Users>().Update(Me, [](Backend::User& user) { user.Elo = 1234; });
+        });
     }
 
     template <class T>
@@ -49,7 +53,7 @@ TEST_F(ApiClientTest, AProfileIsWrittenReadByAnotherPlayerAndDeleted) {
     const UserDto user = Await(bob.Get<ApiClient>().GetUserAsync(Me, true, true));
     EXPECT_EQ(user.Data, (UserProfileDto{Me, Get<RtsClient>().UserId(), "Zoë", 5, "PL"}));
     EXPECT_EQ(user.Included.value().Highlights, highlights);
-    EXPECT_THAT(user.Included.value().Ratings, Contains(Field(&RatingDto::RatingId, RatingDto::Elo)));
+    EXPECT_THAT(user.Included.value().Ratings, Contains(RatingDto{1234, RatingDto::Elo}));
     EXPECT_THAT(Await(Api.GetUsersAsync({Me, bob.Get<TestAccount>().Fruid()})).Entries, SizeIs(2));
 
     EXPECT_EQ(ErrorOf(bob.Get<ApiClient>().DeleteUserAsync(Me, {})).Status, 403);
@@ -99,35 +103,43 @@ TEST_F(ApiClientTest, GameEndpointsSpeakTheBackendsProtocol) {
     EXPECT_EQ(RequestOf(Api.CreateTicketAsync("1", {})), ticket.arg("room_id"));
     EXPECT_EQ(RequestOf(Api.CreateFriendTicketAsync("1", {})), ticket.arg("invitation_token"));
     EXPECT_EQ(RequestOf(Api.CreateArenaTournamentTicketAsync("1", {})), ticket.arg("tournament_id"));
-    EXPECT_EQ(RequestOf(Api.SendMessage("g", "4", {})), R"(POST /minichat/game/rooms/g/messages {"content_type":"1","content":"4"})");
-    EXPECT_EQ(RequestOf(Api.ExecuteGameModifiers("g", {})), "POST /gameplay/users/" + Me + "/games/g/execute-modifiers {}");
+    EXPECT_EQ(RequestOf(Api.SendMessage("g", "4", {})),
+              R"(POST /minichat/game/rooms/g/messages {"content_type":"1","content":"4"})");
+    EXPECT_EQ(RequestOf(Api.ExecuteGameModifiers("g", {})),
+              "POST /gameplay/users/" + Me + "/games/g/execute-modifiers {}");
     EXPECT_EQ(RequestOf(Api.GetArchivedGame("u", "g")), "GET /gamesarchive/users/u/games/g");
     EXPECT_EQ(Await(Api.GetArchivedGame("u", "g")).OwnerId, "u");
     // A typed code can't reach another resource.
-    EXPECT_EQ(RequestOf(Api.GetTransferSignInToken("../users?x#", {})), "GET /sign-in-tokens/..%2Fusers%3Fx%23");
+    EXPECT_EQ(RequestOf(Api.GetTransferSignInToken("../users?x#", {})),
+              "GET /sign-in-tokens/..%2Fusers%3Fx%23");
     EXPECT_EQ(RequestOf(Api.GetTransferSignInToken("..", {})), "GET /sign-in-tokens/%252E%252E");
 
     Get<AppConfig>().IsDevelopmentMode = true;
     Application.Target = Platform::Android;
     Application.Version = "3.4.5";
     EXPECT_EQ(RequestOf(Api.GetTicketAsync("t", {})), "GET /matchmaking/tickets/t");
-    EXPECT_EQ(RequestOf(Api.DeleteTicketAsync("t", {})), "DELETE /matchmaking/tickets/t?dev_flags%5B%5D=x&dev_flags%5B%5D=y");
+    EXPECT_EQ(RequestOf(Api.DeleteTicketAsync("t", {})),
+              "DELETE /matchmaking/tickets/t?dev_flags%5B%5D=x&dev_flags%5B%5D=y");
     EXPECT_TRUE(Logged("[API] Requesting matchmaking with flags: x,y"));
     EXPECT_EQ(Network.Requests.back().Headers["user-agent"], "Chess/3.4.5 (Android)");
 }
 
 TEST_F(ApiClientTest, UnsuccessfulResponsesBecomeProblems) {
-    const QByteArray problem = R"({"error":{"status":409,"title":"T","details":"D","type":"x","game_id":"g"}})";
+    const QByteArray problem =
+        R"({"error":{"status":409,"title":"T","details":"D","type":"x","game_id":"g"}})";
     EXPECT_EQ(ErrorOfRooms({409, problem}), (ApiError{409, "T", "D", "x", "g"}));
     EXPECT_EQ(ErrorOfRooms({404, problem, {{"Content-Type", "text/html"}}}), (ApiError{404, problem}));
     EXPECT_EQ(ErrorOfRooms({500, R"({"error":3})"}), (ApiError{500, R"({"error":3})"}));
     EXPECT_EQ(ErrorOfRooms({302, "", {{"Location", "/users"}}}), ApiError{302});
-    EXPECT_EQ(ErrorOfRooms({.Body = R"({"data":[]})", .IsCutShort = true}).Title, "Request failed with status=Error");
-    EXPECT_EQ(ErrorOfRooms({.Body = QByteArray(HttpClient::MaxResponseBytes + 1, ' ')}).Title, "Request failed with status=Aborted");
+    EXPECT_EQ(ErrorOfRooms({.Body = R"({"data":[]})", .IsCutShort = true}).Title,
+              "Request failed with status=Error");
+    EXPECT_EQ(ErrorOfRooms({.Body = QByteArray(HttpClient::MaxResponseBytes + 1, ' ')}).Title,
+              "Request failed with status=Aborted");
 }
 
 TEST_F(ApiClientTest, ASuccessWithoutItsDataFailsTheCall) {
-    for (const QByteArray& body : QByteArrayList{"", "{}", "[]", R"({"data":[{"id")", R"({"data":{}})", QByteArray(100'000, '[')}) {
+    for (const QByteArray& body :
+         QByteArrayList{"", "{}", "[]", R"({"data":[{"id")", R"({"data":{}})", QByteArray(100'000, '[')}) {
         EXPECT_EQ(ErrorOfRooms({.Body = body}).Title, "Incomplete response") << body.left(20).data();
     }
     Network.Answer("/sign-in-tokens", {.Body = R"({"data":{}})"});
@@ -143,7 +155,8 @@ TEST_F(ApiClientTest, ARefusedTokenPutsBothClocksOnRecord) {
         EXPECT_THAT(Fakes.Crashes.Exceptions, IsEmpty());
         EXPECT_EQ(ErrorOfRooms({401, "", {{"DATE", date}}}).Status, 401);
     }
-    EXPECT_EQ(Fakes.Crashes.Breadcrumbs.last(), " Timestamps: local: 1741780800, server: 1741780790, local-server: 10");
+    EXPECT_EQ(Fakes.Crashes.Breadcrumbs.last(),
+              " Timestamps: local: 1741780800, server: 1741780790, local-server: 10");
     EXPECT_THAT(Fakes.Crashes.Exceptions, ElementsAre("Request unauthorized (401)"));
 
     Get<TestAccount>().ForcedToken = "forged";

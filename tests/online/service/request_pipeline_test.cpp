@@ -61,8 +61,9 @@ TEST_F(RequestPipelineTest, WithTheBackendDownARequestEndsInNoInternetAfterFourA
 
 TEST_F(RequestPipelineTest, AProblemEndsTheRequestAtOnce) {
     GoOnline(*this);
-    const auto failure = FailureOf(Get<Service>().Try(
-        [](ApiClient& api, std::stop_token token) { return api.GetUserAsync("nobody", false, false, token); }));
+    const auto failure = FailureOf(Get<Service>().Try([](ApiClient& api, std::stop_token token) {
+        return api.GetUserAsync("nobody", false, false, token);
+    }));
 
     EXPECT_TRUE(ErrorAs<OnlineOperationException>(failure));
     EXPECT_FALSE(ApiErrorType::IsNotFound(failure));
@@ -98,12 +99,13 @@ TEST_F(RequestPipelineTest, OnlyNetworkFailuresAreRepeated) {
     SetRemote("online_request_retries", 5);
     StartOnline(*this);
     ExpectOutcome<NoInternetException>(6, NetworkException("reset"), WrongStateException("GetSocket"),
-           FirebaseIdTokenNotFoundException(), IdentityException("offline", 19), WebSocketException("match not found"),
-           ApiException({.Details = "Error: NameResolutionFailure"}));
-    ExpectOutcome<OnlineOperationException>(1, IdentityException("refused", 18),
-           WebSocketException("Match not found"), WebSocketException("Invalid match ID"),
-           WebSocketException("Invalid channel target"), ApiException(ApiError{503}), ApiResponseException(500, {}),
-           std::logic_error("bug"));
+                                       FirebaseIdTokenNotFoundException(), IdentityException("offline", 19),
+                                       WebSocketException("match not found"),
+                                       ApiException({.Details = "Error: NameResolutionFailure"}));
+    ExpectOutcome<OnlineOperationException>(
+        1, IdentityException("refused", 18), WebSocketException("Match not found"),
+        WebSocketException("Invalid match ID"), WebSocketException("Invalid channel target"),
+        ApiException(ApiError{503}), ApiResponseException(500, {}), std::logic_error("bug"));
     ExpectOutcome<NoInternetException>(1, NoInternetException());
     ExpectOutcome<OperationCanceledException>(1, OperationCanceledException());
 }
@@ -111,7 +113,8 @@ TEST_F(RequestPipelineTest, OnlyNetworkFailuresAreRepeated) {
 TEST_F(RequestPipelineTest, ARequestWaitsForTheStartAndNeverCallsBackAfterItsOwnerHasGone) {
     std::stop_source owner;
     auto abandoned = TryRooms(owner.get_token());
-    auto waiting = Get<Service>().Try([](SocketClient&, RtsClient&, ApiClient&, std::stop_token) { return 7; });
+    auto waiting =
+        Get<Service>().Try([](SocketClient&, RtsClient&, ApiClient&, std::stop_token) { return 7; });
     owner.request_stop();
     EXPECT_FALSE(waiting.isReady());
     GoOnline(*this);
