@@ -1,5 +1,5 @@
+#include "kit_support/kit_test.h"
 #include "ui/kit/counters/elo_roll.h"
-#include "ui/kit/kit_test.h"
 
 namespace Chess::Testing {
 namespace {

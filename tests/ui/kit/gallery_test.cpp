@@ -1,8 +1,8 @@
 // Every widget in each of its states. To look at them: CHESS_SHOTS=/some/folder ui_kit_tests
 
 #include "core/texts/localization_manager.h"
+#include "kit_support/kit_test.h"
 #include "ui/framework/popups/ui_manager.h"
-#include "ui/kit/kit_test.h"
 #include "ui/kit/panels/error_panel_view_model.h"
 
 namespace Chess::Testing {
@@ -99,7 +99,7 @@ TEST_F(Gallery, Lists) {
 TEST_F(Gallery, Game) {
     Page("Game", R"(
         ClockView { text: "04:59" }
-        ClockView { text: "00:08"; runningOut: true }
+        TurnClockView { viewState: ({ TimeText: "00:08", DisconnectedText: "", IsDim: false, IsRunningOut: true, IsVisible: true, ShakeCount: 1 }) }
         ClockView { text: "02:31"; dim: true; disconnectedText: "Offline" }
         EloCounterView { viewState: ({ InitialValue: 1480, TargetValue: 1495 }) }
         EloCounterView { viewState: ({ InitialValue: 1502, TargetValue: 1489 }) }

@@ -1,4 +1,4 @@
-#include "ui/kit/kit_test.h"
+#include "kit_support/kit_test.h"
 
 namespace Chess::Testing {
 namespace {

@@ -1,8 +1,8 @@
 #include "core/levels/cpu_levels.h"
 #include "core/player/storages.h"
 #include "core/texts/localization_manager.h"
+#include "kit_support/kit_test.h"
 #include "online/protocol/room_records.h"
-#include "ui/kit/kit_test.h"
 #include "ui/kit/pagers/pager_cell_states.h"
 
 #include <QJsonDocument>

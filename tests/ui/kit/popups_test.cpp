@@ -1,5 +1,5 @@
+#include "kit_support/kit_test.h"
 #include "ui/kit/choice/choice_popups.h"
-#include "ui/kit/kit_test.h"
 #include "ui/kit/panels/error_panel_view_model.h"
 #include "ui/kit/tournament_popups/tournament_popup_view_models.h"
 

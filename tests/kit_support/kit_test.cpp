@@ -1,4 +1,4 @@
-#include "ui/kit/kit_test.h"
+#include "kit_support/kit_test.h"
 
 #include "ui/framework/module.h"
 #include "ui/kit/module.h"
@@ -41,13 +41,14 @@ KitTest::KitTest() {
 
 KitTest::~KitTest() = default;
 
-void KitTest::Show(const QString& qml) {
+void KitTest::Show(const QString& qml, const QString& imports) {
     QQuickItem* layer = Find("layer_scene");
     QQmlComponent component(qmlEngine(layer));
     component.setData(
-        "import QtQuick; import QtQuick.Layouts; import Chess.Ui.Framework; import Chess.Ui.Kit\n"
-        "Item { width: 1080; height: 1920; property var lines: []\n"
-        "function log(line) { lines.push(line) }\n" +
+        imports.toUtf8() +
+            "\nimport QtQuick; import QtQuick.Layouts; import Chess.Ui.Framework; import Chess.Ui.Kit\n"
+            "Item { width: 1080; height: 1920; property var lines: []\n"
+            "function log(line) { lines.push(line) }\n" +
             qml.toUtf8() + "\n}",
         {});
     _shown.reset(qobject_cast<QQuickItem*>(component.create()));

@@ -14,7 +14,7 @@ protected:
     ~KitTest() override;
 
     /// The kit is imported, and `log(text)` adds to what `TakeLog` returns.
-    void Show(const QString& qml);
+    void Show(const QString& qml, const QString& imports = {});
     /// Runs JavaScript that sees the ids of what is shown.
     QVariant Run(const QString& script);
     double Number(const QString& script) { return Run(script).toDouble(); }

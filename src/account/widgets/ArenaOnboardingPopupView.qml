@@ -1,0 +1,4 @@
+PlayMorePopup {
+    icon: "swords"
+    onPlayClicked: viewModel.RequestPlayOnline()
+}

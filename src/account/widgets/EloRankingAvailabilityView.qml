@@ -1,0 +1,4 @@
+PlayMorePopup {
+    icon: "ranking"
+    onPlayClicked: viewModel.RequestClose()
+}

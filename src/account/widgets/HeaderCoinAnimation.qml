@@ -1,0 +1,5 @@
+// The gold balance, for a screen without the currency panel.
+
+BalanceHeader {
+    icon: "gold"
+}

@@ -1,0 +1,82 @@
+#include "account/storage/stats.h"
+#include "account/widgets/play_more_view_models.h"
+#include "account/widgets/widgets.h"
+#include "account_support/player_data.h"
+#include "kit_support/kit_test.h"
+
+namespace Chess::Testing {
+namespace {
+
+using namespace Accounts;
+
+struct AccountWidgets : KitTest {
+    AccountWidgets() {
+        Use(RegisterTestPlayerData);
+        Use(RegisterAccountWidgets);
+    }
+
+    void ShowWidget(const QString& qml) { Show(qml, "import Chess.Account"); }
+
+    QVariant BarOf(const QString& popup, HandOver data = {}) {
+        Get<UIManager>().ShowPopup(popup, std::move(data));
+        Play(1s);
+        Shot(popup);
+        return Find("progressBar")->property("text").toString() + " " +
+               Find("progressBar")->property("fraction").toString().left(4);
+    }
+};
+
+TEST_F(AccountWidgets, OnlyTheFirstCoinCountsTheGoldUp) {
+    SetBalance(*this, {100, 0});
+    ShowWidget("HeaderCoinAnimation { id: gold }");
+    SetBalance(*this, {500, 0});
+    Run("gold.animateCoin()");
+    EXPECT_EQ(Run("gold.header.text"), "100");
+    SetBalance(*this, {900, 0});
+    Run("gold.animateCoin()");
+    Play(1s);
+    EXPECT_EQ(Run("gold.header.text"), "500");
+    Run("gold.viewModel.UpdateViewInstantly()");
+    EXPECT_EQ(Run("gold.header.text"), "900");
+}
+
+TEST_F(AccountWidgets, TheEnergyHeaderFollowsSpendingAndRechargesToTheCap) {
+    SetBalance(*this, {0, 8});
+    ShowWidget("EnergyHeader { id: energy }");
+    EXPECT_FALSE(Find("timerPanel"));
+    Get<Wallet>().CreateFee({0, 2}).Commit();
+    EXPECT_EQ(Run("energy.header.text"), "6/8");
+    Advance(90min + 500ms);
+    EXPECT_EQ(Run("energy.header.text"), "7/8");
+    EXPECT_THAT(Run("energy.header.timerText").toString().toStdString(), testing::StartsWith("29m"));
+    Advance(5h);
+    EXPECT_EQ(Run("energy.header.text"), "8");
+    EXPECT_FALSE(Find("timerPanel"));
+}
+
+TEST_F(AccountWidgets, TheProfileButtonShowsARatingOnlyOnceThereIsOne) {
+    ShowWidget("PlayerProfileButton { id: button }");
+    EXPECT_FALSE(Find("eloBadge"));
+    Get<Stats>().Stored.EloRating.Set(1234);
+    Run("button.viewModel.OnAvatarSelected()");
+    EXPECT_EQ(Find("eloBadge")->property("text"), "1234");
+}
+
+TEST_F(AccountWidgets, ThePlayMorePopupsShowTheGamesPlayed) {
+    Get<Stats>().Stored.OnboardingGamesCompleted.Set(2);
+    EXPECT_EQ(BarOf(EloRankingAvailabilityViewModel::Tag), "2/3 0.66");
+    Tap("playMoreButton");
+    Play(1s);
+    EXPECT_EQ(Get<UIManager>().CurrentPopup(), "");
+
+    bool played = false;
+    SetRemote("min_online_games_played_to_join_arena", 0);
+    EXPECT_EQ(BarOf(ArenaOnboardingPopupViewModel::Tag,
+                    ArenaOnboardingPopupViewModel::Request{[&] { played = true; }}),
+              "0/0 1");
+    Tap("playMoreButton");
+    EXPECT_TRUE(played);
+}
+
+} // namespace
+} // namespace Chess::Testing
