@@ -15,19 +15,17 @@ Board::Board(std::string_view fen) {
 void Board::Clear() {
     _pieces = {};
     _state = {};
-    _sideToMove = Color::White;
     _head = 0;
 }
 
 bool Board::operator==(const Board& other) const {
-    return _pieces == other._pieces && _state == other._state && _sideToMove == other._sideToMove &&
-           _head == other._head;
+    return _pieces == other._pieces && _state == other._state && _head == other._head;
 }
 
 bool Board::CanCaptureEnPassantOn(int square) const {
     return square == _state.enPassantSquare && square != Square::None &&
-           Contains(RelativeRank(_sideToMove, 5), square) && IsEmpty(square) &&
-           IsOnSq(Color::Other(_sideToMove), Piece::Pawn, square ^ 8);
+           Contains(RelativeRank(_state.sideToMove, 5), square) && IsEmpty(square) &&
+           IsOnSq(Color::Other(_state.sideToMove), Piece::Pawn, square ^ 8);
 }
 
 bool Board::IsInsufficientMaterial() const {
@@ -63,7 +61,7 @@ bool Board::IsKPKdraw(int stronger) const {
     const SquareSet weakKingReach = GetKingMap(GetKingSquare(weaker));
     const bool isKingBehindPawn = strongKing == FwdOf(pawn, weaker);
 
-    if (_sideToMove == stronger) {
+    if (_state.sideToMove == stronger) {
         const bool isBlocked = weakKing == FwdOf(pawn, stronger) && isKingBehindPawn;
         const bool isOpposed = IsIntersecting(strongKing, SidesOf(pawn)) &&
                                IsIntersecting(FwdOf(FwdOf(strongKing, stronger), stronger), weakKingReach);

@@ -44,8 +44,8 @@ public:
 
     int GetCount(int color, int type) const { return Bitboard::PopCnt(GetMap(color, type)); }
     int GetKingSquare(int color) const { return _pieces.kingSquare[color]; }
-    int GetMovingKing() const { return GetKingSquare(_sideToMove); }
-    int GetNonMovingKing() const { return GetKingSquare(Color::Other(_sideToMove)); }
+    int GetMovingKing() const { return GetKingSquare(_state.sideToMove); }
+    int GetNonMovingKing() const { return GetKingSquare(Color::Other(_state.sideToMove)); }
 
     SquareSet GetMap(int color, int type) const { return _pieces.ofColor[color] & _pieces.ofType[type]; }
     SquareSet GetMap(int color) const { return _pieces.ofColor[color]; }
@@ -74,7 +74,7 @@ public:
 
     // State
 
-    int GetSideToMove() const { return _sideToMove; }
+    int GetSideToMove() const { return _state.sideToMove; }
     /// The `Castling` rights that are left.
     int GetCastleFlags() const { return _state.castleFlags; }
     int GetEnPassantSquare() const { return _state.enPassantSquare; }
@@ -132,13 +132,14 @@ private:
         bool operator==(const Pieces&) const = default;
     };
 
-    /// What taking a move back cannot work out, and copies back instead.
+    /// What taking a move back simply copies back.
     struct State {
         Key key = 0;
         Key pawnKey = 0;
         int castleFlags = 0;
         int enPassantSquare = Square::None;
         int reversibleMovesCounter = 0;
+        int sideToMove = Color::White;
         bool operator==(const State&) const = default;
     };
 
@@ -152,7 +153,6 @@ private:
 
     Pieces _pieces;
     State _state;
-    int _sideToMove = Color::White;
     int _head = 0;
     /// The keys of the `_head` earlier positions, oldest first.
     std::array<Key, RepetitionCapacity> _repetitionList{};

@@ -108,9 +108,9 @@ void Board::ReadFields(std::string_view fields) {
         if (const auto bit = CastlingLetters.find(letter); bit != std::string_view::npos) {
             _state.castleFlags |= 1 << bit;
         } else if (letter == 'w') {
-            _sideToMove = Color::White;
+            _state.sideToMove = Color::White;
         } else if (letter == 'b' && next != '3' && next != '6') {
-            _sideToMove = Color::Black;
+            _state.sideToMove = Color::Black;
         } else if (letter >= 'a' && letter <= 'h' && next != '\0') {
             _state.enPassantSquare = Square::At(letter - 'a', next == '3' ? 2 : 5);
         }
@@ -122,7 +122,7 @@ std::string Board::ToString() const {
     for (int rank = 7; rank >= 0; --rank) {
         fen += WriteRank(*this, rank) + '/';
     }
-    fen += _sideToMove == Color::White ? " w " : " b ";
+    fen += _state.sideToMove == Color::White ? " w " : " b ";
     fen += WriteCastling(_state.castleFlags, Color::White) + WriteCastling(_state.castleFlags, Color::Black) +
            ' ';
     if (_state.enPassantSquare != Square::None) {

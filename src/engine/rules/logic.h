@@ -72,7 +72,7 @@ inline Logic::MoveData& Logic::BeginMove(Board& board, int ply) {
         state.enPassantSquare = Square::None;
     }
     state.key ^= HashKeys::sideKey;
-    board._sideToMove = Color::Other(board._sideToMove);
+    state.sideToMove = Color::Other(state.sideToMove);
     return undo;
 }
 
@@ -83,7 +83,7 @@ inline void Logic::ToggleKeys(Board& board, int color, int type, int square) {
 }
 
 [[gnu::always_inline]] inline void Logic::MakeMove(Board& board, Move move, int ply) {
-    const int side = board._sideToMove;
+    const int side = board.GetSideToMove();
     const int from = MoveDecoder::GetFromSquare(move);
     const int to = MoveDecoder::GetToSquare(move);
     const int mover = board.GetTypeOnSquare(from);
@@ -113,7 +113,7 @@ inline void Logic::ToggleKeys(Board& board, int color, int type, int square) {
 
 [[gnu::always_inline]] inline void Logic::UnmakeMove(Board& board, Move move, int ply) const {
     UnmakeNullMove(board, ply);
-    const int side = board._sideToMove;
+    const int side = board.GetSideToMove();
     const int to = MoveDecoder::GetToSquare(move);
     if (MoveDecoder::GetMoveType(move) != MoveFlag::Ordinary) {
         RevertSpecialMove(board, move, side);
@@ -130,7 +130,6 @@ inline void Logic::MakeNullMove(Board& board, int ply) {
 
 inline void Logic::UnmakeNullMove(Board& board, int ply) const {
     board._state = _stack.at(ply).before;
-    board._sideToMove = Color::Other(board._sideToMove);
     --board._head;
 }
 
@@ -143,7 +142,7 @@ inline SquareSet Logic::AttacksTo(const Board& board, int square, SquareSet occu
            (Bitgen::RookAttacks(occupied, square) & board.GetStr8Map());
 }
 
-inline bool Logic::SquareIsAttacked(const Board& board, int square, int attacker) {
+[[gnu::always_inline]] inline bool Logic::SquareIsAttacked(const Board& board, int square, int attacker) {
     using Bitboard::IsIntersecting;
     const SquareSet steppers =
         (Bitgen::PawnAttacks(Color::Other(attacker), square) & board.GetTypeMap(Piece::Pawn)) |

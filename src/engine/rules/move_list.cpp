@@ -24,7 +24,8 @@ inline void MoveList::SerializeMoves(SquareSet targets, auto moveTo) {
     }
     for (const int to : Squares(targets)) {
         _moves[size] = moveTo(to);
-        _scores[size++] = 0;
+        _ranks[size] = Rank(0, size);
+        ++size;
     }
     _size = size;
 }

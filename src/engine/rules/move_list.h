@@ -14,6 +14,7 @@ class MoveList {
 public:
     /// Generating more throws `std::out_of_range`; no position of a real game comes near.
     static constexpr int Capacity = 256;
+    static constexpr int MaxScore = 1 << 20;
 
     void Clear() { _size = _next = 0; }
 
@@ -28,8 +29,12 @@ public:
 
     int GetSize() const { return _size; }
 
-    /// Gives each move `scoreOf(move)`; until then all score 0.
-    void AssignScores(auto scoreOf) { std::transform(begin(), end(), _scores.begin(), scoreOf); }
+    /// Gives each move `scoreOf(move)`, at most `MaxScore` either way; until then all score 0.
+    void AssignScores(auto scoreOf) {
+        for (int i = 0, size = _size; i < size; ++i) {
+            _ranks[i] = Rank(scoreOf(_moves[i]), i);
+        }
+    }
 
     /// Hands out the best-scored move that is left, the earliest of equals; `NoMove` once all are out.
     Move GetNext();
@@ -38,6 +43,9 @@ public:
     const Move* end() const { return _moves.data() + _size; }
 
 private:
+    /// A score and a place in one number, so that the greatest rank is the earliest move with the best score.
+    static int Rank(int score, int index) { return score * Capacity + (Capacity - 1 - index); }
+
     template <int Side>
     void GeneratePawnTactics(const Board& board, SquareSet prey);
     template <int Side>
@@ -54,27 +62,25 @@ private:
 
     // Only the first `_size` entries are ever read.
     std::array<Move, Capacity> _moves;
-    std::array<int, Capacity> _scores;
+    std::array<int, Capacity> _ranks;
     int _size = 0;
     int _next = 0;
 };
 
 inline Move MoveList::GetNext() {
-    if (_next == _size) {
+    const int next = _next;
+    if (next == _size) {
         return NoMove;
     }
-    // Two passes, because the first one vectorises.
-    int bestScore = _scores[_next];
-    for (int i = _next + 1; i < _size; ++i) {
-        bestScore = std::max(bestScore, _scores[i]);
+    int bestRank = _ranks[next];
+    for (int i = next + 1; i < _size; ++i) {
+        bestRank = std::max(bestRank, _ranks[i]);
     }
-    int best = _next;
-    while (_scores[best] != bestScore) {
-        ++best;
-    }
-    std::swap(_moves[best], _moves[_next]);
-    std::swap(_scores[best], _scores[_next]);
-    return _moves[_next++];
+    const int best = ~bestRank & (Capacity - 1);
+    _ranks[best] = _ranks[next] + next - best;
+    std::swap(_moves[best], _moves[next]);
+    _next = next + 1;
+    return _moves[next];
 }
 
 } // namespace Engine

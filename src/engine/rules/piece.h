@@ -11,7 +11,7 @@ inline constexpr int Black = 1;
 inline constexpr int None = 2;
 
 constexpr int Other(int color) {
-    return color ^ 1;
+    return 1 - color;
 }
 constexpr std::string_view NameColor(int color) {
     return color == White ? "White" : "Black";

@@ -2,8 +2,6 @@
 
 #include "engine/rules/logic.h"
 
-#include <limits>
-
 namespace Engine::MoveEvaluator {
 namespace {
 
@@ -11,7 +9,7 @@ using namespace MoveDecoder;
 
 constexpr Piece::ByType StaticPieceValue = {1, 3, 3, 5, 9, 99, 0};
 
-constexpr int BestMoveScore = std::numeric_limits<int>::max();
+constexpr int BestMoveScore = MoveList::MaxScore;
 constexpr int PromotionScore = 65536;
 constexpr int SoundCaptureScore = PromotionScore + 10;
 constexpr int FirstKillerScore = History::Max;

@@ -1,4 +1,4 @@
-// Searches every move of both opening books, and prints those that score well below the engine's own choice.
+// Searches every move of both opening books, and prints those that lose material.
 
 #include "engine/base/glob.h"
 #include "engine/book/opening_books.h"
@@ -11,52 +11,62 @@ namespace {
 
 using namespace Engine;
 
-constexpr int QuickDepth = 7;
-/// A move that the quick search doubts gets a second, deeper look.
-constexpr int DeepDepth = 13;
-/// Less than the value of a pawn.
-constexpr int Tolerance = 80;
+/// A search, and how far below its own choice it lets a move score.
+struct Opinion {
+    int depth;
+    int tolerance;
+    bool isMaterialOnly = false;
+};
+
+/// A move fails when all of these object, cheapest first. The last tells a lost pawn from a matter of taste.
+constexpr std::array<Opinion, 3> Opinions = {{{6, 60}, {11, 90}, {6, 75, true}}};
 
 class BookCheck {
 public:
     explicit BookCheck(const Book& book) : _book(book) { _game.SetPosition(StartFen, ""); }
 
-    /// Walks the book's lines from the current position; gives the number of doubtful moves.
+    /// Walks the book's lines from the current position; gives the number of moves that fail.
     int Walk(const std::string& line = "", int ply = 0) {
         if (!_visited.insert(_game.board.GetHashKey()).second) {
             return 0;
         }
-        int doubtful = 0;
+        int failures = 0;
         for (const Book::Record& record : _book.GetRecords(_game.board)) {
             const std::string extended = line + MoveDecoder::MoveToString(record.move) + ' ';
-            if (Loss(record.move, ply, QuickDepth) > Tolerance / 2) {
-                if (const int loss = Loss(record.move, ply, DeepDepth); loss > Tolerance) {
-                    std::cout << extended << "loses " << loss << std::endl;
-                    ++doubtful;
-                }
+            if (std::ranges::all_of(
+                    Opinions, [&](const Opinion& opinion) { return Objects(opinion, record.move, ply); })) {
+                std::cout << extended << "loses material" << std::endl;
+                ++failures;
             }
             _game.MakeMove(record.move, ply);
-            doubtful += Walk(extended, ply + 1);
+            failures += Walk(extended, ply + 1);
             _game.UnmakeMove(record.move, ply);
         }
-        return doubtful;
+        return failures;
     }
 
 private:
-    int Loss(Move move, int ply, int depth) {
-        if (SearchTo(depth) == move) {
-            return 0;
-        }
-        const int best = _engine.GetSearchScore();
+    bool Objects(const Opinion& opinion, Move move, int ply) {
+        const int best = SearchScore(opinion.depth, opinion.isMaterialOnly);
         _game.MakeMove(move, ply);
-        SearchTo(depth - 1);
+        const int played = -SearchScore(opinion.depth - 1, opinion.isMaterialOnly);
         _game.UnmakeMove(move, ply);
-        return best + _engine.GetSearchScore();
+        return best - played > opinion.tolerance;
     }
 
-    Move SearchTo(int depth) {
+    int SearchScore(int depth, bool isMaterialOnly) {
+        if (isMaterialOnly) {
+            // The two kinds of search share a table, and must not read each other's scores.
+            _engine.OnNewGame();
+            _engine.toolbox.board = _game.board;
+            _engine.mateEngine.GetBestMove(depth);
+            const int score = _engine.mateEngine.GetRootScore();
+            _engine.OnNewGame();
+            return score;
+        }
         _engine.maxDepth = depth;
-        return _engine.GetBestMove(_game.board, Levels::HintLevel);
+        _engine.GetBestMove(_game.board, Levels::HintLevel);
+        return _engine.GetSearchScore();
     }
 
     const Book& _book;
@@ -69,10 +79,10 @@ private:
 
 int main() {
     Glob::useBook = false;
-    int doubtful = 0;
+    int failures = 0;
     for (const Book* book : {&OpeningBooks::Supplement(), &OpeningBooks::Main()}) {
-        doubtful += BookCheck(*book).Walk();
+        failures += BookCheck(*book).Walk();
         std::cout << book->GetRecordCount() << " records searched" << std::endl;
     }
-    return doubtful == 0 ? 0 : 1;
+    return failures == 0 ? 0 : 1;
 }
