@@ -14,7 +14,7 @@ struct Options {
     /// 0 takes any free port.
     quint16 Port = 0;
     /// What a client must present to log in to the game server. It ships with the game, so it is no secret.
-    QString ServerKey = "local-server";
+    QString ServerKey;
 
     /// For tests: makes all chance but the secrets repeatable.
     std::optional<std::uint64_t> Seed;

@@ -6,8 +6,11 @@
 namespace Chess::Testing {
 
 TestBackend::TestBackend()
-    : BackendThread(
-          {.DataDirectory = Folder.path(), .Seed = 1, .StartTime = StartTime, .IsClockManual = true}) {
+    : BackendThread({.DataDirectory = Folder.path(),
+                     .ServerKey = ServerKey,
+                     .Seed = 1,
+                     .StartTime = StartTime,
+                     .IsClockManual = true}) {
     _network.setProxy(QNetworkProxy::NoProxy);
 }
 
@@ -39,7 +42,7 @@ HttpReply TestBackend::Rpc(const TestPlayer& player, const QString& id, const Js
 }
 
 HttpReply TestBackend::CallWithServerKey(const QString& path, const Json& body) {
-    const QByteArray key = (Backend::Options().ServerKey + ':').toUtf8();
+    const QByteArray key = QByteArray(ServerKey) + ':';
     return CallRaw("POST", path, "Basic " + key.toBase64(), ToText(body).toUtf8());
 }
 

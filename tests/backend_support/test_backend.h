@@ -33,6 +33,8 @@ struct BackendFolder {
 /// and plain requests to it. Each runs the event loop until it is answered.
 class TestBackend : public Detail::BackendFolder, public Backend::BackendThread {
 public:
+    static constexpr auto ServerKey = "test-key";
+
     TestBackend();
 
     /// A request with a JSON body, unless that is null, and a bearer token, unless that is empty.

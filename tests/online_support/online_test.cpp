@@ -17,7 +17,7 @@ void UseServer(TestPhone& phone, const QUrl& server) {
     phone.Use([server](Services& services) {
         AppConfig& config = services.Get<AppConfig>();
         config.ApiBaseUrl = server.toString();
-        config.StagingServer = config.ProductionServer = {server.host(), Backend::Options().ServerKey};
+        config.StagingServer = config.ProductionServer = {server.host(), TestBackend::ServerKey};
         config.GameServerPort = server.port();
         config.GameServerScheme = server.scheme();
 

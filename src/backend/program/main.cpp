@@ -1,7 +1,9 @@
 #include "backend/backend_thread.h"
+#include "runtime/json.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <fmt/core.h>
 
 #include <csignal>
@@ -12,10 +14,17 @@ using namespace Chess::Backend;
 
 constexpr auto DefaultPort = "8470";
 
+/// The key that a game with the packaged settings presents.
+QString ShippedServerKey() {
+    QFile file(":/config/app_config.json");
+    file.open(QFile::ReadOnly);
+    return Chess::TryParseJson(file.readAll()).value().at("production_server").at("key").get<QString>();
+}
+
 Options ReadOptions(const QCoreApplication& application) {
     const QCommandLineOption dataDirectory("data-dir", "Where the backend keeps its data.", "DIR");
     const QCommandLineOption port("port", "The port on this computer; 0 takes a free one.", "N", DefaultPort);
-    const QCommandLineOption key("server-key", "The key that games log in with.", "KEY", Options().ServerKey);
+    const QCommandLineOption key("server-key", "The key that games log in with.", "KEY", ShippedServerKey());
     QCommandLineParser parser;
     parser.setApplicationDescription("The game's backend, for several players on one computer.");
     parser.addHelpOption();
