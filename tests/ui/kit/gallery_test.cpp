@@ -127,6 +127,7 @@ TEST_F(Gallery, Celebration) {
             Notice { icon: "result_win"; title: "Checkmate"; text: "A fine game against a strong opponent." }
             GameButton { Layout.fillWidth: true; text: "Play again"; energyPrice: 1 }
         }
+        FadeCamera {}
         Confetti { id: confetti }
         CurrencyFlight { id: flight; anchors.fill: parent })");
     Run("confetti.burst()");

@@ -59,6 +59,15 @@ TEST_F(Input, TheGameMenuFansOutAndClosesFromAnywhere) {
     EXPECT_EQ(TakeLog(), "true quit false true");
 }
 
+TEST_F(Input, AGroupOfTextsTakesTheSizeOfItsSmallest) {
+    Show(R"(LineText { id: brief; width: 260; text: "OK" }
+            LineText { id: lengthy; width: 260; text: "Einstellungen ab" }
+            TextsFontSizeFitter { textList: [brief, lengthy] })");
+    Play(100ms);
+    EXPECT_LT(Number("brief.font.pixelSize"), Number("Theme.fontBody"));
+    EXPECT_EQ(Number("brief.font.pixelSize"), Number("lengthy.fontInfo.pixelSize"));
+}
+
 TEST_F(Input, TextInNestedLayoutsWrapsAndGetsItsRoom) {
     Show(R"(Card {
         width: 500

@@ -1,7 +1,7 @@
 import QtQuick
 import Chess.Ui.Framework
 
-// One tab of a `TabButtonsGroup`. Where only the selected tab has a label, that tab also grows.
+// One tab of a `TabButtonsGroup`. Where only the selected tab has a label, that tab also grows and lifts its icon.
 TapArea {
     id: root
 
@@ -12,7 +12,8 @@ TapArea {
     property alias badgeCount: badge.count
     property alias badgeMarked: badge.marked
     property real selection: isSelected ? 1 : 0
-    readonly property real _labelShare: hideTabLabelWhenInactive ? selection : 1
+    readonly property real iconLift: 66.5
+    readonly property real _iconRoom: icon === "" || hideTabLabelWhenInactive ? 0 : picture.size + Theme.gapSmall
 
     implicitWidth: 200 + (hideTabLabelWhenInactive ? 80 * selection : 0)
 
@@ -36,42 +37,39 @@ TapArea {
         font: label.font
         text: root.text
     }
-    Row {
+    Icon {
+        id: picture
+
+        x: root.hideTabLabelWhenInactive ? (root.width - size) / 2 : caption.x - root._iconRoom
+        y: (root.height - size) / 2 - (root.hideTabLabelWhenInactive ? root.iconLift : 5) * root.selection
+        name: root.icon
+        size: root.hideTabLabelWhenInactive ? 100 : 72
+    }
+    Item {
+        id: caption
+
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -5 * root.selection
-        spacing: Theme.gapSmall * root._labelShare
+        anchors.horizontalCenterOffset: root._iconRoom / 2
+        anchors.verticalCenterOffset: root.hideTabLabelWhenInactive ? 10 : -5 * root.selection
+        width: label.width
+        height: label.height
+        opacity: root.hideTabLabelWhenInactive ? root.selection : 1
+        visible: opacity > 0
 
-        Icon {
-            id: picture
+        LineText {
+            id: label
 
-            anchors.verticalCenter: parent.verticalCenter
-            name: root.icon
-            size: 72
-            visible: root.icon !== ""
+            width: Math.min(naturalLabel.advanceWidth + 2, root.width - 2 * Theme.gap - root._iconRoom)
+            muted: true
+            size: Theme.fontBody + 2
+            text: root.text
+            visible: !root.isSelected
         }
-        Item {
-            anchors.verticalCenter: parent.verticalCenter
-            width: label.width * root._labelShare
-            height: label.height
-            opacity: root._labelShare
-            visible: opacity > 0
-
-            LineText {
-                id: label
-
-                objectName: "label"
-                width: Math.min(naturalLabel.advanceWidth + 2, root.width - 2 * Theme.gap - (picture.visible ? picture.width : 0))
-                muted: true
-                size: Theme.fontBody + 2
-                text: root.text
-                visible: !root.isSelected
-            }
-            DisplayText {
-                anchors.fill: label
-                size: label.size
-                text: root.text
-                visible: root.isSelected
-            }
+        DisplayText {
+            anchors.fill: label
+            size: label.size
+            text: root.text
+            visible: root.isSelected
         }
     }
     Badge {
