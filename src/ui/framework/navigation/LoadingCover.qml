@@ -28,7 +28,22 @@ View {
     }
     Rectangle {
         anchors.fill: parent
-        color: Theme.backdropBottom
+
+        gradient: Gradient {
+            GradientStop {
+                color: Theme.backdropTop
+                position: 0
+            }
+            GradientStop {
+                color: Theme.backdropBottom
+                position: 1
+            }
+        }
+    }
+    Picture {
+        anchors.fill: parent
+        fillMode: Picture.Crop
+        source: "kit/board_pattern"
     }
     Picture {
         anchors.centerIn: parent

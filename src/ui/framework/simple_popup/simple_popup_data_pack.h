@@ -31,6 +31,10 @@ inline const SimplePopupDataPack DrawInfoDataPack{"rts_draw_dialog_title", "rts_
 inline const SimplePopupDataPack DrawProposalDataPack{"rts_draw_dialog_title", "rts_draw_dialog_propose",
                                                       "game_summary_draw_proposal_accept",
                                                       "game_summary_draw_proposal_reject"};
+/// Asks before the player's own offer is sent; the pack above presents the opponent's.
+inline const SimplePopupDataPack DrawProposalConfirmationDataPack{
+    "rts_draw_dialog_title", "rts_draw_dialog_desc", "rts_draw_button_propose",
+    "rts_online_draw_proposition_confirmation_negative_button"};
 inline const SimplePopupDataPack SomethingWentWrongDataPack{"error_key", "something_went_wrong_error", "ok"};
 
 /// In these two, accepting is the safe choice and declining deletes.
