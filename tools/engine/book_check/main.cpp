@@ -19,7 +19,7 @@ struct Opinion {
 };
 
 /// A move fails when all of these object, cheapest first. The last tells a lost pawn from a matter of taste.
-constexpr std::array<Opinion, 3> Opinions = {{{6, 60}, {11, 90}, {6, 75, true}}};
+constexpr std::array<Opinion, 3> Opinions = {{{6, 60}, {11, 90}, {6, 80, true}}};
 
 class BookCheck {
 public:
