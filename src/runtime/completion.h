@@ -72,7 +72,7 @@ private:
     static Task<T> Await(std::shared_ptr<SharedState> state, std::stop_token token) {
         co_await SharedState::Wait(state, std::move(token));
         if constexpr (std::is_copy_constructible_v<T>) {
-            co_return *state->Result;
+            co_return T(*state->Result);
         } else if constexpr (!std::is_void_v<T>) {
             co_return std::move(*state->Result);
         }

@@ -12,7 +12,8 @@ namespace Chess {
 ///
 /// Write coroutines as member functions of a public `LifetimeOwner`, or as free functions, and take
 /// arguments by value. A lambda with captures must not be a coroutine itself, since its captures die at
-/// the first suspension: let it return the task of a function.
+/// the first suspension: let it return the task of a function. Outside a `LifetimeOwner`, QCoro moves from
+/// whatever `co_return` is given, even a member: return a copy of anything that is still needed.
 template <class T = void>
 using Task = QCoro::Task<T>;
 

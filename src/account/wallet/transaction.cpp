@@ -1,6 +1,6 @@
 #include "account/wallet/transaction.h"
 
-#include "account/flag_text.h"
+#include "core/log/bool_text.h"
 #include "core/log/log.h"
 
 namespace Chess::Accounts {
@@ -38,7 +38,7 @@ bool Transaction::Cancel() {
 
 QString Transaction::ToString() const {
     return Format("[Features.User.Local.Wallet.Transaction <Name: {0}, IsRollBack: {1}, Amount: {2}>]",
-                  Name(), FlagText(IsRollback()), Amount().ToString());
+                  Name(), BoolText(IsRollback()), Amount().ToString());
 }
 
 bool Transaction::Move(State from, State to) {

@@ -1,7 +1,7 @@
 #include "account/wallet/wallet.h"
 
-#include "account/flag_text.h"
 #include "account/wallet/wallet_storage.h"
+#include "core/log/bool_text.h"
 #include "core/log/log.h"
 #include "core/storage/storage.h"
 
@@ -108,7 +108,7 @@ void Wallet::ChangeBalance(const Transaction& transaction, bool silent) {
     Log::Info(
         [&] {
             return Format("ChangeBalance ({0}): {1} + {2} = {3}, silent: {4}", transaction.ToString(),
-                          before.ToString(), change.ToString(), after.ToString(), FlagText(silent));
+                          before.ToString(), change.ToString(), after.ToString(), BoolText(silent));
         },
         this);
     emit OnBalanceChanged({before, change, after, silent, transaction.Name()});

@@ -6,6 +6,7 @@ void WireFeatures(Services& services, StartUpSteps& steps) {
     WireCore(services, steps);
     WireScreens(services, steps);
     WireOnline(services, steps);
+    WireAccount(services, steps);
 }
 
 } // namespace Chess

@@ -42,6 +42,22 @@ struct UserProfileDto {
     }
 };
 
+/// The metadata of a game-server user.
+struct FriendMetadataDto {
+    QString Fruid;
+    int AvatarId = 0;
+    bool Vip = false;
+    std::optional<UserGoldenFrameDto> GoldenFrame;
+
+    bool operator==(const FriendMetadataDto&) const = default;
+    void VisitMembers(auto& visit) {
+        visit("fruid", Fruid);
+        visit("avatar_id", AvatarId);
+        visit("vip", Vip);
+        visit("golden_frame", GoldenFrame);
+    }
+};
+
 /// The body that creates or updates a user.
 struct UserProfileBody {
     QString Name;
