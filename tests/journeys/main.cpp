@@ -1,4 +1,5 @@
 #include "driver/driver.h"
+#include "support/async.h"
 #include "ui/framework/window/game_window.h"
 
 #include <QGuiApplication>
@@ -12,5 +13,7 @@ int main(int argc, char** argv) {
     Chess::Driving::UseAnyDisplay();
     Chess::GameWindow::PrepareProcess();
     const QGuiApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    Chess::Testing::Settle();
+    return result;
 }

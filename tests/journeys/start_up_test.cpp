@@ -19,7 +19,8 @@ struct StartUp : Journey {
             if (earlier) {
                 earlier(services);
             }
-            services.Get<StartUpSteps>().Add(step, [gate] { return gate.Wait(); });
+            services.Get<StartUpSteps>().Add(step,
+                                             [gate](std::stop_token token) { return gate.Wait(token); });
         };
         return gate;
     }

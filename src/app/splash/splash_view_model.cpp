@@ -42,8 +42,10 @@ Task<> SplashViewModel::StartApplicationFlow() {
 
 Task<> SplashViewModel::GiveAppOpenAdAChance() {
     try {
-        co_await _clock.WithTimeout(_steps.Run(StartUpStep::LoadAppOpenAd, StartUpStep::LoadAppOpenAd, {}),
-                                    LoadAppOpenAdTimeout);
+        // Not this screen's lifetime: the load goes on after the splash.
+        co_await _clock.WithTimeout(
+            _steps.Run(StartUpStep::LoadAppOpenAd, StartUpStep::LoadAppOpenAd, _steps.Lifetime()),
+            LoadAppOpenAdTimeout);
     } catch (const TimeoutException&) {
         Log::Info("Going on without the app-open ad", this);
     }

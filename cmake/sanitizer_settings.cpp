@@ -1,0 +1,15 @@
+// Linked into the sanitized programs that open a window.
+
+/// D-Bus keeps one block for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+/// Keeps the graphics driver loaded: once it is unloaded, all that its globals held looks leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
