@@ -7,6 +7,7 @@ void WireFeatures(Services& services, StartUpSteps& steps) {
     WireScreens(services, steps);
     WireOnline(services, steps);
     WireAccount(services, steps);
+    WireGame(services, steps);
 }
 
 } // namespace Chess

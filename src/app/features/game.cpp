@@ -1,0 +1,15 @@
+#include "app/features/features.h"
+
+#include "game/module.h"
+#include "game/skins/skins_provider.h"
+
+namespace Chess {
+
+void WireGame(Services& services, StartUpSteps& steps) {
+    Game::RegisterGame(services);
+    steps.Add(StartUpStep::Catalogues, [&](std::stop_token token) {
+        return services.Get<Game::SkinsProvider>().InitializeAsync(token);
+    });
+}
+
+} // namespace Chess

@@ -1,0 +1,61 @@
+#include "game/panels/matching_player_panel.h"
+
+#include "core/avatars/avatar_provider.h"
+#include "core/countries/countries.h"
+
+namespace Chess::Game {
+
+void MatchingPlayerPanel::UpdateAvatarView(const std::optional<MatchingPlayer>& currentPlayer, int elo) {
+    const MatchingPlayer player =
+        currentPlayer.value_or(MatchingPlayer{.HasGoldenFrame = _current.HasSpecialFrame});
+    const bool hasCountry = !player.CountryCode.isEmpty();
+    _current = {
+        .AvatarID = player.AvatarId,
+        .ELO = elo < 1 ? QString() : QString::number(elo),
+        .CountryName = hasCountry ? CountryNameProvider::ProvideCountryName(player.CountryCode) : QString(),
+        .CountryFlag = hasCountry ? _flags.GetFlag(player.CountryCode).toString() : QString(),
+        .HasSpecialFrame = player.HasGoldenFrame,
+    };
+    _nickname = player.Name;
+    Show(_current);
+}
+
+void MatchingPlayerPanel::StartWaitingAnimation(AnimationKind kind, std::optional<int> avatarId) {
+    if (_animation.IsActive()) {
+        return;
+    }
+    const bool isCarousel = kind == AnimationKind::Carousel;
+    if (!isCarousel) {
+        _current.AvatarID = avatarId.value_or(_current.AvatarID);
+    }
+    _step = 0;
+    _animation = _clock.Every(
+        isCarousel ? ChangeAvatarWait : DimAvatarWait, [this, kind] { ShowStep(kind); }, TimeBase::Real);
+    ShowStep(kind);
+}
+
+void MatchingPlayerPanel::StopWaitingAnimation() {
+    _animation.Stop();
+    if (_shown.Dim) {
+        Show(_current);
+    }
+}
+
+void MatchingPlayerPanel::ShowStep(AnimationKind kind) {
+    PlayerAvatarViewState state = _current;
+    if (kind == AnimationKind::Carousel) {
+        state.AvatarID = _step % _avatars.Count() + 1;
+    } else {
+        state.Dim = _step % 2 == 0;
+        state.DimAnimationDuration = ToSeconds(DimAvatarWait);
+    }
+    ++_step;
+    Show(state);
+}
+
+void MatchingPlayerPanel::Show(PlayerAvatarViewState state) {
+    _shown = std::move(state);
+    emit changed();
+}
+
+} // namespace Chess::Game

@@ -1,0 +1,34 @@
+import QtQuick
+import Chess.Ui.Framework
+import Chess.Ui.Kit
+
+// The skin picker.
+View {
+    id: root
+
+    implicitWidth: 1000
+    implicitHeight: 320
+
+    ViewPager {
+        id: pager
+
+        objectName: "skinsPager"
+        anchors.fill: parent
+        arrowsVisible: true
+        clip: true
+        highlightMoveDuration: Theme.quick
+        items: root.viewState.Cells
+        pageWidth: Math.min(height * 0.8, width / 3)
+        startingScreen: root.viewState.SelectedIndex
+
+        delegate: SkinCellView {
+            onTapped: root.viewModel.ClickCell(index)
+        }
+
+        onPageChanged: index => {
+            root.viewModel.SelectPage(index);
+            // The selection stands still while the preview is open.
+            goToPage(root.viewState.SelectedIndex);
+        }
+    }
+}

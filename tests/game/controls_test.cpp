@@ -1,0 +1,150 @@
+#include "account/wallet/wallet.h"
+#include "core/player/storages.h"
+#include "game/board_test.h"
+#include "game/clocks/turn_timers.h"
+#include "game/controls/actions_controller.h"
+#include "game/panels/matching_player_panel.h"
+#include "game/promotion/pawn_promotion_popup_view_model.h"
+
+namespace Chess::Testing {
+namespace {
+
+struct PaidButtons : BoardTest {
+    void OpenWith(int gold, QStringList replies = {}) {
+        SetBalance(*this, {gold, 0});
+        Save(StartFen, "e2e4 e7e5");
+        Open(replies).Hint = [] { return CompletedTask(MoveOf("g1f3")); };
+        Hint = Make<HintController>(*TheGame);
+        Undo = Make<UndoController>(*TheGame);
+    }
+    int Gold() { return Get<Accounts::Wallet>().Balance().Gold; }
+
+    std::unique_ptr<HintController> Hint;
+    std::unique_ptr<UndoController> Undo;
+};
+
+TEST_F(PaidButtons, AHintCosts150AndAnUndo300AndThenTheOfferOpens) {
+    OpenWith(599, {"b8c6"});
+    Hint->OnClick();
+    Hint->OnClick();
+    EXPECT_EQ(Gold(), 449);
+    EXPECT_EQ(MarkAt(TheGame->Board(), "f3"), "hint_path");
+    Tap(TheGame->Board(), "f3");
+    Advance(6s);
+
+    Undo->OnClick();
+    Advance(6s);
+    EXPECT_EQ(Gold(), 149);
+    EXPECT_EQ(TheGame->GetLen(), "e2e4 e7e5");
+    EXPECT_THAT(TakeEvents(), testing::IsSupersetOf({"game_cpu_hint", "game_cpu_undo"}));
+
+    Hint->OnClick();
+    EXPECT_THAT(Get<FakeOutOfCurrencyOffer>().Opened, ElementsAre("gold"));
+    Get<Accounts::Wallet>().CreateReward({1, 0}).Commit();
+    Hint->OnClick();
+    EXPECT_EQ(Gold(), 0);
+}
+
+TEST_F(PaidButtons, NothingIsChargedWhileTheGameWouldRefuse) {
+    OpenWith(1000);
+    TapMove("g1f3");
+    for (const Duration wait : {0ms, 1000ms}) {
+        Advance(wait);
+        EXPECT_FALSE(Hint->IsUsable() || Undo->IsUsable());
+        Hint->OnClick();
+        Undo->OnClick();
+    }
+    EXPECT_EQ(Gold(), 1000);
+}
+
+TEST_F(PaidButtons, AHintThatFailsOrComesTooLateIsRefunded) {
+    OpenWith(150);
+    const ExpectedErrors errors;
+    TheGame->Hint = FailingSearch;
+    Hint->OnClick();
+    EXPECT_EQ(Gold(), 150);
+    EXPECT_TRUE(Hint->IsUsable());
+
+    const Completion<MoveObject> slow;
+    TheGame->Hint = [&] { return slow.Wait(); };
+    Hint->OnClick();
+    EXPECT_EQ(Gold(), 0);
+    TheGame->LoseGameAction({});
+    slow.TrySetResult(MoveOf("g1f3"));
+    EXPECT_EQ(Gold(), 150);
+    EXPECT_TRUE(TheGame->IsGameOver());
+}
+
+TEST_F(PaidButtons, AFreeTryOutlastsTheTurnsAndIsGoodOnce) {
+    OpenWith(0, {"b8c6"});
+    Undo->TryForFree();
+    Play("g1f3");
+    Undo->OnClick();
+    Advance(6s);
+    EXPECT_EQ(TheGame->GetLen(), "e2e4 e7e5");
+    EXPECT_EQ(Undo->State(), ActionsState::NoMore);
+}
+
+TEST_F(BoardTest, ThePromotionPopupReportsItsChoiceOnce) {
+    Save("7k/8/8/8/8/8/p6p/4K3 b - - 0 1", {}, PlayerColor::Black);
+    auto& game = Open();
+    AskForPromotions(game, Ui());
+    TapMove("a2a1");
+    Settle();
+    auto& popup = Get<PawnPromotionPopupViewModel>();
+    EXPECT_TRUE(popup.State().PiecePromotionButtonViewStates[0].Picture.endsWith("black_queen.svg"));
+    popup.RequestSelectPiece(2);
+    popup.FinishPromotion();
+    popup.FinishPromotion();
+    Advance(2s);
+    EXPECT_EQ(game.GetLen(), "a2a1N");
+    EXPECT_FALSE(Ui().IsOverlayVisible());
+    EXPECT_THROW(game.ContinuePromotionWithFigure(Queen), std::logic_error);
+    EXPECT_EQ(game.CpuSearches, 1);
+}
+
+TEST_F(BoardTest, ATurnTimerAlertsEverySecondButVibratesOnce) {
+    const auto timers = Make<TurnTimers>();
+    int expiries = 0;
+    QObject::connect(timers.get(), &TurnTimers::OnTurnExpired, [&] { ++expiries; });
+    timers->Enable();
+    timers->ShowOpponentTimer(3675);
+    timers->ShowPlayerTimer(12);
+    timers->HideTimers();
+    EXPECT_TRUE(timers->PlayerTimer().IsShown()) << "It is still fading in";
+    timers->SetPlayerTimerView();
+    timers->StartCountdownWithShowAnimationDelay(12, true);
+    Advance(1s);
+    EXPECT_FALSE(timers->PlayerTimer().IsRunningOut());
+    Advance(10s);
+    EXPECT_EQ(TakeSounds().count("clock_alert"), 10);
+    EXPECT_EQ(expiries, 0);
+    Advance(5s);
+    EXPECT_EQ(expiries, 1);
+    EXPECT_EQ(Fakes.Device.Vibrations, 1);
+    EXPECT_EQ(timers->OpponentTimer().Text(), "01:15");
+
+    Get<PrefsStorage>().VibrationEnabled.Set(false);
+    timers->ShowOpponentTimer(3);
+    EXPECT_EQ(Fakes.Device.Vibrations, 1);
+}
+
+TEST_F(BoardTest, AMatchingCardWaitsAndThenShowsThePlayer) {
+    const auto card = Make<MatchingPlayerPanel>();
+    card->UpdateAvatarView(std::nullopt, 0);
+    card->StartWaitingAnimation(AnimationKind::Carousel);
+    card->StartWaitingAnimation(AnimationKind::Fade);
+    Advance(600ms);
+    EXPECT_EQ(card->Avatar(), PlayerAvatarViewState{.AvatarID = 3});
+    card->StopWaitingAnimation();
+
+    card->UpdateAvatarView(MatchingPlayer{7, "Ada", "PL"}, 1200);
+    card->StartWaitingAnimation(AnimationKind::Fade);
+    Advance(3s);
+    EXPECT_TRUE(card->Avatar().Dim);
+    card->StopWaitingAnimation();
+    EXPECT_EQ(card->Avatar(), (PlayerAvatarViewState{7, "1200", "Poland", "qrc:/flags/pl.png"}));
+}
+
+} // namespace
+} // namespace Chess::Testing
