@@ -17,11 +17,12 @@ public:
 
     /// Starts a view model as its view would, and keeps it going until `Close` or the end of the test.
     template <class TViewModel>
-    TViewModel& Start(HandOver data = {}, const QString& view = Detail::DefaultViewName<TViewModel>()) {
+    TViewModel& Start(HandOver data = {},
+                      const QString& view = Chess::Detail::DefaultViewName<TViewModel>()) {
         return static_cast<TViewModel&>(StartView(view, std::move(data)));
     }
     template <class TViewModel>
-    void Close(const QString& view = Detail::DefaultViewName<TViewModel>()) {
+    void Close(const QString& view = Chess::Detail::DefaultViewName<TViewModel>()) {
         _started.erase(view);
     }
 

@@ -69,6 +69,13 @@ PopupFrame {
                         text: cell.item.Caption
                     }
                 }
+                Tag {
+                    anchors.bottom: parent.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    color: Theme.teal
+                    text: cell.item.Label
+                    visible: text !== ""
+                }
                 Icon {
                     anchors.right: parent.right
                     name: "done"

@@ -19,8 +19,10 @@ struct ChoiceItem {
     QString Id;
     QString Icon;
     QString Caption;
+    /// A tag stuck on the picture, such as "Free".
+    QString Label;
 
-    VIEW_FIELDS(Id, Icon, Caption)
+    VIEW_FIELDS(Id, Icon, Caption, Label)
 };
 
 struct ChoicePopupBaseViewState {

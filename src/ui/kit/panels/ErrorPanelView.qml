@@ -26,14 +26,14 @@ View {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -root.moveStartValue - (root.moveEndValue - root.moveStartValue) * root.progress
         width: Theme.popupWidth + Theme.gapLarge
-        color: Theme.shaded(Theme.red)
+        color: Theme.shaded(root.viewState.IsConfirmation ? Theme.teal : Theme.red)
         opacity: Math.min(1, 150 * root.progress, 20 * (1 - root.progress))
 
         RowLayout {
             spacing: Theme.gap
 
             Icon {
-                name: "warning"
+                name: root.viewState.IsConfirmation ? "done" : "warning"
                 size: 110
             }
             BodyText {

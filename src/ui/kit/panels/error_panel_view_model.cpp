@@ -1,15 +1,22 @@
 #include "ui/kit/panels/error_panel_view_model.h"
 
 #include "core/texts/localization_manager.h"
+#include "ui/framework/popups/ui_manager.h"
 
-namespace Chess::GenericErrorStrings {
+namespace Chess {
 
-QString NoInternet(const LocalizationManager& texts) {
+QString GenericErrorStrings::NoInternet(const LocalizationManager& texts) {
     return texts.Localize("no_internet_title") + '\n' + texts.Localize("no_internet_desc");
 }
 
-QString SomethingWentWrong(const LocalizationManager& texts) {
+QString GenericErrorStrings::SomethingWentWrong(const LocalizationManager& texts) {
     return texts.Localize("something_went_wrong_error");
 }
 
-} // namespace Chess::GenericErrorStrings
+void ErrorPanelViewModel::ShowConfirmation(const QString& text) {
+    _ui.ClosePanel(Tag);
+    _isNextAConfirmation = true;
+    _ui.ShowPanel(Tag, text);
+}
+
+} // namespace Chess

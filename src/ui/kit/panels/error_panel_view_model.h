@@ -5,6 +5,7 @@
 namespace Chess {
 
 class LocalizationManager;
+class UIManager;
 
 /// The two messages that most failures show.
 namespace GenericErrorStrings {
@@ -14,8 +15,9 @@ QString SomethingWentWrong(const LocalizationManager& texts);
 
 struct ErrorPanelViewState {
     QString ErrorDescription;
+    bool IsConfirmation = false;
 
-    VIEW_FIELDS(ErrorDescription)
+    VIEW_FIELDS(ErrorDescription, IsConfirmation)
 };
 
 /// A message that drifts up, fades and closes itself: `ui.ShowPanel(ErrorPanelViewModel::Tag, text)`.
@@ -26,8 +28,18 @@ class ErrorPanelViewModel : public ViewModel<ErrorPanelViewState> {
 public:
     static constexpr auto Tag = "ErrorPanelView";
 
+    explicit ErrorPanelViewModel(UIManager& ui) : _ui(ui) {}
+
+    /// Shows good news, in place of any message that is still up.
+    void ShowConfirmation(const QString& text);
+
 private:
-    ErrorPanelViewState InitState(const HandOver& data) override { return {data.Or(QString())}; }
+    ErrorPanelViewState InitState(const HandOver& data) override {
+        return {data.Or(QString()), std::exchange(_isNextAConfirmation, false)};
+    }
+
+    UIManager& _ui;
+    bool _isNextAConfirmation = false;
 };
 
 /// A spinner that keeps all input from the screen until the panel is closed.

@@ -1,0 +1,4 @@
+import Chess.Ui.Kit
+
+ChoicePopupBaseView {
+}

@@ -1,0 +1,5 @@
+import Chess.Ui.Kit
+
+ChoicePopupBaseView {
+    showsFlags: true
+}
