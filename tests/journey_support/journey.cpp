@@ -1,5 +1,7 @@
 #include "journey_support/journey.h"
 
+#include "platform/sandbox/sandbox_ads.h"
+#include "platform/sandbox/sandbox_consent.h"
 #include "core/config/app_config.h"
 #include "core/texts/localization_manager.h"
 #include "platform/application_events.h"
@@ -24,6 +26,7 @@ Journey::Journey()
       }) {
     LaunchOptions.DataDirectory = _folder.filePath("data");
     LaunchOptions.OwnBackend = {.Seed = Seed, .IsClockManual = true};
+    Remote["rate_app_first_time_interval"] = std::numeric_limits<int>::max();
 }
 
 Journey::~Journey() {
@@ -58,6 +61,13 @@ void Journey::Restart(Duration closedFor) {
     Stop();
     Time.Advance(closedFor);
     Start();
+}
+
+void Journey::WatchAd() {
+    Wait("fullScreenAd");
+    Advance(Get<SandboxAds>().TimeToReward());
+    Tap("closeAdButton");
+    WaitGone("fullScreenAd");
 }
 
 bool Journey::Logged(const QString& text) const {
@@ -95,6 +105,9 @@ void Journey::UseTestServices(Services& services) {
     services.AddExisting<Analytics>(Fakes.Analytics);
     services.AddExisting<Device>(Fakes.Device);
     services.AddExisting<AudioOutput>(Fakes.Audio);
+    if (ConsentsToAds) {
+        SandboxConsent::StoreAnswer(services.Get<DataFolder>(), *ConsentsToAds);
+    }
     if (ReplaceServices) {
         ReplaceServices(services);
     }

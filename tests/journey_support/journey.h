@@ -35,6 +35,9 @@ protected:
     /// The files and the time stay.
     void Restart(Duration closedFor = {});
 
+    /// Waits for a full-screen ad, sits through it and closes it.
+    void WatchAd();
+
     /// For arranging and checking what a player can't see.
     template <class T>
     T& Get() {
@@ -55,6 +58,9 @@ protected:
     Options LaunchOptions;
     Json Remote = Json::object();
     Application::Registration ReplaceServices;
+    /// The stored answer to the consent sheet: unless it is a yes, no ad or video loads. With none, the sheet
+    /// asks. The rate question is put off too, until a test erases its first interval from `Remote`.
+    std::optional<bool> ConsentsToAds = false;
 
     Clock Time{Clock().UtcNow()};
     /// What would reach outside the game.

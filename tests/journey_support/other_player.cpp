@@ -1,5 +1,7 @@
 #include "journey_support/other_player.h"
 
+#include "platform/sandbox/sandbox_consent.h"
+
 #include <gtest/gtest.h>
 
 namespace Chess::Testing {
@@ -12,6 +14,7 @@ constexpr Duration AnswerPatience = 2min;
 OtherPlayer::OtherPlayer(Driving::Driver& firstPlayer, const QStringList& arguments)
     : _firstPlayer(firstPlayer) {
     firstPlayer.SetSkipsTime(false);
+    SandboxConsent::StoreAnswer(DataFolder(_folder.path()), false);
     _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     _process.start(QCoreApplication::applicationDirPath() + "/chess-drive",
                    QStringList{"--data-dir", _folder.path()} + arguments);

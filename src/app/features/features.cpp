@@ -8,6 +8,7 @@ void WireFeatures(Services& services, StartUpSteps& steps) {
     WireOnline(services, steps);
     WireAccount(services, steps);
     WireGame(services, steps);
+    WireShop(services, steps);
 }
 
 } // namespace Chess

@@ -13,6 +13,7 @@ void WireScreens(Services& services, StartUpSteps& steps);
 void WireOnline(Services& services, StartUpSteps& steps);
 void WireAccount(Services& services, StartUpSteps& steps);
 void WireGame(Services& services, StartUpSteps& steps);
+void WireShop(Services& services, StartUpSteps& steps);
 
 /// All of the above, from the lowest module to the highest.
 void WireFeatures(Services& services, StartUpSteps& steps);

@@ -30,7 +30,7 @@ class View : public QQuickItem {
     Q_PROPERTY(bool interactable MEMBER _isInteractable NOTIFY interactableChanged)
     /// Lifts a panel out of the panels' layer: "notices" (over popups), "banner", "system" (over the cover),
     /// "alerts".
-    Q_PROPERTY(QString stageLayer MEMBER _stageLayer)
+    Q_PROPERTY(QString stageLayer MEMBER _stageLayer NOTIFY stageLayerChanged)
 
 public:
     explicit View(QQuickItem* parent = nullptr);
@@ -61,6 +61,7 @@ signals:
     void observingChanged();
     void handOverChanged();
     void modalChanged();
+    void stageLayerChanged();
     void interactableChanged();
 
 private:

@@ -101,7 +101,9 @@ void GameWindow::PrepareProcess() {
 std::unique_ptr<IOpenView> GameWindow::Open(ViewLayer layer, const QString& name) {
     QQuickItem* item = Create(name, Layer(NameOf(layer)));
     if (const auto* view = qobject_cast<View*>(item); view && !view->StageLayer().isEmpty()) {
-        item->setParentItem(&Layer(view->StageLayer()));
+        const auto lift = [=, this] { item->setParentItem(&Layer(view->StageLayer())); };
+        connect(view, &View::stageLayerChanged, this, lift);
+        lift();
         Fill(*item);
     }
     connect(item->parentItem(), &QQuickItem::widthChanged, item, [item] { Fill(*item); });

@@ -1,0 +1,56 @@
+#include "app/features/features.h"
+
+#include "account/signed_in/account.h"
+#include "app/sandbox/sandbox_view_model.h"
+#include "online/service/service.h"
+#include "platform/sandbox/module.h"
+#include "shop/ads/advertisement.h"
+#include "shop/consent/consent_handler.h"
+#include "shop/module.h"
+#include "shop/rate_app/rate_app.h"
+#include "shop/segmentation/segmentation.h"
+#include "ui/framework/popups/ui_manager.h"
+#include "ui/framework/view/view_catalog.h"
+
+namespace Chess {
+namespace {
+
+using namespace Shop;
+
+void WireSandboxes(Services& services, StartUpSteps& steps) {
+    RegisterSandboxes(services);
+    AddView<SandboxViewModel>(services);
+    steps.Add(StartUpStep::Window, [&] { services.Get<UIManager>().ShowPanel("SandboxView"); });
+}
+
+void WireAdsAndPanels(Services& services, StartUpSteps& steps) {
+    RegisterAdsAndPanels(services);
+
+    steps.Add(StartUpStep::Consent, [&](std::stop_token token) { return services.Get<ConsentHandler>().TryShowConsentFormAsync(token); });
+    steps.Add(StartUpStep::Segmentation, [&] {
+        auto& segmentation = services.Get<Segmentation>();
+        segmentation.Initialize();
+        QObject::connect(&services.Get<Accounts::Account>(), &Accounts::Account::OnAccountImported, [&] { segmentation.Configure(); });
+    });
+    steps.Add(StartUpStep::Advertisement, [&] {
+        auto& ads = services.Get<Advertisement>();
+        ads.Initialize();
+        QObject::connect(&services.Get<Online::Service>(), &Online::Service::OnConnected, [&ads, alive = ads.Lifetime()] {
+            if (!alive.stop_requested()) {
+                ads.LoadAds();
+            }
+        });
+    });
+    steps.Add(StartUpStep::RateApp, [&] { services.Get<RateApp>().Init(); });
+    steps.Add(StartUpStep::LoadAppOpenAd, [&] { return services.Get<Advertisement>().LoadAppOpenAdAsync(); });
+    steps.Add(StartUpStep::ShowAppOpenAd, [&] { return services.Get<Advertisement>().ShowAppOpenAdAsync(); });
+}
+
+} // namespace
+
+void WireShop(Services& services, StartUpSteps& steps) {
+    WireSandboxes(services, steps);
+    WireAdsAndPanels(services, steps);
+}
+
+} // namespace Chess

@@ -1,0 +1,3 @@
+CurrencyHeaderView {
+    currency: "Gold"
+}
