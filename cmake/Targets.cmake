@@ -33,7 +33,10 @@ function(_chess_set_up target no_qt precompiled_header)
     if(NOT no_qt)
         target_link_libraries(${target} PUBLIC Qt6::Core QCoro6::Coro fmt::fmt nlohmann_json::nlohmann_json)
         target_precompile_headers(${target} REUSE_FROM ${precompiled_header})
-        set_target_properties(${target} PROPERTIES AUTOMOC ON)
+        # Without the list, moc overlooks new headers until an older file changes too.
+        file(CONFIGURE OUTPUT ${target}_sources.txt CONTENT "${sources}")
+        set_target_properties(${target} PROPERTIES
+            AUTOMOC ON AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
     endif()
 endfunction()
 

@@ -10,7 +10,8 @@ namespace Chess::Shop {
 /// A remote JSON value. One that can't be read, or that `isUsable` refuses, is logged and gives way to the
 /// built-in default.
 template <class T>
-T ReadRemoteJson(const char* name, const QString& text, const QString& builtIn, const std::function<bool(const T&)>& isUsable = {}) {
+T ReadRemoteJson(const char* name, const QString& text, const QString& builtIn,
+                 const std::function<bool(const T&)>& isUsable = {}) {
     try {
         T value = FromJson<T>(ParseJson(text));
         if (isUsable && !isUsable(value)) {
@@ -24,7 +25,8 @@ T ReadRemoteJson(const char* name, const QString& text, const QString& builtIn, 
 }
 
 template <class T>
-T ReadRemoteJson(const GameRemoteConfig::PackagedKey& key, const std::function<bool(const T&)>& isUsable = {}) {
+T ReadRemoteJson(const GameRemoteConfig::PackagedKey& key,
+                 const std::function<bool(const T&)>& isUsable = {}) {
     return ReadRemoteJson<T>(key.Name, key(), key.Default(), isUsable);
 }
 

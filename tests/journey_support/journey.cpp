@@ -1,10 +1,10 @@
 #include "journey_support/journey.h"
 
-#include "platform/sandbox/sandbox_ads.h"
-#include "platform/sandbox/sandbox_consent.h"
 #include "core/config/app_config.h"
 #include "core/texts/localization_manager.h"
 #include "platform/application_events.h"
+#include "platform/sandbox/sandbox_ads.h"
+#include "platform/sandbox/sandbox_consent.h"
 #include "runtime/random.h"
 
 #include <QThreadPool>

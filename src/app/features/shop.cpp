@@ -26,20 +26,24 @@ void WireSandboxes(Services& services, StartUpSteps& steps) {
 void WireAdsAndPanels(Services& services, StartUpSteps& steps) {
     RegisterAdsAndPanels(services);
 
-    steps.Add(StartUpStep::Consent, [&](std::stop_token token) { return services.Get<ConsentHandler>().TryShowConsentFormAsync(token); });
+    steps.Add(StartUpStep::Consent, [&](std::stop_token token) {
+        return services.Get<ConsentHandler>().TryShowConsentFormAsync(token);
+    });
     steps.Add(StartUpStep::Segmentation, [&] {
         auto& segmentation = services.Get<Segmentation>();
         segmentation.Initialize();
-        QObject::connect(&services.Get<Accounts::Account>(), &Accounts::Account::OnAccountImported, [&] { segmentation.Configure(); });
+        QObject::connect(&services.Get<Accounts::Account>(), &Accounts::Account::OnAccountImported,
+                         [&] { segmentation.Configure(); });
     });
     steps.Add(StartUpStep::Advertisement, [&] {
         auto& ads = services.Get<Advertisement>();
         ads.Initialize();
-        QObject::connect(&services.Get<Online::Service>(), &Online::Service::OnConnected, [&ads, alive = ads.Lifetime()] {
-            if (!alive.stop_requested()) {
-                ads.LoadAds();
-            }
-        });
+        QObject::connect(&services.Get<Online::Service>(), &Online::Service::OnConnected,
+                         [&ads, alive = ads.Lifetime()] {
+                             if (!alive.stop_requested()) {
+                                 ads.LoadAds();
+                             }
+                         });
     });
     steps.Add(StartUpStep::RateApp, [&] { services.Get<RateApp>().Init(); });
     steps.Add(StartUpStep::LoadAppOpenAd, [&] { return services.Get<Advertisement>().LoadAppOpenAdAsync(); });

@@ -21,7 +21,8 @@ struct SandboxViewState {
     QString Price;
     bool IsProcessing = false;
 
-    VIEW_FIELDS(Sheet, IsBannerVisible, IsRewardedVideo, SecondsToReward, VideoProgress, ProductId, Price, IsProcessing)
+    VIEW_FIELDS(Sheet, IsBannerVisible, IsRewardedVideo, SecondsToReward, VideoProgress, ProductId, Price,
+                IsProcessing)
 };
 
 /// Draws in the game's window what a phone's store, ad network and consent service would draw themselves.
@@ -35,7 +36,9 @@ public:
     Q_INVOKABLE void AnswerConsent(bool isGranted) { _consent.Answer(isGranted); }
     Q_INVOKABLE void CloseAd() { _ads.Close(); }
     Q_INVOKABLE void CloseReview() { _review.Close(); }
-    Q_INVOKABLE void AnswerPayment(const QString& answer) { _store.Reply(EnumFromName<SandboxStore::Answer>(answer)); }
+    Q_INVOKABLE void AnswerPayment(const QString& answer) {
+        _store.Reply(EnumFromName<SandboxStore::Answer>(answer));
+    }
     /// Consent can't be waved away: it needs an answer.
     Q_INVOKABLE void RequestBack();
 

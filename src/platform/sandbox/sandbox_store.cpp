@@ -11,16 +11,21 @@ namespace {
 constexpr auto FileName = "sandbox_store.json";
 
 const std::map<QString, double> Prices{
-    {"chess_product_list_1", 1.99}, {"chess_product_list_2", 3.99}, {"chess_product_list_3", 5.99}, {"chess_product_list_4", 8.99},
-    {"chess_gold_small_pack", 1.99}, {"chess_gold_medium_pack", 2.99}, {"chess_gold_big_pack", 5.99},
-    {"chess_gold_huge_pack", 9.99}, {"chess_gold_giant_pack", 17.99}, {"chess_gold_monster_pack", 29.99},
-    {"chess_energy_small_pack", 1.99}, {"chess_energy_medium_pack", 2.99}, {"chess_energy_big_pack", 5.99},
-    {"chess_energy_huge_pack", 7.99}, {"chess_energy_giant_pack", 14.99}, {"chess_energy_monster_pack", 29.99},
-    {"chess_liveops_pass", 3.99},
-    {"chess_special_offer_1", 2.99}, {"chess_special_offer_2", 2.99}, {"chess_special_offer_3", 2.99}, {"chess_special_offer_4", 2.99},
-    {"chess_special_offer_5", 2.99}, {"chess_special_offer_6", 2.99}, {"chess_special_offer_7", 2.99}, {"chess_special_offer_8", 2.99},
-    {"chess_special_offer_9", 4.99}, {"chess_special_offer_10", 4.99}, {"chess_special_offer_11", 8.99},
-    {"chess_special_offer_12", 4.99}, {"chess_special_offer_13", 4.99},
+    {"chess_product_list_1", 1.99},     {"chess_product_list_2", 3.99},
+    {"chess_product_list_3", 5.99},     {"chess_product_list_4", 8.99},
+    {"chess_gold_small_pack", 1.99},    {"chess_gold_medium_pack", 2.99},
+    {"chess_gold_big_pack", 5.99},      {"chess_gold_huge_pack", 9.99},
+    {"chess_gold_giant_pack", 17.99},   {"chess_gold_monster_pack", 29.99},
+    {"chess_energy_small_pack", 1.99},  {"chess_energy_medium_pack", 2.99},
+    {"chess_energy_big_pack", 5.99},    {"chess_energy_huge_pack", 7.99},
+    {"chess_energy_giant_pack", 14.99}, {"chess_energy_monster_pack", 29.99},
+    {"chess_liveops_pass", 3.99},       {"chess_special_offer_1", 2.99},
+    {"chess_special_offer_2", 2.99},    {"chess_special_offer_3", 2.99},
+    {"chess_special_offer_4", 2.99},    {"chess_special_offer_5", 2.99},
+    {"chess_special_offer_6", 2.99},    {"chess_special_offer_7", 2.99},
+    {"chess_special_offer_8", 2.99},    {"chess_special_offer_9", 4.99},
+    {"chess_special_offer_10", 4.99},   {"chess_special_offer_11", 8.99},
+    {"chess_special_offer_12", 4.99},   {"chess_special_offer_13", 4.99},
 };
 
 QString NewId() {
@@ -31,7 +36,8 @@ std::vector<StorePurchase> ReadPurchases(const QByteArray& file) {
     std::vector<StorePurchase> purchases;
     try {
         for (const Json& entry : TryParseJson(file).value_or(Json::array())) {
-            purchases.push_back({entry.at("product").get<QString>(), entry.at("transaction").get<QString>(), entry.at("token").get<QString>()});
+            purchases.push_back({entry.at("product").get<QString>(), entry.at("transaction").get<QString>(),
+                                 entry.at("token").get<QString>()});
         }
     } catch (const Json::exception&) {
         return {};
@@ -54,7 +60,9 @@ Task<std::optional<InitializationFailureReason>> SandboxStore::Connect(QStringLi
     }
     for (const QString& id : productIds) {
         const auto price = Prices.find(id);
-        _products.push_back(price == Prices.end() ? StoreProduct{id} : StoreProduct{id, true, Format("${:.2f}", price->second), price->second});
+        _products.push_back(price == Prices.end()
+                                ? StoreProduct{id}
+                                : StoreProduct{id, true, Format("${:.2f}", price->second), price->second});
     }
     co_return std::nullopt;
 }
@@ -98,7 +106,8 @@ void SandboxStore::Reply(Answer answer) {
         return;
     }
     CloseSheet();
-    emit Failed(productId, answer == Answer::Cancel ? PurchaseFailureReason::UserCancelled : PurchaseFailureReason::PaymentDeclined);
+    emit Failed(productId, answer == Answer::Cancel ? PurchaseFailureReason::UserCancelled
+                                                    : PurchaseFailureReason::PaymentDeclined);
 }
 
 Task<> SandboxStore::Pay(QString productId, bool isLate) {
@@ -128,7 +137,9 @@ void SandboxStore::CloseSheet() {
 void SandboxStore::Save() const {
     Json list = Json::array();
     for (const StorePurchase& purchase : _unfinished) {
-        list.push_back({{"product", purchase.ProductId}, {"transaction", purchase.TransactionId}, {"token", purchase.Token}});
+        list.push_back({{"product", purchase.ProductId},
+                        {"transaction", purchase.TransactionId},
+                        {"token", purchase.Token}});
     }
     _folder.Write(FileName, ToText(list).toUtf8());
 }

@@ -11,12 +11,18 @@
 namespace Chess::Shop {
 
 QString AdUnitId(const ApplicationInfo& application, AdFormat format, bool isDebug) {
-    static const std::map<AdFormat, const char*> aliases{{AdFormat::AppOpen, "app_open_ad"}, {AdFormat::Banner, "banner"}, {AdFormat::Interstitial, "interstitial"}, {AdFormat::Rewarded, "rv"}};
+    static const std::map<AdFormat, const char*> aliases{{AdFormat::AppOpen, "app_open_ad"},
+                                                         {AdFormat::Banner, "banner"},
+                                                         {AdFormat::Interstitial, "interstitial"},
+                                                         {AdFormat::Rewarded, "rv"}};
     if (application.Target == Platform::Desktop) {
         return {};
     }
     const Json units = ParseJson(ReadResource("config/ad_units.json").value());
-    return units.at(application.Target == Platform::Android ? "android" : "ios").at(isDebug ? "test" : "release").at(aliases.at(format)).get<QString>();
+    return units.at(application.Target == Platform::Android ? "android" : "ios")
+        .at(isDebug ? "test" : "release")
+        .at(aliases.at(format))
+        .get<QString>();
 }
 
 AdMobAds::~AdMobAds() {
@@ -38,7 +44,8 @@ void AdMobAds::SetConditions(AdFormat format, Conditions toLoad, Conditions toSh
 
 bool AdMobAds::Check(const std::map<AdFormat, Conditions>& conditions, AdFormat format) {
     const auto list = conditions.find(format);
-    return list == conditions.end() || std::ranges::all_of(list->second, [](const auto& holds) { return holds(); });
+    return list == conditions.end() ||
+           std::ranges::all_of(list->second, [](const auto& holds) { return holds(); });
 }
 
 bool AdMobAds::IsLoaded(AdFormat format) const {

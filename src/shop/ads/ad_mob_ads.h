@@ -29,8 +29,10 @@ public:
     /// Tested in order, up to the first that is false.
     using Conditions = std::vector<std::function<bool()>>;
 
-    AdMobAds(AdNetwork& network, ConsentHandler& consent, PrefsStorage& prefs, ApplicationInfo& application, AppConfig& config, Clock& clock)
-        : _network(network), _consent(consent), _prefs(prefs), _application(application), _config(config), _clock(clock) {}
+    AdMobAds(AdNetwork& network, ConsentHandler& consent, PrefsStorage& prefs, ApplicationInfo& application,
+             AppConfig& config, Clock& clock)
+        : _network(network), _consent(consent), _prefs(prefs), _application(application), _config(config),
+          _clock(clock) {}
     ~AdMobAds() override;
 
     void Initialize();

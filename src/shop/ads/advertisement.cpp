@@ -20,8 +20,14 @@ using enum AdFormat;
 constexpr int GamesBeforeBanner = 2;
 constexpr int ChallengesBeforeBanner = 4;
 
-Advertisement::Advertisement(AdMobAds& ads, AdRevenue& revenue, NoAdsPeriod& noAds, Segmentation& segmentation, GameRemoteConfig& remoteConfig, StatsStorage& stats, PrefsStorage& prefs, UserActivity& activity, UIManager& ui, ContextInternal& navigation, BannerRequests& bannerRequests, ApplicationEvents& application, Clock& clock)
-    : _ads(ads), _revenue(revenue), _noAds(noAds), _segmentation(segmentation), _remoteConfig(remoteConfig), _stats(stats), _prefs(prefs), _activity(activity), _ui(ui), _navigation(navigation), _bannerRequests(bannerRequests), _application(application), _clock(clock) {
+Advertisement::Advertisement(AdMobAds& ads, AdRevenue& revenue, NoAdsPeriod& noAds,
+                             Segmentation& segmentation, GameRemoteConfig& remoteConfig, StatsStorage& stats,
+                             PrefsStorage& prefs, UserActivity& activity, UIManager& ui,
+                             ContextInternal& navigation, BannerRequests& bannerRequests,
+                             ApplicationEvents& application, Clock& clock)
+    : _ads(ads), _revenue(revenue), _noAds(noAds), _segmentation(segmentation), _remoteConfig(remoteConfig),
+      _stats(stats), _prefs(prefs), _activity(activity), _ui(ui), _navigation(navigation),
+      _bannerRequests(bannerRequests), _application(application), _clock(clock) {
     const auto never = [] { return false; };
     for (const AdFormat format : {AppOpen, Banner, Interstitial, Rewarded}) {
         _ads.SetConditions(format, {never}, {never});
@@ -53,31 +59,41 @@ void Advertisement::SetAdsShowConditions() {
 
     const auto segmentAllowsInterstitials = [this] { return _segmentation.Config().IsAdInterstitialEnabled; };
     const auto isDue = [this] { return IsGamePlayConditionSatisfied(); };
-    _ads.SetConditions(Interstitial, {std::not_fn(isLoaded(Interstitial)), isUserNextSession, adsAreOn, segmentAllowsInterstitials},
-                       {isLoaded(Interstitial), isUserNextSession, adsAreOn, isDue, segmentAllowsInterstitials});
+    _ads.SetConditions(
+        Interstitial,
+        {std::not_fn(isLoaded(Interstitial)), isUserNextSession, adsAreOn, segmentAllowsInterstitials},
+        {isLoaded(Interstitial), isUserNextSession, adsAreOn, isDue, segmentAllowsInterstitials});
 
     _ads.SetConditions(Rewarded, {std::not_fn(isLoaded(Rewarded))}, {});
 
     const auto isBannerEnabled = [this] { return _remoteConfig.IsBannerAdEnabled(); };
     const auto screenAllowsBanner = [this] { return CanShowBannerAdOnScene(); };
-    _ads.SetConditions(Banner, {isBannerEnabled, isUserNextSession, adsAreOn}, {isBannerEnabled, isUserNextSession, adsAreOn, screenAllowsBanner});
+    _ads.SetConditions(Banner, {isBannerEnabled, isUserNextSession, adsAreOn},
+                       {isBannerEnabled, isUserNextSession, adsAreOn, screenAllowsBanner});
 
-    const auto freeSessionsAreOver = [this] { return _stats.PlayerReturnsCount.Value() > _remoteConfig.GetAppOpenAdFreeSessionCount(); };
+    const auto freeSessionsAreOver = [this] {
+        return _stats.PlayerReturnsCount.Value() > _remoteConfig.GetAppOpenAdFreeSessionCount();
+    };
     const auto isExpired = [this] { return _ads.IsAppOpenAdExpired(); };
     const auto isAvailable = [this] { return _ads.IsAppOpenAdAvailable(); };
     const auto segmentAllowsAppOpen = [this] { return _segmentation.Config().IsAdAppOpenEnabled; };
-    _ads.SetConditions(AppOpen, {adsAreOn, freeSessionsAreOver, isExpired, segmentAllowsAppOpen},
-                       {adsAreOn, freeSessionsAreOver, std::not_fn(isExpired), isAvailable, segmentAllowsAppOpen});
+    _ads.SetConditions(
+        AppOpen, {adsAreOn, freeSessionsAreOver, isExpired, segmentAllowsAppOpen},
+        {adsAreOn, freeSessionsAreOver, std::not_fn(isExpired), isAvailable, segmentAllowsAppOpen});
 }
 
 bool Advertisement::IsGamePlayConditionSatisfied() const {
-    return _configuration.Games.CanSeeAd(_stats.GamesPlayedForAds.Value(), _stats.GamesPlayedWithoutInterstitialForAds.Value()) ||
-           _configuration.Challenges.CanSeeAd(_stats.ChallengesPlayed.Value(), _stats.ChallengeCounterInterstitial.Value());
+    return _configuration.Games.CanSeeAd(_stats.GamesPlayedForAds.Value(),
+                                         _stats.GamesPlayedWithoutInterstitialForAds.Value()) ||
+           _configuration.Challenges.CanSeeAd(_stats.ChallengesPlayed.Value(),
+                                              _stats.ChallengeCounterInterstitial.Value());
 }
 
 bool Advertisement::CanShowBannerAdOnScene() const {
-    const bool hasPlayedEnough = _stats.GamesPlayedForAds.Value() >= GamesBeforeBanner || _stats.ChallengesPlayed.Value() >= ChallengesBeforeBanner;
-    return _navigation.State() && _navigation.State()->CanShowAdBanner() && !IsGameInReviewMode && hasPlayedEnough;
+    const bool hasPlayedEnough = _stats.GamesPlayedForAds.Value() >= GamesBeforeBanner ||
+                                 _stats.ChallengesPlayed.Value() >= ChallengesBeforeBanner;
+    return _navigation.State() && _navigation.State()->CanShowAdBanner() && !IsGameInReviewMode &&
+           hasPlayedEnough;
 }
 
 void Advertisement::LoadAds() {
@@ -112,7 +128,8 @@ Task<bool> Advertisement::ShowInterstitialAdAsync() {
     }
     bool isDisplayed = false;
     _interstitial.emplace();
-    const auto finish = Finally([&] { std::exchange(_interstitial, std::nullopt)->TrySetResult(isDisplayed); });
+    const auto finish =
+        Finally([&] { std::exchange(_interstitial, std::nullopt)->TrySetResult(isDisplayed); });
 
     co_await ShowBreakPanel();
     Log::Info("Showing interstitial ad", this);
@@ -147,7 +164,8 @@ void Advertisement::ShowRewardedAd(std::function<void()> onRewardReceivedAction)
     }));
 }
 
-void Advertisement::OnRewardedVideoAvailabilityChanged(std::stop_token until, std::function<void(bool)> listener) {
+void Advertisement::OnRewardedVideoAvailabilityChanged(std::stop_token until,
+                                                       std::function<void(bool)> listener) {
     const auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = Observe(_ads, &AdMobAds::OnRewardedAdAvailabilityChanged, [=](bool isAvailable) {
         if (until.stop_requested()) {

@@ -29,7 +29,10 @@ public:
     static constexpr Duration BreakDuration = 1200ms;
     static constexpr Duration AppOpenAdLifetime = 4h;
 
-    Advertisement(AdMobAds& ads, AdRevenue& revenue, NoAdsPeriod& noAds, Segmentation& segmentation, GameRemoteConfig& remoteConfig, StatsStorage& stats, PrefsStorage& prefs, UserActivity& activity, UIManager& ui, ContextInternal& navigation, BannerRequests& bannerRequests, ApplicationEvents& application, Clock& clock);
+    Advertisement(AdMobAds& ads, AdRevenue& revenue, NoAdsPeriod& noAds, Segmentation& segmentation,
+                  GameRemoteConfig& remoteConfig, StatsStorage& stats, PrefsStorage& prefs,
+                  UserActivity& activity, UIManager& ui, ContextInternal& navigation,
+                  BannerRequests& bannerRequests, ApplicationEvents& application, Clock& clock);
 
     void Initialize();
 
@@ -44,7 +47,8 @@ public:
     void ShowRewardedAd(std::function<void()> onRewardReceivedAction);
     /// Calls the listener at once and at every change until the token stops, and starts loading a video.
     /// A view model passes its `Lifetime()`.
-    void OnRewardedVideoAvailabilityChanged(std::stop_token until, std::function<void(bool isAvailable)> listener);
+    void OnRewardedVideoAvailabilityChanged(std::stop_token until,
+                                            std::function<void(bool isAvailable)> listener);
 
     Task<bool> LoadAppOpenAdAsync();
     Task<bool> ShowAppOpenAdAsync();

@@ -8,7 +8,8 @@ namespace Chess::Shop {
 /// The time without interstitials, banners and app-open ads that purchases grant. Periods add up.
 class NoAdsPeriod {
 public:
-    NoAdsPeriod(Storage& storage, Clock& clock) : _clock(clock), _endTime(storage, "temp_no_ads_end_time_key", 0, Transfer::Yes) {}
+    NoAdsPeriod(Storage& storage, Clock& clock)
+        : _clock(clock), _endTime(storage, "temp_no_ads_end_time_key", 0, Transfer::Yes) {}
 
     UtcTime EndTime() const { return Epoch + floor<Duration>(Ticks(_endTime.Value() & (UtcFlag - 1))); }
     void SetEndTime(UtcTime time) { _endTime.Set(Ticks(std::min(time, Latest) - Epoch).count() | UtcFlag); }

@@ -23,7 +23,9 @@ public:
     Task<bool> TryShowPrivacyOptionsForm() { return _consent.ShowPrivacyOptionsForm(); }
 
     /// Whether the settings must offer the privacy options.
-    bool IsManageOptionsRequired() const { return _consent.PrivacyOptions() == PrivacyOptionsRequirement::Required; }
+    bool IsManageOptionsRequired() const {
+        return _consent.PrivacyOptions() == PrivacyOptionsRequirement::Required;
+    }
     bool CanRequestAds() const { return _consent.CanRequestAds(); }
     /// The start-up step has ended, in whatever way.
     bool ConsentCompleted() const { return _consentCompleted; }

@@ -76,16 +76,16 @@ void EnergyHeaderViewModel::Init(const HandOver& data) {
         }
     });
     Observe(_wallet, &Wallet::OnBalanceReplaced, [this] { CheckEnergyRecharge(); });
-    Observe(_recharger, &Accounts::EnergyRecharger::OnRechargeSet, [this](int seconds) { SetNextRechargeTimer(seconds); });
+    Observe(_recharger, &Accounts::EnergyRecharger::OnRechargeSet,
+            [this](int seconds) { SetNextRechargeTimer(seconds); });
     Observe(_application, &ApplicationEvents::FocusChanged, [this](bool isFocused) {
         if (isFocused) {
             CheckEnergyRecharge();
         }
     });
     Observe(_timer, &TextTimer::OnTimer, [this] { CheckEnergyRecharge(); });
-    Observe(_timer, &TextTimer::OnTextChanged, [this](const QString& text) {
-        Update([&](auto& state) { state.TimerText = text; });
-    });
+    Observe(_timer, &TextTimer::OnTextChanged,
+            [this](const QString& text) { Update([&](auto& state) { state.TimerText = text; }); });
     CheckEnergyRecharge();
 }
 

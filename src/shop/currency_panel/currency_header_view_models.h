@@ -24,7 +24,8 @@ struct CurrencyHeaderState {
     int RechargeCap = 0;
     QString TimerText;
 
-    VIEW_FIELDS(CurrencyAmount, OldCurrencyAmount, IsCurrencyButtonEnabled, RechargingAvailable, RechargeCap, TimerText)
+    VIEW_FIELDS(CurrencyAmount, OldCurrencyAmount, IsCurrencyButtonEnabled, RechargingAvailable, RechargeCap,
+                TimerText)
 };
 
 namespace CurrencyHeaderViewEffect {
@@ -58,7 +59,8 @@ signals:
     void OnHeaderPressed();
 
 protected:
-    CurrencyHeaderViewModel(int Accounts::Amount::*currency, Accounts::Wallet& wallet, ViewModelBundle& bundle)
+    CurrencyHeaderViewModel(int Accounts::Amount::* currency, Accounts::Wallet& wallet,
+                            ViewModelBundle& bundle)
         : _wallet(wallet), _currency(currency), _bundle(bundle) {}
 
     CurrencyHeaderState InitState(const HandOver&) override;
@@ -72,21 +74,24 @@ private:
     void HandleBalanceChanged(const Accounts::BalanceChange& change);
     void Show(int amount, int countFrom);
 
-    int Accounts::Amount::*const _currency;
+    int Accounts::Amount::* const _currency;
     ViewModelBundle& _bundle;
     int _previousValue = 0;
 };
 
 class GoldHeaderViewModel : public CurrencyHeaderViewModel {
 public:
-    GoldHeaderViewModel(Accounts::Wallet& wallet, ViewModelBundle& bundle) : CurrencyHeaderViewModel(&Accounts::Amount::Gold, wallet, bundle) {}
+    GoldHeaderViewModel(Accounts::Wallet& wallet, ViewModelBundle& bundle)
+        : CurrencyHeaderViewModel(&Accounts::Amount::Gold, wallet, bundle) {}
 };
 
 /// It also counts down to the next unit of energy, and has the recharged energy credited.
 class EnergyHeaderViewModel : public CurrencyHeaderViewModel {
 public:
-    EnergyHeaderViewModel(Accounts::Wallet& wallet, ViewModelBundle& bundle, Accounts::EnergyRecharger& recharger, ApplicationEvents& application, Clock& clock)
-        : CurrencyHeaderViewModel(&Accounts::Amount::Energy, wallet, bundle), _recharger(recharger), _application(application), _timer(clock) {}
+    EnergyHeaderViewModel(Accounts::Wallet& wallet, ViewModelBundle& bundle,
+                          Accounts::EnergyRecharger& recharger, ApplicationEvents& application, Clock& clock)
+        : CurrencyHeaderViewModel(&Accounts::Amount::Energy, wallet, bundle), _recharger(recharger),
+          _application(application), _timer(clock) {}
 
 private:
     CurrencyHeaderState InitState(const HandOver& data) override;

@@ -8,7 +8,8 @@ class ShopPopupViewModel;
 
 void CurrencyPanelViewModel::Init(const HandOver&) {
     Observe(_gold, &CurrencyHeaderViewModel::OnHeaderPressed, [this] { RequestShopTab(ShopTabID::GOLD); });
-    Observe(_energy, &CurrencyHeaderViewModel::OnHeaderPressed, [this] { RequestShopTab(ShopTabID::ENERGY); });
+    Observe(_energy, &CurrencyHeaderViewModel::OnHeaderPressed,
+            [this] { RequestShopTab(ShopTabID::ENERGY); });
     Observe(_bundle, &ViewModelBundle::OnNewObjectAdded, [this](const QString& key) {
         if (key == BundleKey::EnergyCurrencyHeaderActive) {
             UpdateEnergyHeaderActive();

@@ -28,7 +28,8 @@ class CurrencyPanelViewModel : public ViewModel<CurrencyPanelViewState> {
 public:
     static constexpr auto Tag = "CurrencyPanel";
 
-    CurrencyPanelViewModel(GoldHeaderViewModel& gold, EnergyHeaderViewModel& energy, ViewModelBundle& bundle, BundleRegistry& registry)
+    CurrencyPanelViewModel(GoldHeaderViewModel& gold, EnergyHeaderViewModel& energy, ViewModelBundle& bundle,
+                           BundleRegistry& registry)
         : _gold(gold), _energy(energy), _bundle(bundle), _registry(registry) {}
 
     /// While they take no taps, the headers lie in front of popups.

@@ -13,7 +13,8 @@ namespace Chess::Shop {
 using Accounts::UnixSeconds;
 
 void RateApp::Init() {
-    _settings = {std::chrono::minutes(_remoteConfig.GetRateAppFirstTimeInterval()), std::chrono::minutes(_remoteConfig.GetRateAppNextTimeInterval())};
+    _settings = {std::chrono::minutes(_remoteConfig.GetRateAppFirstTimeInterval()),
+                 std::chrono::minutes(_remoteConfig.GetRateAppNextTimeInterval())};
     if (_storage.ShowStartTimestampSeconds.Value() == 0) {
         _storage.ShowStartTimestampSeconds.Set(UnixSeconds(_clock.UtcNow()));
     }
@@ -21,8 +22,10 @@ void RateApp::Init() {
 
 bool RateApp::CanShowRateApp() const {
     const int count = _storage.NumberOfRateAppShown.Value();
-    const std::chrono::seconds wait = count == 0 ? _settings.MinMinutesToShowFirstRateApp : _settings.MinMinutesToShowNextRateApp;
-    return count < _settings.MaxNumberOfRateAppShown && _storage.ShowStartTimestampSeconds.Value() < UnixSeconds(_clock.UtcNow()) - wait.count();
+    const std::chrono::seconds wait =
+        count == 0 ? _settings.MinMinutesToShowFirstRateApp : _settings.MinMinutesToShowNextRateApp;
+    return count < _settings.MaxNumberOfRateAppShown &&
+           _storage.ShowStartTimestampSeconds.Value() < UnixSeconds(_clock.UtcNow()) - wait.count();
 }
 
 bool RateApp::TryShowRateApp() {
@@ -62,7 +65,8 @@ void RateApp::ShowQuestion() {
             attempt.TrySetResult();
         }
     };
-    _ui.ShowPopup(RateAppQuestionPopupViewModel::Tag, RateAppQuestion{confirm, endUnlessLiked}, endUnlessLiked);
+    _ui.ShowPopup(RateAppQuestionPopupViewModel::Tag, RateAppQuestion{confirm, endUnlessLiked},
+                  endUnlessLiked);
     Forget(PrepareRateApp(reviewInfo, _attempt));
 }
 

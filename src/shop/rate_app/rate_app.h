@@ -17,7 +17,8 @@ struct RateAppStorage {
 
     StorageEntry<int> NumberOfRateAppShown{Store, "key_number_of_rate_app_shown", 0, Transfer::Yes};
     /// Of the current waiting time: the first start, then the last question. 0 until the first start.
-    StorageEntry<qint64> ShowStartTimestampSeconds{Store, "key_rate_app_show_start_timestamp_seconds", 0, Transfer::Yes};
+    StorageEntry<qint64> ShowStartTimestampSeconds{Store, "key_rate_app_show_start_timestamp_seconds", 0,
+                                                   Transfer::Yes};
 };
 
 struct RateAppSettings {
@@ -33,8 +34,10 @@ class RateApp : public LifetimeOwner {
 public:
     static constexpr Duration ReviewInfoTimeout = 3s;
 
-    RateApp(RateAppStorage& storage, StoreReview& review, GameRemoteConfig& remoteConfig, UserActivity& activity, UIManager& ui, Clock& clock)
-        : _storage(storage), _review(review), _remoteConfig(remoteConfig), _activity(activity), _ui(ui), _clock(clock) {}
+    RateApp(RateAppStorage& storage, StoreReview& review, GameRemoteConfig& remoteConfig,
+            UserActivity& activity, UIManager& ui, Clock& clock)
+        : _storage(storage), _review(review), _remoteConfig(remoteConfig), _activity(activity), _ui(ui),
+          _clock(clock) {}
 
     /// Takes the remote intervals, and at the very first start begins the first waiting time.
     void Init();

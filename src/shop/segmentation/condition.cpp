@@ -43,7 +43,8 @@ bool Compare(const ConditionValue& left, const QString& sign, const ConditionVal
 
 class Evaluator {
 public:
-    Evaluator(const QString& condition, const ConditionVariables& variables) : _tokens(Tokenize(condition)), _variables(variables) {}
+    Evaluator(const QString& condition, const ConditionVariables& variables)
+        : _tokens(Tokenize(condition)), _variables(variables) {}
 
     bool Run() {
         const ConditionValue value = Disjunction(0);
@@ -56,7 +57,8 @@ public:
 private:
     /// Takes the next token if it is one of these.
     std::optional<QString> Accept(const QStringList& wanted) {
-        return !_tokens.isEmpty() && wanted.contains(_tokens.first()) ? std::optional(_tokens.takeFirst()) : std::nullopt;
+        return !_tokens.isEmpty() && wanted.contains(_tokens.first()) ? std::optional(_tokens.takeFirst())
+                                                                      : std::nullopt;
     }
 
     ConditionValue Disjunction(int depth) {

@@ -89,7 +89,8 @@ void Segmentation::HandlePurchase() {
     _storage.SegmentationPurchasesCounter.Add(1);
 }
 
-QString Segmentation::EvaluateGroup(const std::vector<SegmentationTransitionConfig>& rules, const QString& defaultGroup) const {
+QString Segmentation::EvaluateGroup(const std::vector<SegmentationTransitionConfig>& rules,
+                                    const QString& defaultGroup) const {
     Log::Info(Format("Current user segment: {0}, proceeding with evaluation", defaultGroup), this);
     for (const SegmentationTransitionConfig& rule : rules) {
         if (Evaluate(rule)) {
@@ -104,10 +105,14 @@ QString Segmentation::EvaluateGroup(const std::vector<SegmentationTransitionConf
 bool Segmentation::Evaluate(const SegmentationTransitionConfig& rule) const {
     try {
         const bool holds = EvaluateCondition(rule.Condition, Variables());
-        Log::Info(Format("Evaluating - group: {0}, condition: {1}, result: {2}", rule.GroupName, rule.Condition, BoolText(holds)), this);
+        Log::Info(Format("Evaluating - group: {0}, condition: {1}, result: {2}", rule.GroupName,
+                         rule.Condition, BoolText(holds)),
+                  this);
         return holds;
     } catch (const std::invalid_argument& error) {
-        Log::Error(Format("Error evaluating - group {0}, condition: {1}, error {2}", rule.GroupName, rule.Condition, error.what()), this, Log::Breadcrumb);
+        Log::Error(Format("Error evaluating - group {0}, condition: {1}, error {2}", rule.GroupName,
+                          rule.Condition, error.what()),
+                   this, Log::Breadcrumb);
         return false;
     }
 }
@@ -117,7 +122,8 @@ ConditionVariables Segmentation::Variables() const {
     return {
         {"storage.elo", number(_stats.EloRating)},
         {"storage.xp", number(_stats.XpRating)},
-        {"storage.onboarding_completed", _stats.OnboardingGamesCompleted.Value() == _stats.OnboardingGamesNeeded.Value()},
+        {"storage.onboarding_completed",
+         _stats.OnboardingGamesCompleted.Value() == _stats.OnboardingGamesNeeded.Value()},
         {"storage.iap_count", number(_storage.SegmentationPurchasesCounter)},
         {"storage.session_count", number(_storage.SegmentationSessionCounter)},
         {"storage.out_of_currency_popup_count", number(_storage.SegmentationOutOfCurrencyPopupCount)},

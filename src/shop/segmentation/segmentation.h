@@ -35,8 +35,10 @@ struct SegmentationTransitionConfig {
 /// transfer, so a purchase changes the group only from the next start.
 class Segmentation {
 public:
-    Segmentation(SegmentationStorage& storage, StatsStorage& stats, GameRemoteConfig& remoteConfig, UserActivity& activity, Device& device, ApplicationInfo& application)
-        : _storage(storage), _stats(stats), _remoteConfig(remoteConfig), _activity(activity), _device(device), _application(application) {}
+    Segmentation(SegmentationStorage& storage, StatsStorage& stats, GameRemoteConfig& remoteConfig,
+                 UserActivity& activity, Device& device, ApplicationInfo& application)
+        : _storage(storage), _stats(stats), _remoteConfig(remoteConfig), _activity(activity), _device(device),
+          _application(application) {}
 
     /// Counts the session, and places the player.
     void Initialize();
@@ -48,7 +50,8 @@ public:
     void HandlePurchase();
 
 private:
-    QString EvaluateGroup(const std::vector<SegmentationTransitionConfig>& rules, const QString& defaultGroup) const;
+    QString EvaluateGroup(const std::vector<SegmentationTransitionConfig>& rules,
+                          const QString& defaultGroup) const;
     bool Evaluate(const SegmentationTransitionConfig& rule) const;
     ConditionVariables Variables() const;
 
