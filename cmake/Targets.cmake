@@ -33,10 +33,12 @@ function(_chess_set_up target no_qt precompiled_header)
     if(NOT no_qt)
         target_link_libraries(${target} PUBLIC Qt6::Core QCoro6::Coro fmt::fmt nlohmann_json::nlohmann_json)
         target_precompile_headers(${target} REUSE_FROM ${precompiled_header})
-        # Without the list, moc overlooks new headers until an older file changes too.
-        file(CONFIGURE OUTPUT ${target}_sources.txt CONTENT "${sources}")
-        set_target_properties(${target} PROPERTIES
-            AUTOMOC ON AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+        set_target_properties(${target} PROPERTIES AUTOMOC ON)
+        # By itself, moc overlooks new headers until an older file changes too.
+        if(NOT "${sources}" STREQUAL "${CHESS_SOURCES_OF_${target}}")
+            file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+            set(CHESS_SOURCES_OF_${target} "${sources}" CACHE INTERNAL "")
+        endif()
     endif()
 endfunction()
 
