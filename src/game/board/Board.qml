@@ -109,7 +109,7 @@ Item {
 
             ArrowRenderer {
                 required property string modelData
-                readonly property var arrow: root.overlays[modelData]
+                readonly property var arrow: root.overlays ? root.overlays[modelData] : null
 
                 objectName: "board" + modelData
                 z: 3
@@ -124,7 +124,7 @@ Item {
 
             Picture {
                 required property string modelData
-                readonly property var indicator: root.overlays[modelData]
+                readonly property var indicator: root.overlays ? root.overlays[modelData] : null
                 readonly property point offset: indicator?.Offset ?? Qt.point(0, 0)
 
                 objectName: "board" + modelData

@@ -6,7 +6,7 @@ import Chess.Ui.Kit
 Item {
     id: root
 
-    default property alias rows: card.data
+    default property alias rows: card.rows
     readonly property int popPosition: 200
     readonly property int showPosition: 160
     readonly property int hidePosition: -300

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/clearable.h"
 #include "game/skins/skin.h"
 #include "game/skins/skin_unlock_data_handler.h"
 #include "runtime/task.h"
@@ -13,7 +14,7 @@ namespace Chess::Game {
 
 /// The catalogue of skins. The remote configuration says which are listed, in what order, and which are
 /// labelled free. Skins of equal order keep their catalogue order.
-class SkinsProvider : public LifetimeOwner {
+class SkinsProvider final : public LifetimeOwner, public Accounts::IClearable {
 public:
     using Skins = std::vector<Skin>;
 
@@ -41,8 +42,7 @@ public:
     bool UnfeaturedSkinsAvailable() const { return !UnfeaturedSkins().empty(); }
     void AddPurchasableSkinsToAlreadyFeatured();
 
-    /// For the deletion of the account.
-    void Clear();
+    void Clear() override;
 
 private:
     struct SkinData;
