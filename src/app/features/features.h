@@ -14,6 +14,7 @@ void WireOnline(Services& services, StartUpSteps& steps);
 void WireAccount(Services& services, StartUpSteps& steps);
 void WireGame(Services& services, StartUpSteps& steps);
 void WireShop(Services& services, StartUpSteps& steps);
+void WireResults(Services& services, StartUpSteps& steps);
 
 /// All of the above, from the lowest module to the highest.
 void WireFeatures(Services& services, StartUpSteps& steps);
