@@ -10,6 +10,7 @@ void WireFeatures(Services& services, StartUpSteps& steps) {
     WireGame(services, steps);
     WireShop(services, steps);
     WireResults(services, steps);
+    WireHome(services, steps);
 }
 
 } // namespace Chess

@@ -15,6 +15,7 @@ void WireAccount(Services& services, StartUpSteps& steps);
 void WireGame(Services& services, StartUpSteps& steps);
 void WireShop(Services& services, StartUpSteps& steps);
 void WireResults(Services& services, StartUpSteps& steps);
+void WireHome(Services& services, StartUpSteps& steps);
 
 /// All of the above, from the lowest module to the highest.
 void WireFeatures(Services& services, StartUpSteps& steps);

@@ -2,7 +2,6 @@
 
 #include "app/alert/alert_view_model.h"
 #include "app/splash/splash_view_model.h"
-#include "ui/framework/navigation/chess_screen.h"
 #include "ui/framework/popups/ui_manager.h"
 #include "ui/kit/module.h"
 
@@ -12,7 +11,6 @@ void WireScreens(Services& services, StartUpSteps& steps) {
     RegisterUiKit(services);
     AddView<SplashViewModel>(services);
     AddView<AlertViewModel>(services);
-    AddPlainView(services, ChessScreen::Home.Name);
     steps.Add(StartUpStep::Window, [&] { services.Get<UIManager>().ShowPanel("AlertView"); });
 }
 

@@ -3,7 +3,9 @@
 #include "ui/framework/errors/not_identified_error_dialog_view_model.h"
 #include "ui/framework/errors/online_api_error_handler.h"
 #include "ui/framework/errors/wrong_api_view_models.h"
+#include "ui/framework/home/developer_actions.h"
 #include "ui/framework/home/home_context.h"
+#include "ui/framework/home/home_registry.h"
 #include "ui/framework/navigation/loading_scene_animation.h"
 #include "ui/framework/simple_popup/simple_popup_view_model.h"
 
@@ -21,6 +23,8 @@ void RegisterUiFramework(Services& services) {
     services.Add<LoadingSceneAnimation>();
     services.Add<ContextInternal>();
     services.Add<HomeContext>();
+    services.Add<HomeRegistry>();
+    services.Add<DeveloperActions>();
     services.Add<SimplePopup>();
     services.Add<OnlineApiErrorHandler>();
 

@@ -22,16 +22,6 @@ QString NameOf(ViewLayer layer) {
     return EnumName(layer).toLower();
 }
 
-/// Views are found by their file's name, in whichever module.
-QUrl UrlOf(const QString& name) {
-    QDirIterator files(":/qt/qml/Chess", {name + ".qml"}, QDir::Files | QDir::CaseSensitive,
-                       QDirIterator::Subdirectories);
-    if (!files.hasNext()) {
-        throw std::logic_error("No module has the file " + name.toStdString() + ".qml");
-    }
-    return "qrc" + files.next();
-}
-
 void LoadFonts() {
     for (QDirIterator fonts(":/fonts"); fonts.hasNext();) {
         QFontDatabase::addApplicationFont(fonts.next());
@@ -112,7 +102,7 @@ std::unique_ptr<IOpenView> GameWindow::Open(ViewLayer layer, const QString& name
 }
 
 QQuickItem* GameWindow::Create(const QString& name, QQuickItem& parent) {
-    QQmlComponent component(&_engine, UrlOf(name));
+    QQmlComponent component(&_engine, Stage::urlOf(name));
     auto* item = component.isReady() ? qobject_cast<QQuickItem*>(component.beginCreate(_engine.rootContext()))
                                      : nullptr;
     if (!item) {

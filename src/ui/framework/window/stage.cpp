@@ -5,6 +5,8 @@
 #include "ui/framework/navigation/loading_scene_animation.h"
 #include "ui/framework/popups/ui_manager.h"
 
+#include <QDirIterator>
+
 namespace Chess {
 
 Stage::Stage(QQmlEngine& engine, ViewCatalog& catalog, UIManager& ui, DialogManager& dialogs,
@@ -47,6 +49,15 @@ QString Stage::localize(int, const QString& key, const QStringList& arguments) c
     QString text;
     CallAndReport([&] { text = _texts.LocalizeWith(key, arguments); });
     return text;
+}
+
+QUrl Stage::urlOf(const QString& name) {
+    QDirIterator files(":/qt/qml/Chess", {name + ".qml"}, QDir::Files | QDir::CaseSensitive,
+                       QDirIterator::Subdirectories);
+    if (!files.hasNext()) {
+        throw std::logic_error("No module has the file " + name.toStdString() + ".qml");
+    }
+    return "qrc" + files.next();
 }
 
 void Stage::playSound(const QString& clip) {

@@ -36,6 +36,8 @@ public:
 
     /// For `Texts.get`, whose callers come to depend on the revision by its being passed.
     Q_INVOKABLE QString localize(int revision, const QString& key, const QStringList& arguments) const;
+    /// For a `Loader`: views are found by their file's name, in whichever module.
+    Q_INVOKABLE static QUrl urlOf(const QString& name);
     /// The clip's name under resources/sounds; empty for silence.
     Q_INVOKABLE void playSound(const QString& clip);
 

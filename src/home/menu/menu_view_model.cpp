@@ -1,0 +1,56 @@
+#include "home/menu/menu_view_model.h"
+
+#include "account/signed_in/account.h"
+#include "core/config/game_remote_config.h"
+#include "core/player/storages.h"
+#include "shop/segmentation/segmentation.h"
+#include "ui/framework/home/home_context.h"
+
+namespace Chess::Home {
+
+MenuViewState MenuViewModel::InitState(const HandOver&) {
+    MenuViewState state{
+        .IsTechnicalBreak = _config.IsOnlineTechnicalBreak(),
+        .IsOnlineEnabled = _config.IsOnlineEnabled(),
+        .IsSpecialOfferButtonRootEnabled = _config.IsSpecialOfferEnabled(),
+        .IsRewardsListButtonEnabled = _segmentation.Config().IsRewardsListEnabled,
+        .PlayerAvatarViewState = AvatarState(),
+    };
+    for (const auto& [road, open] : _registry.Roads) {
+        state.Roads.push_back(road);
+    }
+    return state;
+}
+
+PlayerAvatarViewState MenuViewModel::AvatarState() const {
+    const int elo = _stats.EloRating.Value();
+    return {
+        .AvatarID = _account.Profile.AvatarId(),
+        .ELO = elo >= 1 ? QString::number(elo) : QString(),
+        .EditProfileIconEnabled = true,
+        .HasSpecialFrame = _account.HasGoldenFrame(),
+    };
+}
+
+void MenuViewModel::Init(const HandOver&) {
+    if (_registry.ShoesCount) {
+        Forget(InitChallengesHighlights());
+    }
+}
+
+Task<> MenuViewModel::InitChallengesHighlights() {
+    Accounts::Highlights* highlights = co_await _account.Highlights(false, Lifetime());
+    highlights->SetChallengesProgress(
+        {.Completed = _registry.ShoesCount(), .Total = _stats.AvailableChallengesCount.Value()});
+    Forget(highlights->Save());
+}
+
+void MenuViewModel::RequestSettingsOpened() {
+    _context.OpenSettingsScreen();
+}
+
+void MenuViewModel::RequestOpenProfile() {
+    _context.OpenProfileScreen();
+}
+
+} // namespace Chess::Home

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/framework/home/home_registry.h"
+#include "ui/framework/view/view_model.h"
+#include "ui/kit/avatar/player_avatar_view_state.h"
+
+namespace Chess {
+class GameRemoteConfig;
+class HomeContext;
+struct StatsStorage;
+} // namespace Chess
+
+namespace Chess::Accounts {
+class Account;
+}
+
+namespace Chess::Shop {
+class Segmentation;
+}
+
+namespace Chess::Home {
+
+struct MenuViewState {
+    bool IsTechnicalBreak = false;
+    bool IsOnlineEnabled = false;
+    bool IsSpecialOfferButtonRootEnabled = false;
+    bool IsRewardsListButtonEnabled = false;
+    Chess::PlayerAvatarViewState PlayerAvatarViewState;
+    /// The modes that this build has.
+    std::vector<MenuRoad> Roads;
+
+    VIEW_FIELDS(IsTechnicalBreak, IsOnlineEnabled, IsSpecialOfferButtonRootEnabled,
+                IsRewardsListButtonEnabled, PlayerAvatarViewState, Roads)
+};
+
+/// The middle tab, with the roads into every mode. Its state is read once for each home screen.
+class MenuViewModel : public ViewModel<MenuViewState> {
+    Q_OBJECT
+
+public:
+    MenuViewModel(HomeContext& context, HomeRegistry& registry, GameRemoteConfig& config,
+                  Accounts::Account& account, StatsStorage& stats, Shop::Segmentation& segmentation)
+        : _context(context), _registry(registry), _config(config), _account(account), _stats(stats),
+          _segmentation(segmentation) {}
+
+    Q_INVOKABLE void RequestOpenMultiplayer() { Take(MenuRoad::Online); }
+    Q_INVOKABLE void RequestGameWithCPU() { Take(MenuRoad::NewGame); }
+    Q_INVOKABLE void RequestChallengesOpened() { Take(MenuRoad::Challenges); }
+    Q_INVOKABLE void RequestSettingsOpened();
+    Q_INVOKABLE void RequestOpenProfile();
+
+private:
+    MenuViewState InitState(const HandOver&) override;
+    void Init(const HandOver&) override;
+
+    void Take(MenuRoad road) { _registry.Roads.at(road)(); }
+    PlayerAvatarViewState AvatarState() const;
+    Task<> InitChallengesHighlights();
+
+    HomeContext& _context;
+    HomeRegistry& _registry;
+    GameRemoteConfig& _config;
+    Accounts::Account& _account;
+    StatsStorage& _stats;
+    Shop::Segmentation& _segmentation;
+};
+
+} // namespace Chess::Home
