@@ -7,6 +7,9 @@
 #include "core/countries/countries.h"
 #include "core/texts/localization_manager.h"
 #include "results/analysis/analysis_in_progress_popup_view_model.h"
+#include "results/analysis/game_analysis_interrupted_panel.h"
+#include "results/dialogs/elo_summary_popup.h"
+#include "results/ranking/elo_onboarding_progress_ranking_popup.h"
 #include "results/ranking/elo_ranking_panel.h"
 #include "results/review/game_review_save.h"
 #include "results/summary/summary_popup_view_model.h"
@@ -25,6 +28,16 @@ void RegisterResults(Services& services) {
 
 void RegisterEloRanking(Services& services) {
     AddView<EloRankingPanel>(services, EloRankingPanel::Tag);
+}
+
+void RegisterSummaryDialogs(Services& services) {
+    services.Add<SummaryDialogServices>();
+    AddView<SummaryDialogLogic>(services, "SummaryDialogLogic");
+    AddView<CpuGameSummaryDialogLogic>(services, "CpuGameSummaryDialogLogic");
+    AddView<EloSummaryPopup>(services, "EloSummaryPopup");
+    AddView<OnboardingEloSummaryPopup>(services, "OnboardingEloSummaryPopup");
+    AddView<EloOnboardingProgressRankingPopup>(services, "EloOnboardingProgressRankingPopup");
+    AddView<GameAnalysisInterruptedPanel>(services, "GameAnalysisInterruptedPanel");
 }
 
 } // namespace Chess::Results

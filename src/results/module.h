@@ -10,4 +10,7 @@ void RegisterResults(Services& services);
 /// Needs the user cache.
 void RegisterEloRanking(Services& services);
 
+/// The dialogs that a screen may hold in place of the popups. Needs `RegisterResults` and `GameEndStrings`.
+void RegisterSummaryDialogs(Services& services);
+
 } // namespace Chess::Results

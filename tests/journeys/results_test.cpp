@@ -1,7 +1,9 @@
 #include "core/player/storages.h"
+#include "game/saved_game/game_preference_manager.h"
 #include "journey_support/journey.h"
 #include "results/analysis/analysis_in_progress_popup_view_model.h"
 #include "results/ranking/elo_ranking_panel.h"
+#include "results/review/game_review_save.h"
 #include "results/summary/summary_popup_view_model.h"
 
 namespace Chess::Testing {
@@ -11,7 +13,10 @@ using namespace Results;
 using enum ResultGenesisType;
 
 struct ResultsJourney : Journey {
-    ResultsJourney() { Start(); }
+    ResultsJourney() {
+        ConsentsToAds = true;
+        Start();
+    }
 
     void ShowSummary(PopupData popup) {
         popup.OnNewGamePressed = [this] { Pressed << "new"; };
@@ -40,6 +45,7 @@ TEST_F(ResultsJourney, AWinOpensThePadlockAndOffersTheNextLevel) {
     const PopupData win{.Data = SummaryCPUData{true, true}};
     ShowSummary(win);
     EXPECT_FALSE(Property("padlock", "isOpen").toBool());
+    Screenshot("cpu_win_opening");
     WaitUntil([&] { return Property("padlock", "isOpen").toBool(); });
     Screenshot("cpu_win");
     EXPECT_EQ(Text("newGameButton"), "Next level");
@@ -96,6 +102,12 @@ TEST_F(ResultsJourney, AnAnalysisShowsItsProgressUntilStopped) {
     Tap("stopAnalysisButton");
     WaitGone(Popup::Tag);
     EXPECT_EQ(Pressed.join(' '), "stop");
+}
+
+TEST_F(ResultsJourney, ANewGameDropsTheSavedReview) {
+    Get<GameReviewSave>().Len = "e2e4";
+    Get<Chess::Game::GamePreferenceManager>().SetNewGamePreferences();
+    EXPECT_FALSE(Get<GameReviewSave>().Exist());
 }
 
 Online::EloRankingEntry Ranked(int position) {

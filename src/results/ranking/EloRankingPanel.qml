@@ -14,7 +14,7 @@ DialogFrame {
 
     cardWidth: 980
     padding: Theme.gap
-    title: Texts.get("elo_ranking_title")
+    title: Texts.get("elo_ranking")
     onDismissed: viewModel.RequestClose()
 
     TabButtonsGroup {

@@ -41,6 +41,7 @@ ColumnLayout {
     RVButton {
         objectName: "bonusButton"
         Layout.fillWidth: true
+        enabled: isAdAvailable
         isAdAvailable: root.viewState.IsRewardedVideoAvailable
         scale: root.buttonScale
         text: root._base.AnalysisText

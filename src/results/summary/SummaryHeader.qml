@@ -78,6 +78,16 @@ Item {
             size: 190
         }
     }
+    // Lifts the black king off the dark overlay.
+    Rays {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 60
+        opacity: entrance.value * 0.55
+        size: 1000
+        tint: root.result === "Draw" ? Theme.teal : Theme.slate
+        turnTime: 60000
+        visible: root.result !== "Win"
+    }
     Repeater {
         model: root.result === "Win" ? [] : ["white", "black"]
 
