@@ -35,7 +35,9 @@ struct ResultWidgetsTest : KitTest {
         Run(script);
         Play(time);
     }
-    QString TextOf(const QString& name) { return Find(name) ? Find(name)->property("text").toString() : "(hidden)"; }
+    QString TextOf(const QString& name) {
+        return Find(name) ? Find(name)->property("text").toString() : "(hidden)";
+    }
 
     bool IsAnalysisButtonShown = true;
 };
@@ -62,7 +64,8 @@ TEST_F(ResultWidgetsTest, TheAnalysisIsOfferedForThreeMovesWhenAllowedOrATournam
 
 TEST_F(ResultWidgetsTest, AnEndingWithoutTextsIsAClaim) {
     auto status = GameAnalysisStatus::NOT_STARTED;
-    auto& dialog = Place<SummaryDialogLogic>({.Len = "a b c", .Tournament = Stage::Won, .AnalysisStatus = [&] { return status; }});
+    auto& dialog = Place<SummaryDialogLogic>(
+        {.Len = "a b c", .Tournament = Stage::Won, .AnalysisStatus = [&] { return status; }});
     dialog.SetLabel(LabelType::NONE);
     Do("dialog.show()");
     EXPECT_EQ(TextOf("okButton"), "Claim");

@@ -11,7 +11,8 @@ void WireResults(Services& services, StartUpSteps& steps) {
     Results::RegisterEloRanking(services);
     Results::RegisterSummaryDialogs(services);
     steps.Add(StartUpStep::Window, [&] {
-        QObject::connect(&services.Get<Game::GamePreferenceManager>(), &Game::GamePreferenceManager::OnNewGamePrepared,
+        QObject::connect(&services.Get<Game::GamePreferenceManager>(),
+                         &Game::GamePreferenceManager::OnNewGamePrepared,
                          [&] { services.Get<Results::GameReviewSave>().Clear(); });
     });
 }

@@ -77,7 +77,9 @@ void EloSummaryPopup::SetHeader(SummaryDialogState& state, Game::LabelType label
 }
 
 void OnboardingEloSummaryPopup::SetOnboardingTextProgress(int currentGames, int totalGames) {
-    Update([&](auto& state) { state.OnboardingProgress.ProgressText = Format("{}/{}", currentGames, totalGames); });
+    Update([&](auto& state) {
+        state.OnboardingProgress.ProgressText = Format("{}/{}", currentGames, totalGames);
+    });
 }
 
 void OnboardingEloSummaryPopup::SetOnboardingProgress(double oldProgress, double newProgress) {

@@ -31,8 +31,10 @@ void SummaryDialogLogic::Clear() {
 }
 
 bool SummaryDialogLogic::IsShowAnalysis() const {
-    const bool isTournamentOver = _setup.Tournament == TournamentStage::Lost || _setup.Tournament == TournamentStage::Won;
-    return (_setup.IsGameAnalysisEnabled || isTournamentOver) && _services.Review.IsLenLongEnoughForAnalysis(_setup.Len);
+    const bool isTournamentOver =
+        _setup.Tournament == TournamentStage::Lost || _setup.Tournament == TournamentStage::Won;
+    return (_setup.IsGameAnalysisEnabled || isTournamentOver) &&
+           _services.Review.IsLenLongEnoughForAnalysis(_setup.Len);
 }
 
 GameAnalysisStatus SummaryDialogLogic::AnalysisStatus() const {
@@ -81,7 +83,8 @@ void SummaryDialogLogic::OnEnable() {
 
 void SummaryDialogLogic::OnHideEvent() {
     _progress.IsEnabled = false;
-    ShowEndGameAnalysisButton(IsShowAnalysis() && SummaryWasShown() && AnalysisStatus() != GameAnalysisStatus::COMPLETED);
+    ShowEndGameAnalysisButton(IsShowAnalysis() && SummaryWasShown() &&
+                              AnalysisStatus() != GameAnalysisStatus::COMPLETED);
 }
 
 void SummaryDialogLogic::SetTexts(SummaryDialogState& state) {
@@ -112,7 +115,8 @@ void SummaryDialogLogic::SetHeader(SummaryDialogState& state, LabelType labelTyp
 }
 
 void SummaryDialogLogic::CelebrateAfter(Duration delay) {
-    _progress.Celebration = _services.Time.After(delay, [this] { Update([](auto& state) { state.IsCelebrating = true; }); });
+    _progress.Celebration =
+        _services.Time.After(delay, [this] { Update([](auto& state) { state.IsCelebrating = true; }); });
 }
 
 void SummaryDialogLogic::RunFirstActivation() {

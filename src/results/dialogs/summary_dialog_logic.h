@@ -70,10 +70,10 @@ struct SummaryDialogState {
     bool IsOnboardingProgressShown = false;
     OnboardingProgressBarViewState OnboardingProgress;
 
-    VIEW_FIELDS(Title, Description, LabelSprite, HasVictoryHeader, AvatarId, IsTournamentWin, IsCelebrating, OkText,
-                CancelText, IsOkShown, IsCancelShown, IsOkRed, AreButtonsShown, IsEnergyCostShown,
-                IsSummaryPanelShown, IsAnalysisPanelShown, AnalysisCost, IsLockShown, IsCounterShown, EloCounter,
-                OnboardingInfo, IsOnboardingProgressShown, OnboardingProgress)
+    VIEW_FIELDS(Title, Description, LabelSprite, HasVictoryHeader, AvatarId, IsTournamentWin, IsCelebrating,
+                OkText, CancelText, IsOkShown, IsCancelShown, IsOkRed, AreButtonsShown, IsEnergyCostShown,
+                IsSummaryPanelShown, IsAnalysisPanelShown, AnalysisCost, IsLockShown, IsCounterShown,
+                EloCounter, OnboardingInfo, IsOnboardingProgressShown, OnboardingProgress)
 };
 
 struct SummaryDialogEffect {
@@ -104,10 +104,16 @@ public:
     bool ShouldDelayShowPopup() const;
 
     void SetLabel(Game::LabelType labelType) { _services.Strings.Label = labelType; }
-    void ShowEnergyCostIfNeeded() { Update([](auto& state) { state.IsEnergyCostShown = true; }); }
-    void HideEnergyCost() { Update([](auto& state) { state.IsEnergyCostShown = false; }); }
+    void ShowEnergyCostIfNeeded() {
+        Update([](auto& state) { state.IsEnergyCostShown = true; });
+    }
+    void HideEnergyCost() {
+        Update([](auto& state) { state.IsEnergyCostShown = false; });
+    }
     /// Leaves only the offer of an analysis, until `OnAnalysisSequenceEnded`.
-    void HideSummaryPanel() { Update([](auto& state) { state.IsSummaryPanelShown = false; }); }
+    void HideSummaryPanel() {
+        Update([](auto& state) { state.IsSummaryPanelShown = false; });
+    }
     void OnAnalysisSequenceEnded();
     void ShowSummaryPopup();
     /// Runs once, when the summary is first on screen.
@@ -160,7 +166,9 @@ public:
 
     /// Now, or when the summary is next on screen.
     void ShowUnlockAnimation();
-    void DisableUnlockAnimation() { Update([](auto& state) { state.IsLockShown = false; }); }
+    void DisableUnlockAnimation() {
+        Update([](auto& state) { state.IsLockShown = false; });
+    }
 
 private:
     void SetHeader(SummaryDialogState& state, Game::LabelType labelType) override;

@@ -52,9 +52,9 @@ ColumnLayout {
             objectName: "bonusAmount"
             anchors.right: parent.right
             anchors.rightMargin: Theme.gap
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: -Theme.lip / 2
-            color: Qt.alpha(Theme.ink, 0.7)
+            anchors.verticalCenter: parent.top
+            anchors.verticalCenterOffset: Theme.gapSmall
+            color: Theme.ink
             icon: "gold"
             text: root._base.AnalysisPriceText
         }
