@@ -1,5 +1,6 @@
 #include "game/module.h"
 
+#include "core/analytics/user_activity.h"
 #include "game/controls/actions_controller.h"
 #include "game/model/classic_game.h"
 #include "game/panels/starting_side_choice_panel.h"
@@ -8,6 +9,11 @@
 #include "game/skins/picker/skins_controller.h"
 #include "game/skins/preview/skin_preview_dialog_view_model.h"
 #include "game/skins/skin_purchaser.h"
+#include "game/tutorial/en_passant_tutorial.h"
+#include "game/tutorial/first_use_handler.h"
+#include "game/tutorial/tutorial_controller.h"
+#include "game/tutorial/tutorial_storage.h"
+#include "ui/framework/popups/banner_requests.h"
 #include "ui/framework/view/view_catalog.h"
 
 namespace Chess::Game {
@@ -25,6 +31,10 @@ void RegisterGame(Services& services) {
     services.Add<GamePreferenceManager>();
     services.Add<ClassicGameServices>();
 
+    services.Add<FirstUseHandler>();
+    services.Add<TutorialStorage>();
+    services.Add<TutorialServices>();
+    AddView<TutorialController>(services, TutorialController::Tag);
     AddView<PawnPromotionPopupViewModel>(services);
     AddView<SkinPreviewDialogViewModel>(services);
     AddView<SkinsController>(services, "SkinsViewPager");

@@ -12,7 +12,7 @@ struct StatsStorage;
 
 /// The engine levels that can be chosen.
 struct CpuDifficultyMinMax {
-    static constexpr int Min = 0;
+    static constexpr int Min = 1;
     static constexpr int Max = 10;
 };
 

@@ -52,12 +52,12 @@ TEST_F(PagerCells, ThePagersReportWhatIsChosen) {
     for (int level = CpuDifficultyMinMax::Min; level <= CpuDifficultyMinMax::Max; ++level) {
         levels.push_back(DifficultyCellViewState::Of(level, Get<CpuLockPanelPreferences>()));
     }
-    EXPECT_TRUE(levels[1].HasLaurels);
-    EXPECT_FALSE(levels[2].HasLaurels);
+    EXPECT_TRUE(levels[0].HasLaurels);
+    EXPECT_FALSE(levels[1].HasLaurels);
 
     Show(QString(R"(Backdrop {}
         OnlineRoomsViewPager { width: 1080; startingScreen: 1; onPlayRoom: id => log(id); items: %1 }
-        DifficultyViewPager { y: 1200; width: 1080; startingScreen: 2; onPageChanged: (index, item) => log(item.Level); items: %2 }
+        DifficultyViewPager { y: 1200; width: 1080; startingScreen: 1; onPageChanged: (index, item) => log(item.Level); items: %2 }
         StatisticsRoomViewPager { y: 1640; width: 1080; onPageChanged: (index, id) => log(id); items: ["pawn", "pawn-bullet", "pawn-blitz"] })")
              .arg(AsScript(std::vector{Room(0, PerMove), Room(1500, Rapid), Room(0, nullptr)}),
                   AsScript(levels)));

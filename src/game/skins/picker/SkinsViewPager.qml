@@ -15,6 +15,7 @@ View {
         objectName: "skinsPager"
         anchors.fill: parent
         arrowsVisible: true
+        arrowsWiggle: root.viewState.AreArrowsUnused
         clip: true
         highlightMoveDuration: Theme.quick
         items: root.viewState.Cells
@@ -25,6 +26,7 @@ View {
             onTapped: root.viewModel.ClickCell(index)
         }
 
+        onArrowClicked: root.viewModel.UseArrows()
         onPageChanged: index => {
             root.viewModel.SelectPage(index);
             // The selection stands still while the preview is open.

@@ -2,6 +2,7 @@
 
 #include "game/skins/preview/skin_preview_dialog_view_model.h"
 #include "game/skins/skin_purchaser.h"
+#include "game/tutorial/first_use_handler.h"
 #include "ui/framework/navigation/context_internal.h"
 #include "ui/framework/popups/dialog_manager.h"
 
@@ -9,22 +10,23 @@ namespace Chess::Game {
 namespace {
 
 constexpr auto PreviewTag = SkinPreviewDialogViewModel::Tag;
+constexpr auto Arrows = FirstUseHandler::FirstUseType::SkinPickerArrows;
 
 } // namespace
 
 SkinsController::SkinsController(BoardPreferences& preferences, SkinsProvider& provider,
                                  SkinUnlockDataHandler& unlockData, SkinPurchaser& purchaser,
                                  SkinPreviewDialogViewModel& preview, DialogManager& dialogs,
-                                 ContextInternal& navigation)
+                                 ContextInternal& navigation, FirstUseHandler& firstUse)
     : _preferences(preferences), _provider(provider), _unlockData(unlockData), _purchaser(purchaser),
-      _preview(preview), _dialogs(dialogs), _navigation(navigation) {}
+      _preview(preview), _dialogs(dialogs), _navigation(navigation), _firstUse(firstUse) {}
 
 SkinsViewState SkinsController::InitState(const HandOver& data) {
     const auto options = data.Or(SkinPickerOptions());
     const auto skins = options.UnlockedOnly
                            ? _provider.GetUnlocked(options.TriedAsUnlocked && _preferences.DoesTrialCount())
                            : _provider.GetAllOrdered();
-    SkinsViewState state;
+    SkinsViewState state{.AreArrowsUnused = !_firstUse.WasUsed(Arrows)};
     for (const Skin& skin : skins) {
         if (skin.SkinId == _preferences.CurrSkin().SkinId) {
             state.SelectedIndex = static_cast<int>(state.Cells.size());
@@ -68,6 +70,11 @@ void SkinsController::SelectPage(int index) {
 void SkinsController::ClickCell(int index) {
     SelectPage(index);
     ShowSkinPreviewDialog();
+}
+
+void SkinsController::UseArrows() {
+    _firstUse.Use(Arrows);
+    Update([](auto& state) { state.AreArrowsUnused = false; });
 }
 
 void SkinsController::ApplySelection() {

@@ -9,6 +9,7 @@ class DialogManager;
 
 namespace Chess::Game {
 
+class FirstUseHandler;
 class SkinPreviewDialogViewModel;
 class SkinPurchaser;
 
@@ -35,7 +36,8 @@ struct SkinsViewState {
     std::vector<SkinCellViewState> Cells;
     int SelectedIndex = 0;
 
-    VIEW_FIELDS(Cells, SelectedIndex)
+    bool AreArrowsUnused = false;
+    VIEW_FIELDS(Cells, SelectedIndex, AreArrowsUnused)
 };
 
 /// The skin picker, which a screen shows as `SkinsViewPager {}`. Turning to a skin selects it, and an owned
@@ -47,11 +49,12 @@ class SkinsController : public ViewModel<SkinsViewState> {
 public:
     SkinsController(BoardPreferences& preferences, SkinsProvider& provider, SkinUnlockDataHandler& unlockData,
                     SkinPurchaser& purchaser, SkinPreviewDialogViewModel& preview, DialogManager& dialogs,
-                    ContextInternal& navigation);
+                    ContextInternal& navigation, FirstUseHandler& firstUse);
 
     /// Both are ignored while the preview is open.
     Q_INVOKABLE void SelectPage(int index);
     Q_INVOKABLE void ClickCell(int index);
+    Q_INVOKABLE void UseArrows();
 
     /// Of the selected skin.
     void ShowSkinPreviewDialog();
@@ -83,6 +86,7 @@ private:
     SkinPreviewDialogViewModel& _preview;
     DialogManager& _dialogs;
     ContextInternal& _navigation;
+    FirstUseHandler& _firstUse;
 };
 
 } // namespace Chess::Game

@@ -11,6 +11,7 @@ ListView {
     // The page shown when the pages first come, or when their number changes.
     property int startingScreen: 0
     property bool arrowsVisible: false
+    property bool arrowsWiggle: false
     // Where the pager last came to rest; `currentIndex` follows the finger. -1 without pages.
     property int currentPage: -1
     // Unlike `count`, this does not wait for the next frame.
@@ -18,6 +19,7 @@ ListView {
 
     // The player, or one of the functions below, turned to another page.
     signal pageChanged(int index, var item)
+    signal arrowClicked
 
     // Ignores an index that is no page.
     function goToPage(index) {
@@ -86,7 +88,15 @@ ListView {
         round: true
         size: 112
         visible: root.arrowsVisible && root.currentIndex > 0
-        onClicked: root.goToScreenModel(-1)
+        onClicked: {
+            root.goToScreenModel(-1);
+            root.arrowClicked();
+        }
+
+        transform: FirstUseArrowAnimation {
+            playing: root.arrowsWiggle
+            reverseOffset: true
+        }
     }
     IconButton {
         objectName: "nextButton"
@@ -97,6 +107,13 @@ ListView {
         round: true
         size: 112
         visible: root.arrowsVisible && root.currentIndex < root.count - 1
-        onClicked: root.goToScreenModel(1)
+        onClicked: {
+            root.goToScreenModel(1);
+            root.arrowClicked();
+        }
+
+        transform: FirstUseArrowAnimation {
+            playing: root.arrowsWiggle
+        }
     }
 }
