@@ -8,4 +8,8 @@ namespace Chess::Shop {
 /// currency panel. It needs the screen framework, the wallet, and the platform's ads, consent and review.
 void RegisterAdsAndPanels(Services& services);
 
+/// Purchases, the shop's screens, the offers and the rewards list, and with them the `IOutOfCurrencyOffer`.
+/// It needs the above, the skins, and the platform's store.
+void RegisterStore(Services& services);
+
 } // namespace Chess::Shop

@@ -1,6 +1,7 @@
 #include "shop_support/test_shop.h"
 
 #include "core/player/storages.h"
+#include "game/model/game_services.h"
 #include "platform/sandbox/module.h"
 #include "platform/sandbox/sandbox_consent.h"
 #include "shop/ads/advertisement.h"
@@ -15,6 +16,7 @@ namespace Chess::Testing {
 using namespace Shop;
 
 void RegisterTestShop(Services& services) {
+    services.Add<Game::ReviewStatus>();
     RegisterSandboxes(services);
     RegisterAdsAndPanels(services);
     AddPlainView(services, ShopPopup::Tag);

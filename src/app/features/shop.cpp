@@ -2,6 +2,7 @@
 
 #include "account/signed_in/account.h"
 #include "app/sandbox/sandbox_view_model.h"
+#include "game/module.h"
 #include "online/service/service.h"
 #include "platform/sandbox/module.h"
 #include "shop/ads/advertisement.h"
@@ -9,6 +10,8 @@
 #include "shop/module.h"
 #include "shop/rate_app/rate_app.h"
 #include "shop/segmentation/segmentation.h"
+#include "shop/store/chess_product_factory.h"
+#include "shop/store/chess_purchaser.h"
 #include "ui/framework/popups/ui_manager.h"
 #include "ui/framework/view/view_catalog.h"
 
@@ -50,11 +53,20 @@ void WireAdsAndPanels(Services& services, StartUpSteps& steps) {
     steps.Add(StartUpStep::ShowAppOpenAd, [&] { return services.Get<Advertisement>().ShowAppOpenAdAsync(); });
 }
 
+void WireStore(Services& services, StartUpSteps& steps) {
+    RegisterStore(services);
+    Game::RegisterPaidActions(services);
+
+    steps.Add(StartUpStep::Products, [&] { services.Get<ChessProductFactory>().Initialize(); });
+    steps.Add(StartUpStep::ConnectStore, [&] { return services.Get<ChessPurchaser>().ConnectAsync(); });
+}
+
 } // namespace
 
 void WireShop(Services& services, StartUpSteps& steps) {
     WireSandboxes(services, steps);
     WireAdsAndPanels(services, steps);
+    WireStore(services, steps);
 }
 
 } // namespace Chess

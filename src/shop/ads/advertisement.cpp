@@ -3,6 +3,7 @@
 #include "core/analytics/user_activity.h"
 #include "core/log/bool_text.h"
 #include "core/player/storages.h"
+#include "game/model/game_services.h"
 #include "platform/application_events.h"
 #include "shop/ads/ad_mob_ads.h"
 #include "shop/ads/ad_revenue.h"
@@ -23,10 +24,10 @@ constexpr int ChallengesBeforeBanner = 4;
 Advertisement::Advertisement(AdMobAds& ads, AdRevenue& revenue, NoAdsPeriod& noAds,
                              Segmentation& segmentation, GameRemoteConfig& remoteConfig, StatsStorage& stats,
                              PrefsStorage& prefs, UserActivity& activity, UIManager& ui,
-                             ContextInternal& navigation, BannerRequests& bannerRequests,
-                             ApplicationEvents& application, Clock& clock)
+                             ContextInternal& navigation, Game::ReviewStatus& review,
+                             BannerRequests& bannerRequests, ApplicationEvents& application, Clock& clock)
     : _ads(ads), _revenue(revenue), _noAds(noAds), _segmentation(segmentation), _remoteConfig(remoteConfig),
-      _stats(stats), _prefs(prefs), _activity(activity), _ui(ui), _navigation(navigation),
+      _stats(stats), _prefs(prefs), _activity(activity), _ui(ui), _navigation(navigation), _review(review),
       _bannerRequests(bannerRequests), _application(application), _clock(clock) {
     const auto never = [] { return false; };
     for (const AdFormat format : {AppOpen, Banner, Interstitial, Rewarded}) {
@@ -92,7 +93,7 @@ bool Advertisement::IsGamePlayConditionSatisfied() const {
 bool Advertisement::CanShowBannerAdOnScene() const {
     const bool hasPlayedEnough = _stats.GamesPlayedForAds.Value() >= GamesBeforeBanner ||
                                  _stats.ChallengesPlayed.Value() >= ChallengesBeforeBanner;
-    return _navigation.State() && _navigation.State()->CanShowAdBanner() && !IsGameInReviewMode &&
+    return _navigation.State() && _navigation.State()->CanShowAdBanner() && !_review.IsGameInReviewMode &&
            hasPlayedEnough;
 }
 

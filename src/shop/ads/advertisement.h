@@ -14,6 +14,10 @@ class UIManager;
 class UserActivity;
 } // namespace Chess
 
+namespace Chess::Game {
+struct ReviewStatus;
+}
+
 namespace Chess::Shop {
 
 class AdMobAds;
@@ -32,7 +36,8 @@ public:
     Advertisement(AdMobAds& ads, AdRevenue& revenue, NoAdsPeriod& noAds, Segmentation& segmentation,
                   GameRemoteConfig& remoteConfig, StatsStorage& stats, PrefsStorage& prefs,
                   UserActivity& activity, UIManager& ui, ContextInternal& navigation,
-                  BannerRequests& bannerRequests, ApplicationEvents& application, Clock& clock);
+                  Game::ReviewStatus& review, BannerRequests& bannerRequests, ApplicationEvents& application,
+                  Clock& clock);
 
     void Initialize();
 
@@ -57,9 +62,6 @@ public:
     void ShowBannerAd();
     void HideBanner();
 
-    /// No banner shows while a finished game is reviewed.
-    bool IsGameInReviewMode = false;
-
 private:
     void SetAdsShowConditions();
     bool IsGamePlayConditionSatisfied() const;
@@ -79,6 +81,7 @@ private:
     UserActivity& _activity;
     UIManager& _ui;
     ContextInternal& _navigation;
+    const Game::ReviewStatus& _review;
     BannerRequests& _bannerRequests;
     ApplicationEvents& _application;
     Clock& _clock;

@@ -115,7 +115,8 @@ def laurel_branch(metal):
     return place(tube("M70 116Q22 104 18 62", metal, 3, 3) + leaves, 64, 60, 0.92)
 
 
-def chest(planks, metal, is_open):
+def chest(planks, metal, is_open, hoard=None):
+    """Open, it holds coins unless `hoard` draws something else."""
     body = solid(box(14, 66, 100, 50, 7), planks, "low") + line("M16 84H112M16 100H112", INK, 2.5, 0.4)
     body += both_sides(
         solid(box(22, 66, 14, 50), metal, "side", 4) + flat(circle(29, 90, 2.3) + circle(29, 105, 2.3), INK)
@@ -132,7 +133,7 @@ def chest(planks, metal, is_open):
         return lid + straps + shine("M54 30H72", 3.5, 0.5) + body + latch
     lid = solid(polygon([(20, 64), (10, 10), (118, 10), (108, 64)], 12), metal, "side")
     lid += solid(polygon([(29, 62), (22, 20), (106, 20), (99, 62)], 6), mix(planks.shade, INK, 0.35), width=3)
-    hoard = "".join(
+    hoard = hoard or "".join(
         place(coin(), x, y, 0.27) for x, y in ((64, 42), (47, 50), (82, 49), (32, 60), (96, 60), (56, 60), (74, 61))
     )
     glints = sparkle(36, 32, 9) + sparkle(94, 30, 7)

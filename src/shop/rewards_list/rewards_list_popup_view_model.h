@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/framework/view/view_model.h"
+
+namespace Chess {
+class UserActivity;
+}
+
+namespace Chess::Shop {
+
+class Advertisement;
+class CurrencyPanelViewModel;
+class RewardsList;
+
+enum class RewardState { Hidden, Free, RVLoading, RVReady, Claimed };
+
+struct RewardItem {
+    RewardState State = RewardState::Hidden;
+    int Gold = 0;
+    int Energy = 0;
+
+    VIEW_FIELDS(State, Gold, Energy)
+};
+
+struct RewardsListPopupViewState {
+    std::vector<RewardItem> RewardItems;
+
+    VIEW_FIELDS(RewardItems)
+};
+
+/// The boxes of the `RewardsList`. Those after the next one stay behind their curtains.
+class RewardsListPopupViewModel : public ViewModel<RewardsListPopupViewState> {
+    Q_OBJECT
+
+public:
+    static constexpr auto Tag = "RewardsListPopup";
+
+    RewardsListPopupViewModel(RewardsList& rewards, Advertisement& ads, CurrencyPanelViewModel& currencyPanel,
+                              UserActivity& activity)
+        : _rewards(rewards), _ads(ads), _currencyPanel(currencyPanel), _activity(activity) {}
+
+    Q_INVOKABLE void RequestClaim(int box);
+
+private:
+    RewardsListPopupViewState InitState(const HandOver&) override;
+    void Init(const HandOver&) override;
+    void Clear() override;
+
+    RewardsListPopupViewState Boxes() const;
+    RewardState StateOf(int box) const;
+
+    RewardsList& _rewards;
+    Advertisement& _ads;
+    CurrencyPanelViewModel& _currencyPanel;
+    UserActivity& _activity;
+};
+
+} // namespace Chess::Shop

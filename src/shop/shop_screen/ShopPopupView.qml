@@ -1,0 +1,30 @@
+import QtQuick
+import Chess.Ui.Framework
+import Chess.Ui.Kit
+
+PopupView {
+    id: root
+
+    bounceEffectEnabled: false
+    onBackPressed: close()
+
+    Backdrop {
+    }
+
+    InputBlocker {
+    }
+
+    IconButton {
+        objectName: "closeButton"
+        x: Theme.gap
+        y: (Theme.titleBarHeight - height) / 2
+        icon: "close"
+        onClicked: root.close()
+    }
+
+    ShopContent {
+        anchors.fill: parent
+        anchors.topMargin: Theme.titleBarHeight + Theme.gapSmall
+        shop: root
+    }
+}

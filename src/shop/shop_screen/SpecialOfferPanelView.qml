@@ -1,0 +1,80 @@
+import QtQuick
+import Chess.Ui.Framework
+import Chess.Ui.Kit
+
+Slab {
+    id: root
+
+    required property var offer
+    required property QtObject shopViewModel
+
+    implicitHeight: 440
+    color: Theme.highlight
+    lip: 10
+
+    Picture {
+        id: logo
+
+        x: Theme.gapSmall
+        y: Theme.gapSmall
+        width: height / 0.45
+        height: 240
+        source: root.offer.Logo
+    }
+
+    Tag {
+        x: -8
+        y: -14
+        color: Theme.orange
+        rotation: -3
+        text: Texts.get("promotion_title")
+    }
+
+    Column {
+        anchors.left: logo.right
+        anchors.leftMargin: Theme.gapLarge
+        anchors.verticalCenter: logo.verticalCenter
+        spacing: 2
+
+        IconText {
+            icon: root.offer.PromotedCurrencyIcon
+            size: Theme.fontTitle + 6
+            text: root.offer.PromotedCurrencyValue
+        }
+
+        IconText {
+            x: Theme.gapSmall
+            icon: root.offer.NonPromotedCurrencyIcon
+            size: Theme.fontBody + 4
+            text: root.offer.NonPromotedCurrencyValue
+        }
+
+        IconText {
+            x: Theme.gapSmall
+            icon: "no_ads"
+            size: Theme.fontBody + 4
+            text: root.offer.NoAdsDuration
+        }
+    }
+
+    BonusRewardsRow {
+        anchors.horizontalCenter: logo.horizontalCenter
+        anchors.verticalCenter: buy.verticalCenter
+        bonus: root.offer.Bonus
+        offerViewModel: root.shopViewModel
+        spacing: Theme.gapSmall
+    }
+
+    GameButton {
+        id: buy
+
+        objectName: "buyButton"
+        anchors.bottom: parent.bottom
+        anchors.left: logo.right
+        anchors.margins: Theme.gapSmall
+        anchors.right: parent.right
+        height: Theme.touchSize
+        text: root.offer.FormattedPrice
+        onClicked: root.shopViewModel.RequestBuyProduct(root.offer.Id)
+    }
+}

@@ -1,0 +1,80 @@
+#include "shop/shop_screen/shop_view_model.h"
+
+#include "account/wallet/wallet.h"
+#include "core/analytics/user_activity.h"
+#include "shop/ads/advertisement.h"
+#include "shop/currency_offer/offer_video.h"
+#include "shop/segmentation/segmentation.h"
+#include "shop/shop_screen/shop_item_mapper.h"
+#include "shop/special_offer/special_offer_helper.h"
+#include "shop/store/chess_purchaser.h"
+#include "shop/store/product_pictures.h"
+#include "shop/store/purchase_delivery.h"
+
+namespace Chess::Shop {
+
+ShopViewState ShopViewModel::InitState(const HandOver& data) {
+    return {data.Or(std::exchange(_startingTab, std::nullopt).value_or(DefaultShopTabId))};
+}
+
+void ShopViewModel::Init(const HandOver&) {
+    Observe(_delivery, &PurchaseDelivery::OnProductCredited, [this] { Reload(); });
+    _ads.OnRewardedVideoAvailabilityChanged(Lifetime(), [this](bool) { Reload(); });
+}
+
+void ShopViewModel::RequestShopTab(std::optional<ShopTabID> tabId) {
+    if (!IsInitialized()) {
+        _startingTab = tabId;
+    } else if (tabId != State().CurrentSelectedTab) {
+        Show(tabId.value_or(DefaultShopTabId));
+    }
+}
+
+void ShopViewModel::RequestWatchRv(const QString& currency) {
+    const auto type = EnumFromName<CurrencyType>(currency);
+    _video.Watch(type, {}, [=, this] {
+        type == CurrencyType::ENERGY ? _activity.ShopRvWatchedForEnergy() : _activity.ShopRvWatchedForGold();
+    });
+}
+
+Task<> ShopViewModel::Buy(QString productId) {
+    if (!co_await _purchaser.BuyUnlessRestrictedAsync(productId)) {
+        // The attempt may have connected the store, which brings the prices.
+        Reload();
+    }
+}
+
+void ShopViewModel::Show(ShopTabID tab) {
+    switch (tab) {
+    case ShopTabID::PRODUCTS: {
+        const auto bundles = _mapper.Bundles();
+        return SetState({tab, {bundles.begin(), bundles.end()}});
+    }
+    case ShopTabID::GOLD:
+        return SetState({tab, CurrencyItems(CurrencyType::MONEY)});
+    case ShopTabID::ENERGY:
+        return SetState({tab, CurrencyItems(CurrencyType::ENERGY)});
+    case ShopTabID::NONE:
+        throw std::out_of_range("The shop has no such tab");
+    }
+}
+
+std::vector<ShopListItem> ShopViewModel::CurrencyItems(CurrencyType currency) {
+    std::vector<ShopListItem> items;
+    _offers.UpdateSpecialOffer();
+    if (_offers.IsSpecialOfferAvailable()) {
+        items.emplace_back(_mapper.MapSpecialOffer(_offers.GetCurrentValidSpecialOfferId(), currency));
+    }
+    std::ranges::move(_mapper.Packs(currency), std::back_inserter(items));
+    if (_segmentation.Config().IsShopRvEnabled) {
+        items.emplace_back(
+            RvOfferItem{.Id = Format("rv_{0}_offer", EnumName(currency)),
+                        .CurrencyAmount = PartOf(_wallet.AmountOf(OfferVideo::RewardFor(currency)), currency),
+                        .Currency = currency,
+                        .Picture = PilePicture(currency),
+                        .IsRvAvailable = _ads.IsRewardedAdLoaded()});
+    }
+    return items;
+}
+
+} // namespace Chess::Shop

@@ -1,0 +1,109 @@
+#include "shop/special_offer/special_offer_helper.h"
+
+#include "core/player/storages.h"
+#include "shop/remote_json.h"
+#include "shop/special_offer/special_offer_data.h"
+#include "shop/store/purchaser.h"
+
+namespace Chess::Shop {
+namespace {
+
+using Ids = std::vector<QString>;
+
+Duration FromHours(float hours) {
+    return FromSeconds(hours * ToSeconds(1h));
+}
+
+} // namespace
+
+void SpecialOfferHelper::UpdateSpecialOffer() {
+    const UtcTime nextRotation =
+        GetSpecialOfferEndTime() + FromHours(_remoteConfig.GetSpecialOfferBreakTimeInHours());
+    if (_clock.UtcNow() >= nextRotation && _purchaser.IsConnected()) {
+        // Whole seconds, as it will read after a restart.
+        _prefs.SpecialOfferStartTime.Set(floor<std::chrono::seconds>(_clock.UtcNow()));
+        _prefs.CurrentSpecialOfferId.Set(GetNextSpecialOfferId());
+    }
+}
+
+bool SpecialOfferHelper::IsTimeToShowSpecialOffer() const {
+    return _prefs.SpecialOfferStartTime.Value() <= _clock.UtcNow() &&
+           _clock.UtcNow() <= GetSpecialOfferEndTime();
+}
+
+QString SpecialOfferHelper::GetCurrentValidSpecialOfferId() const {
+    const QString id = _prefs.CurrentSpecialOfferId.Value();
+    return IsSpecialOfferBought(id) ? QString() : id;
+}
+
+bool SpecialOfferHelper::IsSpecialOfferAvailable() const {
+    if (!IsTimeToShowSpecialOffer()) {
+        return false;
+    }
+    // An account that was moved from a newer version may bring an offer that this one can't draw.
+    if (!FindSpecialOfferData(GetCurrentValidSpecialOfferId())) {
+        Log::Info(NoOfferMessage, this);
+        return false;
+    }
+    return true;
+}
+
+int SpecialOfferHelper::GetSecondsToEndSpecialOffer() const {
+    return int(duration_cast<std::chrono::seconds>(GetSpecialOfferEndTime() - _clock.UtcNow()).count());
+}
+
+bool SpecialOfferHelper::IsSpecialOfferBought(const QString& specialOfferId) const {
+    return std::ranges::count(GetSpecialOfferBoughtList(), specialOfferId) > 0;
+}
+
+void SpecialOfferHelper::AddProductToSpecialOffersBoughtPrefs(const QString& specialOfferId) {
+    if (!IsSpecialOfferBought(specialOfferId)) {
+        Ids bought = GetSpecialOfferBoughtList();
+        bought.push_back(specialOfferId);
+        _purchases.PurchasesSpecialOffersBought.Set(ToText(bought));
+    }
+}
+
+UtcTime SpecialOfferHelper::GetSpecialOfferEndTime() const {
+    return _prefs.SpecialOfferStartTime.Value() +
+           FromHours(_remoteConfig.GetSpecialOfferDisplayTimeInHours());
+}
+
+QString SpecialOfferHelper::GetNextSpecialOfferId() const {
+    Ids offers = ReadRemoteJson<Ids>(_remoteConfig.GetSpecialOffer);
+    if (offers.empty()) {
+        Log::Error("There are no special offers available", this);
+        return {};
+    }
+    std::erase_if(offers, [this](const QString& id) { return !IsValid(id); });
+    if (offers.empty()) {
+        Log::Error("There are no valid special offers available", this);
+        return {};
+    }
+    std::erase_if(offers, [this](const QString& id) { return IsSpecialOfferBought(id); });
+    if (offers.empty()) {
+        return {};
+    }
+    const auto current = std::ranges::find(offers, _prefs.CurrentSpecialOfferId.Value());
+    return offers.end() - current > 1 ? current[1] : offers.front();
+}
+
+bool SpecialOfferHelper::IsValid(const QString& specialOfferId) const {
+    const char* missing = !_purchaser.IsAvailableToPurchase(specialOfferId) ? "Product"
+                          : !FindSpecialOfferData(specialOfferId)           ? "Special offer view data"
+                                                                            : nullptr;
+    if (missing) {
+        Log::Error(
+            Format("Invalid special offer {0}. {1} not found. Special offer will be removed from the list.",
+                   specialOfferId, missing),
+            this);
+    }
+    return !missing;
+}
+
+Ids SpecialOfferHelper::GetSpecialOfferBoughtList() const {
+    const auto list = TryParseJson(_purchases.PurchasesSpecialOffersBought.Value().toUtf8());
+    return list && list->is_array() ? FromJson<Ids>(*list) : Ids();
+}
+
+} // namespace Chess::Shop

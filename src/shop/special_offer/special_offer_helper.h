@@ -1,0 +1,53 @@
+#pragma once
+
+#include "runtime/clock.h"
+
+namespace Chess {
+class GameRemoteConfig;
+struct PrefsStorage;
+struct PurchaseStorage;
+} // namespace Chess
+
+namespace Chess::Shop {
+
+class Purchaser;
+
+/// Rotates the special offers in the remote order: one is on show for a while, then none during a break.
+/// An offer that was bought never returns, and the rotation then starts over.
+class SpecialOfferHelper {
+public:
+    static constexpr auto NoOfferMessage = "There are no special offers available to buy";
+
+    SpecialOfferHelper(PrefsStorage& prefs, PurchaseStorage& purchases, GameRemoteConfig& remoteConfig,
+                       Purchaser& purchaser, Clock& clock)
+        : _prefs(prefs), _purchases(purchases), _remoteConfig(remoteConfig), _purchaser(purchaser),
+          _clock(clock) {}
+
+    /// Starts the next offer now, if the break is over and the store can say which are for sale.
+    void UpdateSpecialOffer();
+
+    bool IsTimeToShowSpecialOffer() const;
+    /// Empty if there is none, or it is bought.
+    QString GetCurrentValidSpecialOfferId() const;
+    /// Both of the above.
+    bool IsSpecialOfferAvailable() const;
+    /// Negative once it has ended.
+    int GetSecondsToEndSpecialOffer() const;
+
+    bool IsSpecialOfferBought(const QString& specialOfferId) const;
+    void AddProductToSpecialOffersBoughtPrefs(const QString& specialOfferId);
+
+private:
+    UtcTime GetSpecialOfferEndTime() const;
+    QString GetNextSpecialOfferId() const;
+    bool IsValid(const QString& specialOfferId) const;
+    std::vector<QString> GetSpecialOfferBoughtList() const;
+
+    PrefsStorage& _prefs;
+    PurchaseStorage& _purchases;
+    GameRemoteConfig& _remoteConfig;
+    Purchaser& _purchaser;
+    Clock& _clock;
+};
+
+} // namespace Chess::Shop

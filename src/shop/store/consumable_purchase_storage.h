@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/storage/storage_entry.h"
+
+namespace Chess::Shop {
+
+/// Which products the player has ever bought. It keeps no copy, so it follows an import or a deletion.
+class ConsumablePurchaseStorage {
+public:
+    explicit ConsumablePurchaseStorage(Storage& storage)
+        : _productIds(storage, "key_consumable_product_list", {}, Transfer::Yes) {}
+
+    bool IsConsumableProductBought(const QString& productId) const {
+        return std::ranges::count(_productIds.Value(), productId) > 0;
+    }
+
+    void Add(const QString& productId) {
+        if (!IsConsumableProductBought(productId)) {
+            _productIds.Update([&](auto& ids) { ids.push_back(productId); });
+        }
+    }
+
+private:
+    StorageEntry<std::vector<QString>> _productIds;
+};
+
+} // namespace Chess::Shop

@@ -1,0 +1,58 @@
+#include "account/wallet/energy_recharger.h"
+#include "shop/currency_panel/currency_header_view_models.h"
+#include "shop/currency_panel/currency_panel_view_model.h"
+#include "shop/shop_test.h"
+
+namespace Chess::Shop {
+namespace {
+
+struct CurrencyPanelTest : ShopTest {
+    Accounts::Wallet& Wallet() { return Get<Accounts::Wallet>(); }
+    static std::pair<int, int> CountOf(const CurrencyHeaderViewModel& header) {
+        return {header.State().OldCurrencyAmount, header.State().CurrencyAmount};
+    }
+};
+
+TEST_F(CurrencyPanelTest, AGainShowsWhenItsCoinsLandAndAnythingElseAtOnce) {
+    auto& gold = Window->Start<GoldHeaderViewModel>();
+    EffectRecorder effects(gold);
+    Wallet().CreateReward({1500, 0}).Commit();
+    EXPECT_EQ(CountOf(gold), std::pair(0, 0));
+    gold.RequestCounterUpdated();
+    EXPECT_EQ(CountOf(gold), std::pair(0, 1500));
+
+    Wallet().CreateFee({200, 0}).Commit();
+    EXPECT_EQ(CountOf(gold), std::pair(1500, 1300));
+    Wallet().CreateReward({0, 5}).Commit();
+    Wallet().CreateReward({50, 0}, /*silent=*/true).Commit();
+    EXPECT_EQ(CountOf(gold), std::pair(1300, 1350));
+    EXPECT_THAT(effects.Names(), ElementsAre("PlayGainAnimation", "PlayIconAnimation", "PlayIconAnimation"));
+}
+
+TEST_F(CurrencyPanelTest, EnergyCountsDownToEachUnitUntilTheCap) {
+    SetBalance(*this, {0, 8});
+    auto& energy = Window->Start<EnergyHeaderViewModel>();
+    EXPECT_FALSE(energy.State().RechargingAvailable);
+    Wallet().CreateFee({0, 2}).Commit();
+    Advance(59min + 30s);
+    EXPECT_THAT(energy.State().TimerText.toStdString(), testing::MatchesRegex("0m (29|30)s"));
+    Advance(32s);
+    EXPECT_EQ(energy.State().CurrencyAmount, 7);
+    EXPECT_TRUE(energy.State().RechargingAvailable);
+
+    Wallet().CreateReward({0, 1}).Commit();
+    EXPECT_FALSE(energy.State().RechargingAvailable);
+}
+
+TEST_F(CurrencyPanelTest, AHiddenEnergyHeaderComesBackWithTheTrueBalance) {
+    auto& energy = Window->Start<EnergyHeaderViewModel>();
+    auto& panel = Window->Start<CurrencyPanelViewModel>({}, CurrencyPanelViewModel::Tag);
+    Get<ViewModelBundle>().Put(BundleKey::EnergyCurrencyHeaderActive, false);
+    EXPECT_FALSE(panel.State().EnergyHeaderActive);
+    Wallet().CreateReward({0, 30}).Commit();
+    Get<ViewModelBundle>().Put(BundleKey::EnergyCurrencyHeaderActive, true);
+    EXPECT_EQ(CountOf(energy), std::pair(30, 30));
+}
+
+} // namespace
+} // namespace Chess::Shop
