@@ -1,0 +1,55 @@
+import QtQuick
+import Chess.Ui.Framework
+import Chess.Ui.Kit
+
+// A ribbon that hangs out of the Book, further when its category is open.
+TapArea {
+    id: root
+
+    required property var item
+    property bool selected: false
+
+    objectName: "bookmark" + item.CategoryId
+    width: 310
+    height: 230
+    sound: ""
+
+    Item {
+        y: root.selected ? 0 : -Theme.gapLarge
+        width: root.width
+        height: root.height
+
+        Behavior on y {
+            NumberAnimation {
+                duration: Theme.normal
+                easing.type: Easing.OutBack
+            }
+        }
+
+        Picture {
+            anchors.fill: parent
+            source: "book/bookmark_" + root.item.CategoryId.toLowerCase()
+        }
+        DisplayText {
+            objectName: "pagesText"
+            visible: root.item.IsPagesTextVisible
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 58
+            size: Theme.fontCaption
+            text: root.item.PagesText
+        }
+        DisplayText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 106
+            width: parent.width - 2 * Theme.gap
+            height: 70
+            size: Theme.fontBody
+            text: root.item.BookmarkText
+
+            Badge {
+                objectName: "unseenMark"
+                marked: root.item.HasUnseenPage
+            }
+        }
+    }
+}
