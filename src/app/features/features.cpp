@@ -9,6 +9,7 @@ void WireFeatures(Services& services, StartUpSteps& steps) {
     WireAccount(services, steps);
     WireGame(services, steps);
     WireShop(services, steps);
+    WireBook(services, steps);
     WireResults(services, steps);
     WireHome(services, steps);
 }

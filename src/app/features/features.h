@@ -14,6 +14,7 @@ void WireOnline(Services& services, StartUpSteps& steps);
 void WireAccount(Services& services, StartUpSteps& steps);
 void WireGame(Services& services, StartUpSteps& steps);
 void WireShop(Services& services, StartUpSteps& steps);
+void WireBook(Services& services, StartUpSteps& steps);
 void WireResults(Services& services, StartUpSteps& steps);
 void WireHome(Services& services, StartUpSteps& steps);
 

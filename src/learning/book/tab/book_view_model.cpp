@@ -44,7 +44,7 @@ void BookViewModel::RequestOpenPracticeGameScene() {
 
 void BookViewModel::SetShown(bool isShown) {
     if (std::exchange(_isShown, isShown) != isShown) {
-        _currencyPanel.SetHeadersVisibility(!isShown);
+        _currencyPanel.SetHeaderVisibility(!isShown);
     }
 }
 
