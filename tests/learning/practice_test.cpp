@@ -22,7 +22,7 @@ testing::AssertionResult Shows(const Game::BoardModel& board, const QString& fen
     for (int tile = 0; tile < board.TileCount(); ++tile) {
         const Game::ChessPiece* piece = board.PeekPiece(tile);
         const int shown =
-            piece ? Engine::Piece::CreatePiece(Game::SideOf(piece->Color()), piece->Kind()) : Engine::Piece::Empty;
+            piece ? Engine::Piece::CreatePiece(Game::SideOf(piece->GetPieceColor()), piece->GetPieceIndex()) : Engine::Piece::Empty;
         if (shown != game.board.GetPiece(tile)) {
             return testing::AssertionFailure() << Engine::Square::ToString(tile) << " after " << len.toStdString();
         }

@@ -1,0 +1,115 @@
+#include "account/signed_in/account.h"
+#include "journey_support/journey.h"
+#include "learning/book/book_data.h"
+#include "ui/framework/home/home_context.h"
+
+#include <QQuickItem>
+
+namespace Chess::Testing {
+namespace {
+
+using Learning::BookData;
+
+struct BookJourney : Journey {
+    BookData& Book() { return Get<BookData>(); }
+
+    void OpenFirstPageOf(const QString& bookmark, CategoryId category) {
+        Tap(bookmark);
+        Tap("page_" + Book().PagesOf(category).front()->Id);
+        Wait("bookPage");
+    }
+};
+
+TEST_F(BookJourney, TheBadgeStaysUntilTheFirstThreePagesAreReadAndXpUnlocksMore) {
+    Start();
+    Tap("bookTab");
+    WaitForText("bookXpBar", "XP 0/5");
+    Screenshot("book_new");
+    EXPECT_FALSE(CanTap("page_584"));
+
+    OpenFirstPageOf("bookmarkOpenings", CategoryId::Openings);
+    EXPECT_FALSE(IsShown("nextPageButton"));
+    OpenFirstPageOf("bookmarkFacts", CategoryId::Facts);
+    EXPECT_TRUE(IsShown("bookTab/notificationIndicator"));
+    OpenFirstPageOf("bookmarkPlayers", CategoryId::Players);
+    WaitGone("bookTab/notificationIndicator");
+    EXPECT_THAT(Fakes.Analytics.Events.filter("book_"),
+                testing::ElementsAre("book_opening_open", "book_fact_open", "book_player_open"));
+
+    Tap("menuTab");
+    Tap("bookTab");
+    WaitForText("pageTitle", "Philidor");
+
+    emit Get<Accounts::Account>().OnXpGained(10);
+    Restart();
+    Wait("bookTab/notificationIndicator");
+    Tap("bookTab");
+    WaitForText("bookXpBar", "XP 5/6");
+}
+
+TEST_F(BookJourney, AnOpeningIsLearnedToItsEndAndStaysSolvedAfterATransfer) {
+    Start();
+    Tap("bookTab");
+    OpenFirstPageOf("bookmarkOpenings", CategoryId::Openings);
+    Tap("learnButton");
+    Wait("nextTextButton");
+    Screenshot("lesson_introduction");
+    for (int step = 1; !IsShown("practiceProgress"); ++step) {
+        Tap("nextTextButton");
+        if (step == 5) {
+            Screenshot("lesson_move");
+        }
+    }
+    WaitForText("practiceProgress", "12/12");
+    Screenshot("lesson_timeline");
+    EXPECT_FALSE(CanTap("nextMoveButton"));
+    const std::pair<const char*, const char*> steps[] = {{"previousMoveButton", "11/12"},
+                                                         {"firstMoveButton", "0/12"},
+                                                         {"nextMoveButton", "1/12"},
+                                                         {"lastMoveButton", "12/12"}};
+    for (const auto& [button, counter] : steps) {
+        Tap(button);
+        EXPECT_EQ(Text("practiceProgress"), counter);
+    }
+
+    Back();
+    WaitForText("pageTitle", "Italian Game");
+    Tap("bookmarkOpenings");
+    Wait("page_182/star");
+
+    // What an import does to the stored values, while the settings are open.
+    Get<HomeContext>().OpenSettingsScreen();
+    Wait("SettingsView");
+    ASSERT_TRUE(Get<Storage>().Import(Get<Storage>().Export()));
+    emit Get<Accounts::Account>().OnAccountImported();
+    Back();
+    Wait("page_182/star");
+    EXPECT_FALSE(Book().HasUnseenPage());
+}
+
+TEST_F(BookJourney, EveryPageFitsWithoutScrolling) {
+    Start();
+    Book().TryUnlockNextPages(1778);
+    Tap("bookTab");
+    for (const CategoryId category : {CategoryId::Openings, CategoryId::Facts, CategoryId::Players}) {
+        const QString bookmark = "bookmark" + ToViewValue(category).toString();
+        Tap(bookmark);
+        Screenshot("book_list_" + Learning::KeyOf(category));
+        OpenFirstPageOf(bookmark, category);
+        for (const Learning::BookPage* page : Book().PagesOf(category)) {
+            WaitForText("pageTitle", page->Title());
+            Screenshot(Format("book_{}_{}", Learning::KeyOf(category), page->Position));
+            EXPECT_EQ(Text(bookmark + "/pagesText"), Format("{}/10", page->Position + 1));
+            EXPECT_LE(Property("bookPage", "contentHeight").toReal(), Item("bookPage").height())
+                << page->Title().toStdString();
+            if (IsShown("nextPageButton")) {
+                Tap("nextPageButton");
+            }
+        }
+    }
+    EXPECT_FALSE(IsShown("bookXpBar"));
+    EXPECT_FALSE(Book().HasUnseenPage());
+}
+
+} // namespace
+} // namespace Chess::Testing
