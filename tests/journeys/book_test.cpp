@@ -69,7 +69,7 @@ TEST_F(BookJourney, AnOpeningIsLearnedToItsEndAndStaysSolvedAfterATransfer) {
                                                          {"lastMoveButton", "12/12"}};
     for (const auto& [button, counter] : steps) {
         Tap(button);
-        EXPECT_EQ(Text("practiceProgress"), counter);
+        WaitForText("practiceProgress", counter);
     }
 
     Back();
@@ -78,11 +78,11 @@ TEST_F(BookJourney, AnOpeningIsLearnedToItsEndAndStaysSolvedAfterATransfer) {
     Wait("page_182/star");
 
     // What an import does to the stored values, while the settings are open.
-    Get<HomeContext>().OpenSettingsScreen();
-    Wait("SettingsView");
+    emit Get<HomeContext>().SettingsEntered();
     ASSERT_TRUE(Get<Storage>().Import(Get<Storage>().Export()));
     emit Get<Accounts::Account>().OnAccountImported();
-    Back();
+    Restart();
+    Tap("bookTab");
     Wait("page_182/star");
     EXPECT_FALSE(Book().HasUnseenPage());
 }

@@ -15,7 +15,7 @@ struct BookDataTest : GameTest {
 TEST_F(BookDataTest, PagesCostMoreAndMoreUntilAllAreUnlocked) {
     EXPECT_EQ(Book().UnlockedCount(), 3);
     int total = 0;
-    for (const int cost : {5,  6,  10, 19, 42, 44, 46, 49, 51, 54,  56,  59,  62, 65,
+    for (const int cost : {5,  6,  10, 19, 42, 44, 46, 49, 51,  54,  56,  59,  62, 65,
                            68, 72, 75, 79, 83, 87, 92, 96, 101, 106, 111, 117, 123}) {
         EXPECT_EQ(Book().TryUnlockNextPages(cost - 1).size(), 0) << cost;
         EXPECT_EQ(Book().TryUnlockNextPages(1).size(), 1) << cost;

@@ -22,9 +22,11 @@ testing::AssertionResult Shows(const Game::BoardModel& board, const QString& fen
     for (int tile = 0; tile < board.TileCount(); ++tile) {
         const Game::ChessPiece* piece = board.PeekPiece(tile);
         const int shown =
-            piece ? Engine::Piece::CreatePiece(Game::SideOf(piece->GetPieceColor()), piece->GetPieceIndex()) : Engine::Piece::Empty;
+            piece ? Engine::Piece::CreatePiece(Game::SideOf(piece->GetPieceColor()), piece->GetPieceIndex())
+                  : Engine::Piece::Empty;
         if (shown != game.board.GetPiece(tile)) {
-            return testing::AssertionFailure() << Engine::Square::ToString(tile) << " after " << len.toStdString();
+            return testing::AssertionFailure()
+                   << Engine::Square::ToString(tile) << " after " << len.toStdString();
         }
     }
     return testing::AssertionSuccess();
@@ -135,7 +137,8 @@ TEST_F(PracticeTest, StepsGoThroughTheCommentsBeforeTheyMoveAPiece) {
     const auto step = [&](auto request) {
         (lesson.*request)();
         Get<Clock>().Advance(2s);
-        return std::pair(lesson.State().TimelineState.CurrentStep, lesson.State().MonologState.MonologTextIndex);
+        return std::pair(lesson.State().TimelineState.CurrentStep,
+                         lesson.State().MonologState.MonologTextIndex);
     };
     const auto next = &PracticeGameViewModel::RequestNextMove;
     const auto previous = &PracticeGameViewModel::RequestPreviousMove;

@@ -11,7 +11,8 @@ using Accounts::Account;
 BookAccountLink::BookAccountLink(BookData& book, Account& account, HomeContext& home) {
     Observe(account, &Account::OnXpGained, [&book](int xp) { book.TryUnlockNextPages(xp); });
     Observe(home, &HomeContext::SettingsEntered, [this, &book, &account] {
-        _onAccountImported = Observe(account, &Account::OnAccountImported, [&book] { book.SetUnlockedPagesSeen(); });
+        _onAccountImported =
+            Observe(account, &Account::OnAccountImported, [&book] { book.SetUnlockedPagesSeen(); });
     });
     Observe(home, &HomeContext::SettingsLeft, [this] { QObject::disconnect(_onAccountImported); });
 }

@@ -27,7 +27,8 @@ void RegisterBook(Services& services) {
     AddView<BookViewModel>(services);
     AddView<PracticeGameViewModel>(services);
 
-    home.Tabs[NavigationBarTab::BOOK] = {"BookView", [&] { return services.Get<BookData>().HasUnseenPage(); }};
+    home.Tabs[NavigationBarTab::BOOK] = {"BookView",
+                                         [&] { return services.Get<BookData>().HasUnseenPage(); }};
     services.Get<DeveloperActions>().Add(
         {"UnlockBook", "Unlock the Book", [&] { services.Get<BookData>().UnlockAllPages(); }});
 }

@@ -79,7 +79,8 @@ void PracticeBoardState::SetupMoveList(const PracticeMove& move) {
         steps.push_back(Jump(to - 2, to + 1));
     }
     if (victim) {
-        steps.push_back({.Type = Capture, .FieldIndex = {victimField}, .Piece = victim, .AffectedPiece = *victim});
+        steps.push_back(
+            {.Type = Capture, .FieldIndex = {victimField}, .Piece = victim, .AffectedPiece = *victim});
     }
     if (!promotion.isEmpty()) {
         const Piece promoted = PieceOf(promotion[0]);

@@ -14,7 +14,8 @@ public:
     /// The move index of the position before the first move.
     static constexpr int ZeroStep = -1;
 
-    /// None, with the reason logged, for a practice without moves or one that can't be played on its position.
+    /// None, with the reason logged, for a practice without moves or one that can't be played on its
+    /// position.
     static std::optional<PracticeBoardState> Of(const OpeningPractice& practice);
 
     const Position& StartPosition() const { return _startPosition; }

@@ -20,7 +20,9 @@ void PracticeGameViewModel::RequestNextMove() {
     } else if (CanGoTo(_currentMoveIndex + 1)) {
         PlayNextMove(false);
     } else if (_boardState) {
-        Update([](auto& state) { state.DialogueActive = state.MonologState.PreviousStepButtonAvailable = false; });
+        Update([](auto& state) {
+            state.DialogueActive = state.MonologState.PreviousStepButtonAvailable = false;
+        });
         _page->SetSolved();
     }
     ShowTimeline();
@@ -104,8 +106,9 @@ void PracticeGameViewModel::Play(int moveIndex, Manner manner) {
 void PracticeGameViewModel::BeginTexts() {
     const bool isIntroduction = _currentMoveIndex == PracticeBoardState::ZeroStep;
     Update([&](PracticeGameViewState& state) {
-        state.MonologState = {.MonologTexts = isIntroduction ? QStringList(_texts.GetLocalizedText(IntroTextKey))
-                                                             : _openingPractice.Moves[_currentMoveIndex].Comments,
+        state.MonologState = {.MonologTexts = isIntroduction
+                                                  ? QStringList(_texts.GetLocalizedText(IntroTextKey))
+                                                  : _openingPractice.Moves[_currentMoveIndex].Comments,
                               .PreviousStepButtonAvailable = state.DialogueActive && !isIntroduction,
                               .NextButtonInteractable = false};
     });

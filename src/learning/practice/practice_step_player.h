@@ -7,7 +7,8 @@
 
 namespace Chess::Learning {
 
-/// Shows a lesson on its board: steps one after another, arrows and danger marks. It takes the lesson's fields.
+/// Shows a lesson on its board: steps one after another, arrows and danger marks. It takes the lesson's
+/// fields.
 class PracticeStepPlayer {
 public:
     using Step = PracticeBoardState::Step;
@@ -28,7 +29,8 @@ public:
     /// Each side's pieces appear one after another.
     void SetUp(const PracticeBoardState::Position& position);
     /// Clears all marks, and plays the steps after any that still wait.
-    void Play(const std::vector<Step>& steps, Manner manner, std::function<void(const Step&)> onStepCompleted);
+    void Play(const std::vector<Step>& steps, Manner manner,
+              std::function<void(const Step&)> onStepCompleted);
     void ShowArrow(const Step& jump);
     /// Marks the endangered squares together with the one that the threat comes from.
     void ShowHighlights(const PracticeMove::HighlightMap& highlights, const Step& jump);

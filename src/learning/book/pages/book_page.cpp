@@ -13,8 +13,8 @@ QString KeyOf(CategoryId category) {
 BookPage::BookPage(CategoryId category, int position, Definition definition, BookStorage& storage,
                    const LocalizationManager& texts)
     : Category(category), Position(position), Id(std::move(definition.Id)),
-      CountryCode(std::move(definition.CountryCode)), ImageId(std::move(definition.ImageId)), _storage(storage),
-      _texts(texts) {}
+      CountryCode(std::move(definition.CountryCode)), ImageId(std::move(definition.ImageId)),
+      _storage(storage), _texts(texts) {}
 
 bool BookPage::Unlocked() const {
     const Json indexes = _storage.UnlockedIndex.Value();

@@ -19,7 +19,8 @@ struct BookStorage {
     StorageEntry<Json> UnlockedIndex{
         Store, "book_unlocked_index", {{"facts", 0}, {"openings", 0}, {"players", 0}}, Transfer::Yes};
     StorageEntry<std::vector<QString>> SeenPages{Store, "key_book_seen_pages", {}, Transfer::No};
-    StorageEntry<std::vector<QString>> SolvedOpeningIds{Store, "key_book_solved_opening_ids", {}, Transfer::Yes};
+    StorageEntry<std::vector<QString>> SolvedOpeningIds{
+        Store, "key_book_solved_opening_ids", {}, Transfer::Yes};
 };
 
 /// "openings", "facts" or "players": the category's word in text keys and stored values.

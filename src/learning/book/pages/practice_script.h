@@ -21,7 +21,9 @@ struct PracticeMove {
     CastlingType Castling = CastlingType::None;
 
     /// The start square, the target square, and the promotion letter or nothing.
-    std::array<QString, 3> GetFieldsFromCode() const { return {Code.left(2), Code.mid(2, 2), Code.mid(4, 1)}; }
+    std::array<QString, 3> GetFieldsFromCode() const {
+        return {Code.left(2), Code.mid(2, 2), Code.mid(4, 1)};
+    }
 };
 
 /// The lesson of an opening.

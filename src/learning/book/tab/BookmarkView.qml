@@ -19,7 +19,7 @@ TapArea {
         width: root.width
         height: root.height
 
-        Behavior on y {
+        Behavior on y  {
             NumberAnimation {
                 duration: Theme.normal
                 easing.type: Easing.OutBack

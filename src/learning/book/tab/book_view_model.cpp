@@ -120,7 +120,8 @@ std::vector<BookmarkViewState> BookViewModel::DescribeBookmarks(const BookPage* 
         const bool isOpen = pageOnShow && pageOnShow->Category == category;
         bookmarks.push_back(
             {.BookmarkText = _book.Name(category),
-             .PagesText = isOpen ? Format("{0}/{1}", pageOnShow->Position + 1, _book.UnlockedCount(category)) : "",
+             .PagesText =
+                 isOpen ? Format("{0}/{1}", pageOnShow->Position + 1, _book.UnlockedCount(category)) : "",
              .IsPagesTextVisible = isOpen,
              .HasUnseenPage = _book.HasUnseenPage(category),
              .CategoryId = category});
@@ -139,7 +140,8 @@ ListPageViewState BookViewModel::DescribeList(CategoryId category) const {
 BookListItem BookViewModel::DescribeItem(const BookPage& page) const {
     BookListItem item{.Id = page.Id,
                       .IsLocked = !page.Unlocked(),
-                      .NumberText = page.Category == CategoryId::Players ? "" : Format("{0}.", page.Position + 1)};
+                      .NumberText =
+                          page.Category == CategoryId::Players ? "" : Format("{0}.", page.Position + 1)};
     if (item.IsLocked) {
         item.TitleText = _texts.GetLocalizedText(Format("book_{}_locked_title", KeyOf(page.Category)));
         return item;
