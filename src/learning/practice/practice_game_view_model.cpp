@@ -2,6 +2,8 @@
 
 #include "core/texts/localization_manager.h"
 #include "learning/book/pages/book_page.h"
+#include "shop/currency_panel/currency_panel_view_model.h"
+#include "ui/framework/popups/ui_manager.h"
 
 namespace Chess::Learning {
 namespace {
@@ -11,8 +13,8 @@ constexpr auto IntroTextKey = "book_openings_default_first_comment";
 } // namespace
 
 PracticeGameViewModel::PracticeGameViewModel(PracticeGameContext& context, Game::GameServices& gameServices,
-                                             LocalizationManager& texts, Clock& clock)
-    : _context(context), _gameServices(gameServices), _texts(texts), _clock(clock) {}
+                                             LocalizationManager& texts, UIManager& ui, Clock& clock)
+    : _context(context), _gameServices(gameServices), _texts(texts), _ui(ui), _clock(clock) {}
 
 void PracticeGameViewModel::RequestNextMove() {
     if (State().DialogueActive && State().MonologState.HasNextText()) {
@@ -61,6 +63,8 @@ PracticeGameViewState PracticeGameViewModel::InitState(const HandOver&) {
 }
 
 void PracticeGameViewModel::Init(const HandOver&) {
+    // It would cover the title, and a lesson costs nothing. The home screen shows it again.
+    _ui.ClosePanel(Shop::CurrencyPanelViewModel::Tag);
     if (_boardState) {
         _player->SetUp(_boardState->StartPosition());
     }

@@ -7,7 +7,8 @@
 
 namespace Chess {
 class LocalizationManager;
-}
+class UIManager;
+} // namespace Chess
 
 namespace Chess::Learning {
 
@@ -17,7 +18,7 @@ class PracticeGameViewModel : public ViewModel<PracticeGameViewState> {
 
 public:
     PracticeGameViewModel(PracticeGameContext& context, Game::GameServices& gameServices,
-                          LocalizationManager& texts, Clock& clock);
+                          LocalizationManager& texts, UIManager& ui, Clock& clock);
 
     Q_INVOKABLE void RequestBack() { Forget(_context.Back()); }
     /// These two go through the comments of a move before they go to another move.
@@ -44,6 +45,7 @@ private:
     PracticeGameContext& _context;
     Game::GameServices& _gameServices;
     LocalizationManager& _texts;
+    UIManager& _ui;
     Clock& _clock;
     const BookPage* _page = nullptr;
     OpeningPractice _openingPractice;

@@ -25,8 +25,8 @@ ScrollColumn {
     Board {
         visible: !!model
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: 520
-        Layout.preferredHeight: 520
+        Layout.preferredWidth: 600
+        Layout.preferredHeight: 600
         interactive: false
         model: root.page.Board
     }

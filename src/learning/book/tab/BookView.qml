@@ -20,6 +20,12 @@ View {
         pageTurn.restart();
     }
 
+    DisplayText {
+        visible: !root.viewState.XpProgressVisible
+        width: parent.width
+        height: Theme.titleBarHeight
+        text: Texts.get("book_title")
+    }
     RowLayout {
         visible: root.viewState.XpProgressVisible
         anchors.horizontalCenter: parent.horizontalCenter
