@@ -4,7 +4,7 @@
 
 namespace Chess::Home {
 
-/// The home screen, the settings and the developer panel. It needs the account and the shop.
+/// The home screen, the settings and the developer panel. It needs the account, the game and the shop.
 void RegisterHome(Services& services);
 
 } // namespace Chess::Home

@@ -17,6 +17,8 @@ public:
 
     virtual PrivacyOptionsRequirement PrivacyOptions() const = 0;
     virtual bool CanRequestAds() const = 0;
+    /// Forgets the answer, so that the next start asks again.
+    virtual void Reset() = 0;
 };
 
 } // namespace Chess

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QMargins>
 #include <QUrl>
 
 namespace Chess {
@@ -28,6 +29,8 @@ public:
     virtual QLocale::Language Language() const = 0;
     /// Two capital letters; empty if unknown.
     virtual QString RegionCode() const = 0;
+    /// The pixels at each edge of the window that a notch or a rounded corner takes.
+    virtual QMargins SafeAreaInsets() const = 0;
 
     /// Opens a web address in the browser, or a "mailto:" address in the mail program.
     virtual void OpenUrl(const QUrl& url) = 0;

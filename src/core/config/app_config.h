@@ -24,6 +24,11 @@ struct AppConfig {
     int GameServerPort = 443;
     /// "https", or "http" for a server on this computer.
     QString GameServerScheme = "https";
+    /// Where the buttons of the support page lead. One whose address is empty is hidden.
+    QString SupportMailAddress;
+    QString InstagramUrl;
+    QString TwitterUrl;
+    QString FacebookUrl;
 };
 
 namespace AppConfigProvider {

@@ -35,6 +35,7 @@ void ChessGame::SetUp(PlayerColor playerColor, const QString& fen, const QString
 }
 
 void ChessGame::PlayNewGame() {
+    _services.RunningGame = this;
     _actions.Clear();
     _board.FinishFlights();
     StopSelectAnimation();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 namespace Chess {
 struct AppConfig;
 class Clock;
@@ -13,6 +15,7 @@ class AudioController;
 namespace Chess::Game {
 
 class BoardPreferences;
+class ChessGame;
 class EngineLevels;
 struct GameEndStrings;
 
@@ -34,6 +37,9 @@ struct GameServices {
     EngineLevels& Levels;
     GameEndStrings& EndStrings;
     ReviewStatus& Review;
+
+    /// The game on the screen, if there is one.
+    QPointer<ChessGame> RunningGame = {};
 };
 
 } // namespace Chess::Game

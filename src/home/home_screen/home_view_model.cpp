@@ -1,5 +1,6 @@
 #include "home/home_screen/home_view_model.h"
 
+#include "home/hearts/heart_migrator.h"
 #include "platform/application_events.h"
 #include "shop/currency_panel/currency_panel_view_model.h"
 #include "ui/framework/home/home_context.h"
@@ -22,6 +23,7 @@ void HomeViewModel::Init(const HandOver&) {
     if (const ContextStateBase* state = _context.State()) {
         Observe(*state, &ContextStateBase::OnUpdate, [this] { HandleStateUpdate(); });
     }
+    _heartMigrator.StartHeartMigration();
     ShowPanels();
 }
 

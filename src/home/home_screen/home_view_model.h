@@ -15,6 +15,8 @@ class CurrencyPanelViewModel;
 
 namespace Chess::Home {
 
+class HeartMigrator;
+
 struct TabScreen {
     NavigationBarTab Tab;
     QString View;
@@ -51,9 +53,9 @@ public:
     static constexpr auto DefaultTabSelected = NavigationBarTab::MENU;
 
     HomeViewModel(HomeContext& context, HomeRegistry& registry, UIManager& ui, ApplicationEvents& application,
-                  Shop::CurrencyPanelViewModel& currencyPanel)
+                  Shop::CurrencyPanelViewModel& currencyPanel, HeartMigrator& heartMigrator)
         : _context(context), _registry(registry), _ui(ui), _application(application),
-          _currencyPanel(currencyPanel) {}
+          _currencyPanel(currencyPanel), _heartMigrator(heartMigrator) {}
 
     Q_INVOKABLE void RequestChangeNavigationTab(const QString& tab);
     Q_INVOKABLE void RequestQuit();
@@ -72,6 +74,7 @@ private:
     UIManager& _ui;
     ApplicationEvents& _application;
     Shop::CurrencyPanelViewModel& _currencyPanel;
+    HeartMigrator& _heartMigrator;
 };
 
 } // namespace Chess::Home

@@ -3,6 +3,7 @@
 #include "account/signed_in/account.h"
 #include "core/config/game_remote_config.h"
 #include "core/player/storages.h"
+#include "game/saved_game/game_preference_manager.h"
 #include "shop/segmentation/segmentation.h"
 #include "ui/framework/home/home_context.h"
 
@@ -33,6 +34,7 @@ PlayerAvatarViewState MenuViewModel::AvatarState() const {
 }
 
 void MenuViewModel::Init(const HandOver&) {
+    _savedGame.LoadPreferences();
     if (_registry.ShoesCount) {
         Forget(InitChallengesHighlights());
     }

@@ -14,6 +14,10 @@ namespace Chess::Accounts {
 class Account;
 }
 
+namespace Chess::Game {
+class GamePreferenceManager;
+}
+
 namespace Chess::Shop {
 class Segmentation;
 }
@@ -39,9 +43,9 @@ class MenuViewModel : public ViewModel<MenuViewState> {
 
 public:
     MenuViewModel(HomeContext& context, HomeRegistry& registry, GameRemoteConfig& config,
-                  Accounts::Account& account, StatsStorage& stats, Shop::Segmentation& segmentation)
+                  Accounts::Account& account, StatsStorage& stats, Shop::Segmentation& segmentation, Game::GamePreferenceManager& savedGame)
         : _context(context), _registry(registry), _config(config), _account(account), _stats(stats),
-          _segmentation(segmentation) {}
+          _segmentation(segmentation), _savedGame(savedGame) {}
 
     Q_INVOKABLE void RequestOpenMultiplayer() { Take(MenuRoad::Online); }
     Q_INVOKABLE void RequestGameWithCPU() { Take(MenuRoad::NewGame); }
@@ -63,6 +67,7 @@ private:
     Accounts::Account& _account;
     StatsStorage& _stats;
     Shop::Segmentation& _segmentation;
+    Game::GamePreferenceManager& _savedGame;
 };
 
 } // namespace Chess::Home

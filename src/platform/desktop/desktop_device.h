@@ -9,6 +9,7 @@ public:
     DeviceInfo Info() const override;
     QLocale::Language Language() const override;
     QString RegionCode() const override;
+    QMargins SafeAreaInsets() const override { return {}; }
     void OpenUrl(const QUrl& url) override;
     void CopyToClipboard(const QString& text) override;
     /// A computer has nothing to shake.

@@ -31,6 +31,11 @@ Task<bool> SandboxConsent::ShowPrivacyOptionsForm() {
     co_return true;
 }
 
+void SandboxConsent::Reset() {
+    _isGranted.reset();
+    _folder.Write(FileName, {});
+}
+
 void SandboxConsent::Answer(bool isGranted) {
     _isGranted = isGranted;
     // Start-up waits for the sheet, even when the disk is full.

@@ -21,6 +21,7 @@ public:
     Task<bool> ShowPrivacyOptionsForm() override;
     PrivacyOptionsRequirement PrivacyOptions() const override { return PrivacyOptionsRequirement::Required; }
     bool CanRequestAds() const override { return _isGranted.value_or(false); }
+    void Reset() override;
 
     void Answer(bool isGranted);
 

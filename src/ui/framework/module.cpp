@@ -8,6 +8,7 @@
 #include "ui/framework/home/home_registry.h"
 #include "ui/framework/navigation/loading_scene_animation.h"
 #include "ui/framework/simple_popup/simple_popup_view_model.h"
+#include "ui/framework/window/safe_area.h"
 
 namespace Chess {
 
@@ -24,6 +25,7 @@ void RegisterUiFramework(Services& services) {
     services.Add<ContextInternal>();
     services.Add<HomeContext>();
     services.Add<HomeRegistry>();
+    services.Add<SafeArea>();
     services.Add<DeveloperActions>();
     services.Add<SimplePopup>();
     services.Add<OnlineApiErrorHandler>();

@@ -4,6 +4,7 @@
 #include "ui/framework/module.h"
 #include "ui/framework/view/view.h"
 #include "ui/framework/view/view_value.h"
+#include "ui/framework/window/safe_area.h"
 #include "ui/framework/window/stage.h"
 
 #include <QDirIterator>
@@ -128,9 +129,10 @@ QQuickItem& GameWindow::Layer(const QString& name) const {
 }
 
 void GameWindow::FitStage() {
-    const QSizeF window = size().expandedTo(SmallestWindow);
-    _stage->setScale(StageScale(window));
-    _stage->setSize(window / StageScale(window));
+    const QRectF area = _services.Get<SafeArea>().Refresh(size().expandedTo(SmallestWindow));
+    _stage->setPosition(area.topLeft());
+    _stage->setScale(StageScale(area.size()));
+    _stage->setSize(area.size() / StageScale(area.size()));
 }
 
 void GameWindow::PressBack() {
@@ -153,6 +155,7 @@ void GameWindow::PressBack() {
 }
 
 bool GameWindow::event(QEvent* event) {
+    _services.Get<SafeArea>().CheckDebugMenuConditions(*event);
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) {
