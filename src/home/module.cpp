@@ -5,14 +5,14 @@
 #include "home/developer_panel/player_actions.h"
 #include "home/hearts/heart_migration_popup_view_model.h"
 #include "home/hearts/heart_migrator.h"
-#include "home/settings/account_settings_view_model.h"
-#include "home/settings/settings_view_model.h"
-#include "home/support/contact_us_view_model.h"
-#include "home/support/social_media_view_model.h"
 #include "home/home_screen/home_view_model.h"
 #include "home/live_ops/live_ops_button_list_view_model.h"
 #include "home/menu/menu_view_model.h"
 #include "home/navigation_bar/navigation_bar_view_model.h"
+#include "home/settings/account_settings_view_model.h"
+#include "home/settings/settings_view_model.h"
+#include "home/support/contact_us_view_model.h"
+#include "home/support/social_media_view_model.h"
 #include "ui/framework/view/view_catalog.h"
 
 namespace Chess::Home {

@@ -9,41 +9,29 @@ namespace {
 
 using Home::HeartMigrator;
 
-struct RefusingStore : FilePreferenceStore {
-    using FilePreferenceStore::FilePreferenceStore;
-
-    void Set(const QString& key, Preference value) override {
-        if (IsRefusing) {
-            throw std::runtime_error("disk full");
-        }
-        FilePreferenceStore::Set(key, std::move(value));
-    }
-
-    bool IsRefusing = false;
-};
-
 struct HeartsTest : ScreenTest {
     HeartsTest() {
         Use(RegisterTestPlayerData);
-        Use([](Services& services) {
-            services.Add<RefusingStore>();
-            services.Bind<PreferenceStore, RefusingStore>();
-            services.Add<HeartMigrator>();
-        });
+        Use([](Services& services) { services.Add<HeartMigrator>(); });
+    }
+
+    /// The hearts and the energy that a game killed now would start with.
+    std::pair<int, int> OnDisk() {
+        const auto stored = Make<FilePreferenceStore>();
+        return {stored->GetInt(HeartMigrator::KeyPlayerHearts), stored->GetInt("key_energy_currency_count")};
     }
 };
 
-TEST_F(HeartsTest, HeartsThatCantBeCreditedStay) {
+TEST_F(HeartsTest, TheHeartsGoInTheSameWriteThatBringsTheEnergy) {
     SetBalance(*this, {0, 10});
     Get<PreferenceStore>().Set(HeartMigrator::KeyPlayerHearts, 7);
-    Get<RefusingStore>().IsRefusing = true;
-    EXPECT_THROW(Get<HeartMigrator>().Migrate(), std::runtime_error);
-    EXPECT_EQ(Get<HeartMigrator>().GetHearts(), 7);
-
-    Get<RefusingStore>().IsRefusing = false;
+    std::pair<int, int> midway;
+    const QObject listener;
+    QObject::connect(&Get<Accounts::Wallet>(), &Accounts::Wallet::OnBalanceChanged, &listener,
+                     [&] { midway = OnDisk(); });
     EXPECT_TRUE(Get<HeartMigrator>().Migrate());
-    EXPECT_EQ(Get<Accounts::Wallet>().Balance().Energy, 17);
-    EXPECT_FALSE(Get<PreferenceStore>().HasKey(HeartMigrator::KeyPlayerHearts));
+    EXPECT_EQ(midway, std::pair(7, 10));
+    EXPECT_EQ(OnDisk(), std::pair(0, 17));
 }
 
 TEST_F(HeartsTest, ANegativeBalanceIsLeftAlone) {

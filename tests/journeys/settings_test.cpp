@@ -152,17 +152,19 @@ TEST_F(SettingsJourney, ContactOpensAMailWithTheReport) {
     Tap("serviceMailButton");
 
     const QUrl mail = Fakes.Device.OpenedUrls.value(0);
-    EXPECT_THAT(mail.toEncoded().toStdString(),
-                testing::StartsWith("mailto:support@chess.example?subject=Chess%20support%20-%20report&body=%0A_"));
+    EXPECT_THAT(
+        mail.toEncoded().toStdString(),
+        testing::StartsWith("mailto:support@chess.example?subject=Chess%20support%20-%20report&body=%0A_"));
     const auto& application = Get<ApplicationInfo>();
-    EXPECT_EQ(QUrlQuery(mail).queryItemValue("body", QUrl::FullyDecoded),
-              "\n" + QString(64, '_') + "\nPlease write above this line.\n\nGenerated report: \n\n" +
-                  Format("App: v{}({})\n", application.Version, application.BuildNumber) +
-                  "Model: Test phone\nName: Tester\nOS: Test OS\nGPUMem: 0\nMem: 0\nCPUc: 0\nCPUHz: 0\nSV: 0\n"
-                  "BattLvl: -1\nBattSt: Unknown\nUser: " +
-                  Me().Fruid() + "\nStatistics:\nName: A+B & C?#\nCode: GB\nElo: 1210\n" + QString(31, '#') +
-                  "\n01.01 - 1200\n02.10 - 1210\n\nFlags:\nW.G: 2.5\nI.C: 0\nR.C: 0\nW.C: 0\nG.P: 0\nG.S: 0\n\n"
-                  "LEN: e2e4 e7e5\nGID: game-7\nTessera");
+    EXPECT_EQ(
+        QUrlQuery(mail).queryItemValue("body", QUrl::FullyDecoded),
+        "\n" + QString(64, '_') + "\nPlease write above this line.\n\nGenerated report: \n\n" +
+            Format("App: v{}({})\n", application.Version, application.BuildNumber) +
+            "Model: Test phone\nName: Tester\nOS: Test OS\nGPUMem: 0\nMem: 0\nCPUc: 0\nCPUHz: 0\nSV: 0\n"
+            "BattLvl: -1\nBattSt: Unknown\nUser: " +
+            Me().Fruid() + "\nStatistics:\nName: A+B & C?#\nCode: GB\nElo: 1210\n" + QString(31, '#') +
+            "\n01.01 - 1200\n02.10 - 1210\n\nFlags:\nW.G: 2.5\nI.C: 0\nR.C: 0\nW.C: 0\nG.P: 0\nG.S: 0\n\n"
+            "LEN: e2e4 e7e5\nGID: game-7\nTessera");
     EXPECT_TRUE(CanTap("serviceMailButton"));
 }
 
@@ -207,8 +209,8 @@ TEST_F(DeveloperJourney, TheSettingsCarryThePanel) {
     Tap("settingsButton");
     Tap("debugMenuButton");
     Screenshot("developer_panel");
-    for (const char* action :
-         {"ResetGold", "ResetEnergy", "Add5000Gold", "Remove100Gold", "Add100Energy", "WinGame", "ImportAccount"}) {
+    for (const char* action : {"ResetGold", "ResetEnergy", "Add5000Gold", "Remove100Gold", "Add100Energy",
+                               "WinGame", "ImportAccount"}) {
         Tap(action);
     }
     EXPECT_EQ(Get<Accounts::Wallet>().Balance(), (Accounts::Amount{4900, 100}));

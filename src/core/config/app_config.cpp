@@ -44,10 +44,10 @@ AppConfig AppConfigProvider::GetAppConfig(const QString& overrideFile) {
                 .StorePageUrl = MemberOr<QString>(json, "store_page_url"),
                 .GameServerPort = MemberOr(json, "game_server_port", AppConfig().GameServerPort),
                 .GameServerScheme = MemberOr(json, "game_server_scheme", AppConfig().GameServerScheme),
- .SupportMailAddress = MemberOr<QString>(json, "support_mail_address"),
- .InstagramUrl = MemberOr<QString>(json, "instagram_url"),
- .TwitterUrl = MemberOr<QString>(json, "twitter_url"),
- .FacebookUrl = MemberOr<QString>(json, "facebook_url")};
+                .SupportMailAddress = MemberOr<QString>(json, "support_mail_address"),
+                .InstagramUrl = MemberOr<QString>(json, "instagram_url"),
+                .TwitterUrl = MemberOr<QString>(json, "twitter_url"),
+                .FacebookUrl = MemberOr<QString>(json, "facebook_url")};
     } catch (const Json::exception& error) {
         throw std::runtime_error(fmt::format("The configuration {} has a value of the wrong type: {}",
                                              overrideFile, error.what()));

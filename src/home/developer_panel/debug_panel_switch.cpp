@@ -13,7 +13,8 @@ DebugPanelSwitch::DebugPanelSwitch(AppConfig& config, SafeArea& safeArea, HomeCo
     if (!config.IsDevelopmentMode) {
         return;
     }
-    Observe(safeArea, &SafeArea::DebugMenuGesture, [this] { Set(_isDebugModeEnabled, !_isDebugModeEnabled); });
+    Observe(safeArea, &SafeArea::DebugMenuGesture,
+            [this] { Set(_isDebugModeEnabled, !_isDebugModeEnabled); });
     Observe(home, &HomeContext::SettingsEntered, [this] { Set(_isInSettings, true); });
     Observe(home, &HomeContext::SettingsLeft, [this] { Set(_isInSettings, false); });
 }

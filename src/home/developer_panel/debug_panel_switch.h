@@ -11,8 +11,8 @@ class UIManager;
 
 namespace Chess::Home {
 
-/// Decides when the developer panel's handle is on screen: in development mode only, and then in the settings,
-/// or anywhere once the developers' gesture has switched it on.
+/// Decides when the developer panel's handle is on screen: in development mode only, and then in the
+/// settings, or anywhere once the developers' gesture has switched it on.
 class DebugPanelSwitch : public LifetimeOwner {
 public:
     DebugPanelSwitch(AppConfig& config, SafeArea& safeArea, HomeContext& home, UIManager& ui);

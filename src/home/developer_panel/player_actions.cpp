@@ -21,7 +21,7 @@ void AddWalletActions(DeveloperActions& actions, Services& services) {
     const auto commit = [&services](const DefinedTransaction& definition) {
         return [&services, &definition] { services.Get<Wallet>().New(definition).Commit(); };
     };
-    const auto reset = [&services](int Amount::*currency) {
+    const auto reset = [&services](int Amount::* currency) {
         return [&services, currency] {
             Wallet& wallet = services.Get<Wallet>();
             Amount all;
@@ -71,7 +71,8 @@ void AddPlayerActions(Services& services) {
     auto& actions = services.Get<DeveloperActions>();
     AddWalletActions(actions, services);
     AddGameActions(actions, services);
-    actions.Add({"ExportAccount", "Export account", [&] { Forget(services.Get<Account>().ExportAccount()); }});
+    actions.Add(
+        {"ExportAccount", "Export account", [&] { Forget(services.Get<Account>().ExportAccount()); }});
     actions.Add({"ImportAccount", "Import account", [&] { ImportAccount(services.Get<Account>()); }});
     actions.Add({"RemoveUser", "Remove user", [&] { RemoveUser(services); }});
 }

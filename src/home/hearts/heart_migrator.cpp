@@ -21,10 +21,10 @@ bool HeartMigrator::Migrate() {
     if (!HasHearts()) {
         return false;
     }
-        _preferences.WriteTogether([this] {
-            if (_wallet.CreateReward({.Energy = GetHearts()}).Commit()) {
-                _preferences.DeleteKey(KeyPlayerHearts);
-            }
+    _preferences.WriteTogether([this] {
+        if (_wallet.CreateReward({.Energy = GetHearts()}).Commit()) {
+            _preferences.DeleteKey(KeyPlayerHearts);
+        }
     });
     return !HasHearts();
 }

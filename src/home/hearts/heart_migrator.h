@@ -24,7 +24,7 @@ public:
 
     /// Shows the popup if there are hearts.
     void StartHeartMigration();
-    /// True if this call credited them. If crediting raises, they stay for the next time.
+    /// True if this call credited them. They are deleted in the same write that stores the energy.
     bool Migrate();
 
 private:

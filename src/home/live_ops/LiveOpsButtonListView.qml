@@ -32,7 +32,7 @@ View {
 
                     objectName: slot.item.View
                     anchors.horizontalCenter: parent.horizontalCenter
-                    source: Stage.urlOf(objectName)
+                    source: Stage.urlOf(slot.item.View)
                 }
             }
         }

@@ -43,7 +43,8 @@ class MenuViewModel : public ViewModel<MenuViewState> {
 
 public:
     MenuViewModel(HomeContext& context, HomeRegistry& registry, GameRemoteConfig& config,
-                  Accounts::Account& account, StatsStorage& stats, Shop::Segmentation& segmentation, Game::GamePreferenceManager& savedGame)
+                  Accounts::Account& account, StatsStorage& stats, Shop::Segmentation& segmentation,
+                  Game::GamePreferenceManager& savedGame)
         : _context(context), _registry(registry), _config(config), _account(account), _stats(stats),
           _segmentation(segmentation), _savedGame(savedGame) {}
 

@@ -41,7 +41,8 @@ class AccountSettingsViewModel : public ViewModel<AccountSettingsViewState> {
 public:
     AccountSettingsViewModel(Accounts::Account& account, Shop::ConsentHandler& consentHandler,
                              Online::Service& service, GameRemoteConfig& remoteConfig, UIManager& ui,
-                             SimplePopup& popup, ErrorPanelViewModel& notice, LocalizationManager& texts, UserActivity& activity)
+                             SimplePopup& popup, ErrorPanelViewModel& notice, LocalizationManager& texts,
+                             UserActivity& activity)
         : _account(account), _consentHandler(consentHandler), _service(service), _remoteConfig(remoteConfig),
           _ui(ui), _popup(popup), _notice(notice), _texts(texts), _activity(activity) {}
 

@@ -40,7 +40,10 @@ void SettingsViewModel::RequestBack() {
 }
 
 void SettingsViewModel::ShowSupport(bool isShown) {
-    Update([&](auto& state) { state.SupportContentActive = isShown; state.PlayerId = PlayerId(); });
+    Update([&](auto& state) {
+        state.SupportContentActive = isShown;
+        state.PlayerId = PlayerId();
+    });
 }
 
 void SettingsViewModel::StepLanguage(int step) {
@@ -80,7 +83,10 @@ void SettingsViewModel::Switch(StorageEntry<bool>& setting, bool isOn) {
 }
 
 void SettingsViewModel::Refresh() {
-    Update([this](auto& state) { state.PlayerId = PlayerId(); state.GameplaySettingsState = StoredSwitches(); });
+    Update([this](auto& state) {
+        state.PlayerId = PlayerId();
+        state.GameplaySettingsState = StoredSwitches();
+    });
 }
 
 QString SettingsViewModel::PlayerId() const {

@@ -53,8 +53,8 @@ QString SupportMail::GetDeviceInfoString() const {
     return Format("Model: {}\nName: {}\nOS: {}\nGPUMem: {}\nMem: {}\nCPUc: {}\nCPUHz: {}\nSV: {}\n"
                   "BattLvl: {}\nBattSt: {}",
                   info.Model, info.Name, info.OperatingSystem, info.GraphicsMemoryMb, info.SystemMemoryMb,
-                  info.ProcessorCount, info.ProcessorFrequencyMhz, info.GraphicsShaderLevel, info.BatteryLevel,
-                  info.BatteryStatus);
+                  info.ProcessorCount, info.ProcessorFrequencyMhz, info.GraphicsShaderLevel,
+                  info.BatteryLevel, info.BatteryStatus);
 }
 
 QString SupportMail::GetUserId() const {
@@ -62,9 +62,9 @@ QString SupportMail::GetUserId() const {
 }
 
 QString SupportMail::GetUserStatistic() const {
-    QString text = Format("Name: {}\nCode: {}\nElo: {}\n{}\n", _account.Profile.Name(),
-                          _account.Profile.CountryCode(), _stats.EloRating.Value(),
-                          QString(HistoryLineLength, '#'));
+    QString text =
+        Format("Name: {}\nCode: {}\nElo: {}\n{}\n", _account.Profile.Name(), _account.Profile.CountryCode(),
+               _stats.EloRating.Value(), QString(HistoryLineLength, '#'));
     const auto history = _stats.EloHistory.Value();
     for (const auto& [seconds, elo] : std::map<qint64, int>(history.begin(), history.end())) {
         text += Format("{} - {}\n", QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString("MM.dd"), elo);

@@ -38,8 +38,9 @@ bool IsGesture(const QEvent& event) {
 QRect SafeArea::Refresh(QSize screen) {
     const QRect area = QRect({}, screen).marginsRemoved(_device.SafeAreaInsets());
     if (std::exchange(_lastSafeArea, area) != area) {
-        Log::Info(Format("New safe area applied to {}: x={}, y={}, w={}, h={} on full extents w={}, h={}", "Stage",
-                         area.x(), area.y(), area.width(), area.height(), screen.width(), screen.height()));
+        Log::Info(Format("New safe area applied to {}: x={}, y={}, w={}, h={} on full extents w={}, h={}",
+                         "Stage", area.x(), area.y(), area.width(), area.height(), screen.width(),
+                         screen.height()));
     }
     return area;
 }

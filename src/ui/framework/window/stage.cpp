@@ -55,7 +55,9 @@ QUrl Stage::urlOf(const QString& name) {
     QDirIterator files(":/qt/qml/Chess", {name + ".qml"}, QDir::Files | QDir::CaseSensitive,
                        QDirIterator::Subdirectories);
     if (!files.hasNext()) {
-        throw std::logic_error("No module has the file " + name.toStdString() + ".qml");
+        // Not an exception, which would have to cross QML.
+        qWarning().noquote() << "No module has the file" << name + ".qml";
+        return {};
     }
     return "qrc" + files.next();
 }

@@ -55,7 +55,9 @@ QtObject {
     onValueChanged: _isReady && animated ? setTargetValue(value) : setScore(value)
     on_ProgressChanged: shown = Math.ceil(_start + _progress * (score - _start))
     Component.onCompleted: {
-        setScore(value);
+        // An owner that calls the functions may have set a score already.
+        if (value !== 0)
+            setScore(value);
         _isReady = true;
     }
 }
