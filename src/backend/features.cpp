@@ -7,6 +7,7 @@
 #include "backend/http/listener.h"
 #include "backend/identity/sign_in.h"
 #include "backend/identity/tokens.h"
+#include "backend/live_ops/event_schedule.h"
 #include "backend/matches/games_archive.h"
 #include "backend/matches/mini_chat.h"
 #include "backend/matches/ratings.h"
@@ -45,6 +46,7 @@ void RegisterFeatures(Services& services) {
     services.Add<TransferCodes>();
     services.Add<Rankings>();
     services.Add<Rooms>();
+    services.Add<EventSchedule>();
 
     services.Add<Thinker>();
     services.Add<Matches>();

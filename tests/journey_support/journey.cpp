@@ -27,6 +27,10 @@ Journey::Journey()
     LaunchOptions.DataDirectory = _folder.filePath("data");
     LaunchOptions.OwnBackend = {.Seed = Seed, .IsClockManual = true};
     Remote["rate_app_first_time_interval"] = std::numeric_limits<int>::max();
+    // No timed event runs, until a test erases its key and so takes the backend's schedule.
+    Remote["live_ops_events_v2"] = "[]";
+    Remote["live_ops_events_v3"] = "{}";
+    Remote["tournament_data"] = "{}";
 }
 
 Journey::~Journey() {

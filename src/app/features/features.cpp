@@ -11,6 +11,7 @@ void WireFeatures(Services& services, StartUpSteps& steps) {
     WireShop(services, steps);
     WireBook(services, steps);
     WireResults(services, steps);
+    WireLiveOps(services, steps);
     WireHome(services, steps);
 }
 

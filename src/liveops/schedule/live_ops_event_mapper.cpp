@@ -1,0 +1,80 @@
+#include "liveops/schedule/live_ops_event_mapper.h"
+
+#include "account/wallet/rewards.h"
+
+namespace Chess::LiveOps::LiveOpsEventMapper {
+namespace {
+
+constexpr auto TYPE_LIVE_OPS_ARENA = "arena_tournament";
+constexpr auto TYPE_LIVE_OPS_VORUZO_RIRA = "voruzo_rira";
+constexpr auto TYPE_LIVE_OPS_VADOVE_ZADIRE = "vadove_zadire";
+constexpr int DaysInWeek = 7;
+
+void Require(bool isSound, const QString& fault) {
+    if (!isSound) {
+        throw std::invalid_argument(fault.toStdString());
+    }
+}
+
+int UnixSecondsOf(const QString& text) {
+    const QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
+    Require(time.isValid(), "Not a date and time: " + text);
+    return static_cast<int>(time.toSecsSinceEpoch());
+}
+
+QDateTime GetDateTime(const QString& text, QDate today) {
+    static const QStringList days = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    const qsizetype day = days.indexOf(text.section(' ', 0, 0)) + Qt::Monday;
+    const QTime time = QTime::fromString(text.section(' ', 1, 1).section(':', 0, 1), "H:m");
+    Require(day >= Qt::Monday && time.isValid(), "Not a weekday and time: " + text);
+    return {today.addDays((day - today.dayOfWeek() + DaysInWeek) % DaysInWeek), time};
+}
+
+LiveOpsEvent::Weekly WeeklyOf(const LiveOpsRcCacheEntity& entity) {
+    Require(entity.TransactionsRewards.size() >= LiveOpsEvent::Weekly::RewardCount,
+            "Too few rewards in " + entity.Id);
+    LiveOpsEvent::Weekly event{
+        entity.Id, UtcTime(Duration(entity.StartAt)), UtcTime(Duration(entity.EndAt)), {}};
+    for (const QString& name : entity.TransactionsRewards) {
+        event.Rewards.push_back(Accounts::Reward::Get(name));
+    }
+    return event;
+}
+
+} // namespace
+
+LiveOpsEvent Map(const LiveOpsDirectusEntity& entity) {
+    if (entity.Type != TYPE_LIVE_OPS_ARENA) {
+        return {};
+    }
+    Require(entity.CategoryId.has_value(), "No details in " + entity.Id);
+    return {LiveOpsEvent::Arena{entity.Id, UnixSecondsOf(entity.StartAt), UnixSecondsOf(entity.EndAt),
+                                *entity.CategoryId}};
+}
+
+LiveOpsEvent Map(const LiveOpsRcCacheEntity& entity) {
+    if (entity.Type == TYPE_LIVE_OPS_VORUZO_RIRA) {
+        return {LiveOpsEvent::VoruzoRira{WeeklyOf(entity)}};
+    }
+    if (entity.Type == TYPE_LIVE_OPS_VADOVE_ZADIRE) {
+        return {LiveOpsEvent::VadoveZadire{WeeklyOf(entity)}};
+    }
+    return {};
+}
+
+LiveOpsRcCacheEntity Map(const LiveOpsRcEntity& entity, UtcTime now) {
+    const QDate today = QDateTime::fromMSecsSinceEpoch(now.time_since_epoch().count()).date();
+    const QDateTime start = GetDateTime(entity.StartAt, today);
+    QDateTime end = GetDateTime(entity.EndAt, today);
+    if (end <= start) {
+        end = end.addDays(DaysInWeek);
+    }
+    return {.Id = Format("{0}-{1}-{2}-{3}", entity.Type, start.date().dayOfYear(), start.time().hour(),
+                         start.time().minute()),
+            .StartAt = start.toMSecsSinceEpoch(),
+            .EndAt = end.toMSecsSinceEpoch(),
+            .Type = entity.Type,
+            .TransactionsRewards = entity.TransactionsRewards};
+}
+
+} // namespace Chess::LiveOps::LiveOpsEventMapper
