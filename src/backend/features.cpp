@@ -19,6 +19,7 @@
 #include "backend/services/push.h"
 #include "backend/services/remote_config.h"
 #include "backend/services/short_links.h"
+#include "backend/social/channels.h"
 #include "backend/transfer/transfer_codes.h"
 #include "backend/users/computer_players.h"
 #include "backend/users/profiles.h"
@@ -54,6 +55,8 @@ void RegisterFeatures(Services& services) {
     services.Add<GamesArchive>();
     services.Add<MiniChat>();
     services.Add<Tickets>();
+
+    services.Add<Channels>();
 }
 
 } // namespace Chess::Backend

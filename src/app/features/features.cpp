@@ -12,6 +12,7 @@ void WireFeatures(Services& services, StartUpSteps& steps) {
     WireBook(services, steps);
     WireResults(services, steps);
     WireLiveOps(services, steps);
+    WireSocial(services, steps);
     WireHome(services, steps);
 }
 

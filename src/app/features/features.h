@@ -17,6 +17,7 @@ void WireShop(Services& services, StartUpSteps& steps);
 void WireBook(Services& services, StartUpSteps& steps);
 void WireResults(Services& services, StartUpSteps& steps);
 void WireLiveOps(Services& services, StartUpSteps& steps);
+void WireSocial(Services& services, StartUpSteps& steps);
 void WireHome(Services& services, StartUpSteps& steps);
 
 /// All of the above, from the lowest module to the highest.

@@ -4,6 +4,7 @@
 #include "backend/rest/rest_api.h"
 #include "backend/services/push.h"
 #include "online/protocol/match_records.h"
+#include "online/protocol/social_records.h"
 
 namespace Chess::Backend {
 namespace {
@@ -20,7 +21,8 @@ MiniChat::MiniChat(RestApi& api, Matches& matches, Push& push) {
             throw Refusal(Code::NotFound, "No such running game.");
         }
         const auto message = request.Body().get<Online::MiniChatBody>();
-        push.Send(match->Player(Engine::Color::Other(*side)).Id, "minichat/send-message",
+        push.Send(match->Player(Engine::Color::Other(*side)).Id,
+                  Online::PushNotificationTypes::MinichatSendMessage,
                   {{"context", "game"},
                    {"room_id", match->Id()},
                    {"content_type", Limited(message.ContentType, MaxTextLength)},

@@ -36,6 +36,9 @@ QtObject {
     readonly property color textOnLight: ink
     readonly property color mutedOnLight: "#4b5f68"
     readonly property color dangerOnLight: "#b3262c"
+    readonly property color chatOwnText: "#7d3423"
+    readonly property color chatOtherText: "#621600"
+    readonly property color chatEventName: "#e77107"
 
     readonly property string fontFamily: "Manrope"
     readonly property int fontSmallest: 24

@@ -15,6 +15,8 @@ ListView {
     property alias emptyText: status.emptyText
     property alias emptyIcon: status.emptyIcon
     property alias retryText: status.retryText
+    property int scrollDuration: Theme.normal
+    property int scrollEasing: Easing.OutQuad
     readonly property bool showsRows: !status.active
 
     signal retry
@@ -50,8 +52,8 @@ ListView {
 
         target: root
         property: "contentY"
-        duration: Theme.normal
-        easing.type: Easing.OutQuad
+        duration: root.scrollDuration
+        easing.type: root.scrollEasing
     }
     ScrollHint {
         view: root

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/services.h"
+
+namespace Chess::Social {
+
+/// Chats, server notifications and push messages, which friends and clans share. It needs the account.
+void RegisterMessaging(Services& services);
+
+} // namespace Chess::Social
