@@ -4,7 +4,6 @@
 #include "core/config/app_config.h"
 #include "core/player/storages.h"
 #include "core/rooms/online_game_preferences.h"
-#include "game/module.h"
 #include "game/saved_game/game_preference_manager.h"
 #include "journey_support/journey.h"
 #include "journey_support/other_player.h"
@@ -197,7 +196,6 @@ struct DeveloperJourney : SettingsJourney {
     DeveloperJourney() {
         ReplaceServices = [](Services& services) {
             services.Get<AppConfig>().IsDevelopmentMode = true;
-            Game::RegisterPaidActions(services);
             AddView<BoardHostViewModel>(services);
         };
         Start();
