@@ -1,5 +1,6 @@
 #include "shop/module.h"
 
+#include "platform/application_info.h"
 #include "shop/ads/ad_mob_ads.h"
 #include "shop/ads/ad_revenue.h"
 #include "shop/ads/advertisement.h"
@@ -26,6 +27,8 @@
 #include "shop/store/chess_purchaser.h"
 #include "shop/store/consumable_purchase_storage.h"
 #include "shop/store/purchase_delivery.h"
+#include "ui/framework/home/developer_actions.h"
+#include "ui/framework/home/home_registry.h"
 #include "ui/framework/view/view_catalog.h"
 
 namespace Chess::Shop {
@@ -56,6 +59,11 @@ void RegisterStore(Services& services) {
     services.Add<ConsumablePurchaseStorage>();
     services.Add<PurchaseDelivery>();
     services.Add<ChessPurchaser>();
+    if (services.Get<ApplicationInfo>().Target == Platform::Android) {
+        services.Get<DeveloperActions>().Add({"ForceConsumeProducts", "Consume products", [&] {
+                                                  Forget(services.Get<Purchaser>().ForceConsumeProducts());
+                                              }});
+    }
     AddRepeatedView<PurchaseSummaryViewModel>(services, "PurchaseSummaryPopup");
 
     services.Add<BonusPresenter>();
@@ -63,6 +71,7 @@ void RegisterStore(Services& services) {
     services.Add<ShopItemMapper>();
     AddView<ShopViewModel>(services);
     AddView<ShopPopupViewModel>(services);
+    services.Get<HomeRegistry>().Tabs[NavigationBarTab::SHOP] = {"ShopView"};
 
     services.Add<SpecialOfferHelper>();
     AddView<SpecialOfferButtonViewModel>(services);

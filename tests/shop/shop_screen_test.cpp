@@ -52,8 +52,7 @@ TEST_F(ShopScreenTest, ABoughtOfferGoesAtOnceAndAPayersVideoAtTheNextStart) {
     EXPECT_EQ(Shown<RvOfferItem>().size(), 1u);
 
     Relaunch();
-    Get<ShopViewModel>().RequestShopTab(ShopTabID::ENERGY);
-    EXPECT_EQ(Window->Start<ShopViewModel>().State().CurrentSelectedTab, ShopTabID::ENERGY);
+    EXPECT_EQ(Window->Start<ShopViewModel>(ShopTabID::ENERGY).State().CurrentSelectedTab, ShopTabID::ENERGY);
     EXPECT_THAT(Shown<RvOfferItem>(), IsEmpty());
 }
 

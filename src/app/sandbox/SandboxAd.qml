@@ -11,7 +11,7 @@ Rectangle {
     readonly property var _ad: sandbox.viewState
 
     objectName: "fullScreenAd"
-    color: Theme.ink
+    color: Theme.deep
 
     InputBlocker {
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Chess.Shop
 import Chess.Ui.Framework
 import Chess.Ui.Kit
 
@@ -81,6 +82,23 @@ View {
         anchors.rightMargin: Theme.gapSmall
         width: 220
         spacing: Theme.gap
+
+        Loader {
+            active: root.viewState.IsSpecialOfferButtonRootEnabled
+            visible: item?.viewState.IsButtonVisible ?? false
+
+            sourceComponent: SpecialOfferButtonView {
+            }
+        }
+        RVListButton {
+            objectName: "rewardsListButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: Theme.violet
+            icon: "gift"
+            size: 150
+            visible: root.viewState.IsRewardsListButtonEnabled
+            onClicked: root.viewModel.RequestShowRewardsList()
+        }
     }
     Column {
         id: modes

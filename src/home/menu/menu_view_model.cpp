@@ -4,8 +4,10 @@
 #include "core/config/game_remote_config.h"
 #include "core/player/storages.h"
 #include "game/saved_game/game_preference_manager.h"
+#include "shop/rewards_list/rewards_list_popup_view_model.h"
 #include "shop/segmentation/segmentation.h"
 #include "ui/framework/home/home_context.h"
+#include "ui/framework/popups/ui_manager.h"
 
 namespace Chess::Home {
 
@@ -49,6 +51,10 @@ Task<> MenuViewModel::InitChallengesHighlights() {
 
 void MenuViewModel::RequestSettingsOpened() {
     _context.OpenSettingsScreen();
+}
+
+void MenuViewModel::RequestShowRewardsList() {
+    _ui.ShowPopup(Shop::RewardsListPopupViewModel::Tag);
 }
 
 void MenuViewModel::RequestOpenProfile() {

@@ -8,6 +8,7 @@ namespace Chess {
 class GameRemoteConfig;
 class HomeContext;
 struct StatsStorage;
+class UIManager;
 } // namespace Chess
 
 namespace Chess::Accounts {
@@ -44,15 +45,16 @@ class MenuViewModel : public ViewModel<MenuViewState> {
 public:
     MenuViewModel(HomeContext& context, HomeRegistry& registry, GameRemoteConfig& config,
                   Accounts::Account& account, StatsStorage& stats, Shop::Segmentation& segmentation,
-                  Game::GamePreferenceManager& savedGame)
+                  Game::GamePreferenceManager& savedGame, UIManager& ui)
         : _context(context), _registry(registry), _config(config), _account(account), _stats(stats),
-          _segmentation(segmentation), _savedGame(savedGame) {}
+          _segmentation(segmentation), _savedGame(savedGame), _ui(ui) {}
 
     Q_INVOKABLE void RequestOpenMultiplayer() { Take(MenuRoad::Online); }
     Q_INVOKABLE void RequestGameWithCPU() { Take(MenuRoad::NewGame); }
     Q_INVOKABLE void RequestChallengesOpened() { Take(MenuRoad::Challenges); }
     Q_INVOKABLE void RequestSettingsOpened();
     Q_INVOKABLE void RequestOpenProfile();
+    Q_INVOKABLE void RequestShowRewardsList();
 
 private:
     MenuViewState InitState(const HandOver&) override;
@@ -69,6 +71,7 @@ private:
     StatsStorage& _stats;
     Shop::Segmentation& _segmentation;
     Game::GamePreferenceManager& _savedGame;
+    UIManager& _ui;
 };
 
 } // namespace Chess::Home

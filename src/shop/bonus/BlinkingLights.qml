@@ -6,7 +6,7 @@ import Chess.Ui.Kit
 Item {
     id: root
 
-    readonly property int count: Math.floor(width / 64)
+    readonly property int count: Math.max(2, Math.floor(width / 64))
     property int turn: 0
 
     Delay {

@@ -10,7 +10,6 @@ View {
     required property string currency
     required property CurrencyFlight flight
     readonly property string text: header.text
-    property string _renderedCount
     property bool _wasPunched: false
 
     function handlePlayGainAnimation(effect) {
@@ -28,20 +27,16 @@ View {
         _wasPunched = true;
     }
 
+    // Not bindings, which could change in either order.
     function _renderCount() {
-        const count = [viewState.OldCurrencyAmount, viewState.CurrencyAmount];
-        if (_renderedCount === count.join())
-            return;
-        _renderedCount = count.join();
-        header.counter.setScore(count[0]);
-        if (count[0] !== count[1])
-            header.counter.setTargetValue(count[1]);
+        header.animated = viewState.OldCurrencyAmount !== viewState.CurrencyAmount;
+        header.value = viewState.CurrencyAmount;
     }
 
     implicitWidth: header.implicitWidth
     implicitHeight: header.implicitHeight
     onViewStateChanged: _renderCount()
-    Component.onCompleted: Qt.callLater(_renderCount)
+    Component.onCompleted: _renderCount()
 
     CurrencyHeader {
         id: header

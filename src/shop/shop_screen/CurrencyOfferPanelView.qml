@@ -12,7 +12,7 @@ OfferTile {
 
     IconText {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 272
+        y: 252
         icon: "no_ads"
         size: Theme.fontCaption - 2
         text: root.offer.NoAdsDuration
@@ -21,7 +21,7 @@ OfferTile {
 
     Tag {
         x: -10
-        y: -12
+        y: -20
         height: 76
         color: Theme.blue
         radius: Theme.radiusSmall
@@ -34,7 +34,7 @@ OfferTile {
     BonusBadge {
         x: parent.width - width + 10
         y: -18
-        size: 124
+        size: 112
         text: root.offer.ExtraPercentage
         visible: root.offer.IsBonusBadgeVisible
     }

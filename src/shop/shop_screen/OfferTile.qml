@@ -11,7 +11,7 @@ Slab {
     property int animationTurn: 0
     readonly property color accent: offer.Currency === "MONEY" ? Theme.amber : Theme.violet
 
-    implicitHeight: 490
+    implicitHeight: 466
     lip: 10
 
     Rectangle {
@@ -37,19 +37,19 @@ Slab {
         id: treasure
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 40
+        y: 36
         firstDelay: root.animationTurn * hopTime
         hops: false
         name: root.offer.Picture
-        size: 184
+        size: 160
     }
 
     DisplayText {
         objectName: "amount"
         x: Theme.gapSmall
-        y: 200
+        y: 186
         width: parent.width - 2 * x
-        size: Theme.fontTitle - 4
+        size: Theme.fontHeading
         text: root.offer.CurrencyAmount
     }
 }

@@ -6,7 +6,6 @@ import Chess.Ui.Kit
 View {
     id: root
 
-    objectName: "ShopView"
     observeChangesManually: true
 
     ShopContent {

@@ -8,7 +8,7 @@ Slab {
     required property var offer
     required property QtObject shopViewModel
 
-    implicitHeight: 440
+    implicitHeight: 400
     color: Theme.highlight
     lip: 10
 
@@ -18,7 +18,7 @@ Slab {
         x: Theme.gapSmall
         y: Theme.gapSmall
         width: height / 0.45
-        height: 240
+        height: 208
         source: root.offer.Logo
     }
 
@@ -38,21 +38,21 @@ Slab {
 
         IconText {
             icon: root.offer.PromotedCurrencyIcon
-            size: Theme.fontTitle + 6
+            size: Theme.fontTitle - 4
             text: root.offer.PromotedCurrencyValue
         }
 
         IconText {
             x: Theme.gapSmall
             icon: root.offer.NonPromotedCurrencyIcon
-            size: Theme.fontBody + 4
+            size: Theme.fontBody
             text: root.offer.NonPromotedCurrencyValue
         }
 
         IconText {
             x: Theme.gapSmall
             icon: "no_ads"
-            size: Theme.fontBody + 4
+            size: Theme.fontBody
             text: root.offer.NoAdsDuration
         }
     }

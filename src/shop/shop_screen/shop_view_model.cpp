@@ -10,23 +10,26 @@
 #include "shop/store/chess_purchaser.h"
 #include "shop/store/product_pictures.h"
 #include "shop/store/purchase_delivery.h"
+#include "ui/framework/home/home_context.h"
 
 namespace Chess::Shop {
 
 ShopViewState ShopViewModel::InitState(const HandOver& data) {
-    return {data.Or(std::exchange(_startingTab, std::nullopt).value_or(DefaultShopTabId))};
+    return {data.Or(DesiredTab())};
 }
 
 void ShopViewModel::Init(const HandOver&) {
-    Observe(_delivery, &PurchaseDelivery::OnProductCredited, [this] { Reload(); });
-    _ads.OnRewardedVideoAvailabilityChanged(Lifetime(), [this](bool) { Reload(); });
+    Observe(_delivery, &PurchaseDelivery::OnProductCredited, [this] { Refresh(); });
+    _ads.OnRewardedVideoAvailabilityChanged(Lifetime(), [this](bool) { Refresh(); });
 }
 
-void ShopViewModel::RequestShopTab(std::optional<ShopTabID> tabId) {
-    if (!IsInitialized()) {
-        _startingTab = tabId;
-    } else if (tabId != State().CurrentSelectedTab) {
-        Show(tabId.value_or(DefaultShopTabId));
+ShopTabID ShopViewModel::DesiredTab() const {
+    return _home.Data().ShopDesiredTabId.value_or(DefaultShopTabId);
+}
+
+void ShopViewModel::RequestShopTab(ShopTabID tabId) {
+    if (tabId != State().CurrentSelectedTab) {
+        Show(tabId);
     }
 }
 
@@ -40,7 +43,7 @@ void ShopViewModel::RequestWatchRv(const QString& currency) {
 Task<> ShopViewModel::Buy(QString productId) {
     if (!co_await _purchaser.BuyUnlessRestrictedAsync(productId)) {
         // The attempt may have connected the store, which brings the prices.
-        Reload();
+        Refresh();
     }
 }
 

@@ -5,8 +5,9 @@
 #include "ui/framework/view/view_model.h"
 
 namespace Chess {
+class HomeContext;
 class UserActivity;
-}
+} // namespace Chess
 
 namespace Chess::Accounts {
 class Wallet;
@@ -29,7 +30,8 @@ struct ShopViewState {
     VIEW_FIELDS(CurrentSelectedTab, CurrentItems)
 };
 
-/// The shop tab of the home screen: bundles, gold and energy. It may be handed the `ShopTabID` to start on.
+/// The shop tab of the home screen: bundles, gold and energy. Each time it is shown, it starts on the tab
+/// that it is handed or that `HomeContext` asks for.
 class ShopViewModel : public ViewModel<ShopViewState> {
     Q_OBJECT
 
@@ -38,12 +40,13 @@ public:
 
     ShopViewModel(ShopItemMapper& mapper, ChessPurchaser& purchaser, PurchaseDelivery& delivery,
                   SpecialOfferHelper& offers, BonusPresenter& bonuses, OfferVideo& video, Advertisement& ads,
-                  Segmentation& segmentation, Accounts::Wallet& wallet, UserActivity& activity)
+                  Segmentation& segmentation, Accounts::Wallet& wallet, UserActivity& activity,
+                  HomeContext& home)
         : _mapper(mapper), _purchaser(purchaser), _delivery(delivery), _offers(offers), _bonuses(bonuses),
-          _video(video), _ads(ads), _segmentation(segmentation), _wallet(wallet), _activity(activity) {}
+          _video(video), _ads(ads), _segmentation(segmentation), _wallet(wallet), _activity(activity),
+          _home(home) {}
 
-    /// None means the default. Before the shop is first shown, this sets the tab that it will start on.
-    void RequestShopTab(std::optional<ShopTabID> tabId);
+    void RequestShopTab(ShopTabID tabId);
 
     Q_INVOKABLE void SelectTab(const QString& tabId) { RequestShopTab(EnumFromName<ShopTabID>(tabId)); }
     Q_INVOKABLE void RequestBuyProduct(const QString& productId) { Forget(Buy(productId)); }
@@ -54,8 +57,10 @@ public:
 private:
     ShopViewState InitState(const HandOver& data) override;
     void Init(const HandOver&) override;
-    void Reload() override { Show(State().CurrentSelectedTab); }
+    void Reload() override { Show(DesiredTab()); }
 
+    ShopTabID DesiredTab() const;
+    void Refresh() { Show(State().CurrentSelectedTab); }
     void Show(ShopTabID tab);
     std::vector<ShopListItem> CurrencyItems(CurrencyType currency);
     Task<> Buy(QString productId);
@@ -70,7 +75,7 @@ private:
     Segmentation& _segmentation;
     Accounts::Wallet& _wallet;
     UserActivity& _activity;
-    std::optional<ShopTabID> _startingTab;
+    HomeContext& _home;
 };
 
 /// The same shop for `ShopPopup`, which can come and go while the tab exists.

@@ -10,7 +10,7 @@ View {
     readonly property bool _isOpen: _motion !== "Idle" && !(_motion === "Opening" && shake.progress < 0.7)
 
     implicitWidth: 220
-    implicitHeight: 260
+    implicitHeight: 216
     visible: viewState.IsButtonVisible
     on_MotionChanged: {
         if (_motion === "Opening")

@@ -78,6 +78,7 @@ PopupFrame {
 
     RowLayout {
         Layout.alignment: Qt.AlignHCenter
+        Layout.bottomMargin: root.viewState.Video.IsVisible ? Theme.gapSmall : 0
         spacing: Theme.gapSmall
 
         LineText {
