@@ -10,19 +10,23 @@ TestBackend::TestBackend()
                      .ServerKey = ServerKey,
                      .Seed = 1,
                      .StartTime = StartTime,
-                     .IsClockManual = true}) {
+                     .IsClockManual = true}),
+      BackendCaller(*this, ServerKey) {}
+
+BackendCaller::BackendCaller(const Backend::BackendThread& backend, QString serverKey)
+    : Target(backend), _serverKey(std::move(serverKey)) {
     _network.setProxy(QNetworkProxy::NoProxy);
 }
 
-HttpReply TestBackend::Call(const QByteArray& method, const QString& path, const QString& token,
-                            const Json& body) {
+HttpReply BackendCaller::Call(const QByteArray& method, const QString& path, const QString& token,
+                              const Json& body) {
     return CallRaw(method, path, token.isEmpty() ? "" : "Bearer " + token.toUtf8(),
                    body.is_null() ? "" : ToText(body).toUtf8());
 }
 
-HttpReply TestBackend::CallRaw(const QByteArray& method, const QString& path, const QByteArray& authorization,
-                               const QByteArray& body) {
-    QNetworkRequest request(Url().toString() + path);
+HttpReply BackendCaller::CallRaw(const QByteArray& method, const QString& path,
+                                 const QByteArray& authorization, const QByteArray& body) {
+    QNetworkRequest request(Target.Url().toString() + path);
     request.setRawHeader("Content-Type", "application/json");
     if (!authorization.isEmpty()) {
         request.setRawHeader("Authorization", authorization);
@@ -33,7 +37,7 @@ HttpReply TestBackend::CallRaw(const QByteArray& method, const QString& path, co
             TryParseJson(reply->readAll()).value_or(Json())};
 }
 
-HttpReply TestBackend::Rpc(const TestPlayer& player, const QString& id, const Json& payload) {
+HttpReply BackendCaller::Rpc(const TestPlayer& player, const QString& id, const Json& payload) {
     HttpReply reply = Call("POST", "/v2/rpc/" + id, player.SessionToken, ToText(payload));
     if (reply.Status == 200) {
         reply.Body = Json::parse(reply.Body.at("payload").get<std::string>());
@@ -41,17 +45,17 @@ HttpReply TestBackend::Rpc(const TestPlayer& player, const QString& id, const Js
     return reply;
 }
 
-HttpReply TestBackend::CallWithServerKey(const QString& path, const Json& body) {
-    const QByteArray key = QByteArray(ServerKey) + ':';
+HttpReply BackendCaller::CallWithServerKey(const QString& path, const Json& body) {
+    const QByteArray key = _serverKey.toUtf8() + ':';
     return CallRaw("POST", path, "Basic " + key.toBase64(), ToText(body).toUtf8());
 }
 
-TestPlayer TestBackend::SignIn() {
+TestPlayer BackendCaller::SignIn() {
     const Json grant = Call("POST", "/identity/anonymous").Body.at("data");
     return {.UserId = grant.at("user_id").get<QString>(), .IdToken = grant.at("id_token").get<QString>()};
 }
 
-TestPlayer TestBackend::NewPlayer(const QString& name, const QString& countryCode) {
+TestPlayer BackendCaller::NewPlayer(const QString& name, const QString& countryCode) {
     TestPlayer player = SignIn();
     const Json profile{{"name", name}, {"avatar_id", 1}, {"country_code", countryCode}};
     const Json registered = Call("POST", "/users/" + player.UserId, player.IdToken, profile).Body;

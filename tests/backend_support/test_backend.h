@@ -23,19 +23,12 @@ struct TestPlayer {
     QString SessionToken;
 };
 
-namespace Detail {
-struct BackendFolder {
-    QTemporaryDir Folder;
-};
-} // namespace Detail
-
-/// The real backend in a folder of its own, with seeded chance and a clock that stands at `StartTime`,
-/// and plain requests to it. Each runs the event loop until it is answered.
-class TestBackend : public Detail::BackendFolder, public Backend::BackendThread {
+/// Plain requests to a backend. Each runs the event loop until it is answered.
+class BackendCaller {
 public:
-    static constexpr auto ServerKey = "test-key";
+    BackendCaller(const Backend::BackendThread& backend, QString serverKey);
 
-    TestBackend();
+    const Backend::BackendThread& Target;
 
     /// A request with a JSON body, unless that is null, and a bearer token, unless that is empty.
     HttpReply Call(const QByteArray& method, const QString& path, const QString& token = {},
@@ -53,7 +46,22 @@ public:
     TestPlayer NewPlayer(const QString& name = "Tester", const QString& countryCode = "PL");
 
 private:
+    const QString _serverKey;
     QNetworkAccessManager _network;
+};
+
+namespace Detail {
+struct BackendFolder {
+    QTemporaryDir Folder;
+};
+} // namespace Detail
+
+/// The real backend in a folder of its own, with seeded chance and a clock that stands at `StartTime`.
+class TestBackend : public Detail::BackendFolder, public Backend::BackendThread, public BackendCaller {
+public:
+    static constexpr auto ServerKey = "test-key";
+
+    TestBackend();
 };
 
 } // namespace Chess::Testing

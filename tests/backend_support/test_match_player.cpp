@@ -6,7 +6,7 @@ namespace Chess::Testing {
 
 using Wire::Rts;
 
-TestMatchPlayer::TestMatchPlayer(TestBackend& backend, const QString& name)
+TestMatchPlayer::TestMatchPlayer(BackendCaller& backend, const QString& name)
     : Player(backend.NewPlayer(name)), _backend(backend) {}
 
 HttpReply TestMatchPlayer::Search(const Json& body) {
@@ -52,6 +52,11 @@ void TestMatchPlayer::Surrender() {
     Send([](auto& request) { request.mutable_surrender(); });
 }
 
+void TestMatchPlayer::SendEmoji(int emojiId) {
+    _backend.Call("POST", "/minichat/game/rooms/" + Ticket.GameId + "/messages", Player.IdToken,
+                  Online::MiniChatBody{"1", QString::number(emojiId)});
+}
+
 std::vector<Rts::Action> TestMatchPlayer::TakeActions() {
     Collect();
     return std::exchange(_untaken, {});
@@ -67,7 +72,7 @@ bool TestMatchPlayer::IsWhite() {
 }
 
 TestSocket& TestMatchPlayer::Socket() {
-    return _socket ? *_socket : _socket.emplace(_backend, Player.SessionToken);
+    return _socket ? *_socket : _socket.emplace(_backend.Target, Player.SessionToken);
 }
 
 HttpReply TestMatchPlayer::KeepTicket(HttpReply reply) {

@@ -12,7 +12,7 @@ namespace Wire = Backend::Wire;
 /// A scripted person who finds and plays matches over the bare wire.
 class TestMatchPlayer {
 public:
-    explicit TestMatchPlayer(TestBackend& backend, const QString& name = "Tester");
+    explicit TestMatchPlayer(BackendCaller& backend, const QString& name = "Tester");
 
     /// Creates a ticket.
     HttpReply Search(const Json& body = {{"room_id", "pawn-blitz"}});
@@ -28,6 +28,7 @@ public:
     void SendBytes(const QByteArray& bytes);
     void Move(const std::string& code);
     void Surrender();
+    void SendEmoji(int emojiId);
 
     /// Takes the actions that have arrived since the last call; errors go to `Errors`.
     std::vector<Wire::Rts::Action> TakeActions();
@@ -44,7 +45,7 @@ private:
     HttpReply KeepTicket(HttpReply reply);
     void Collect();
 
-    TestBackend& _backend;
+    BackendCaller& _backend;
     std::optional<TestSocket> _socket;
     std::vector<Wire::Rts::Action> _untaken;
     std::map<int, Wire::Rts::Action> _latest;

@@ -13,6 +13,7 @@ void WireFeatures(Services& services, StartUpSteps& steps) {
     WireResults(services, steps);
     WireLiveOps(services, steps);
     WireSocial(services, steps);
+    WireOnlineGames(services, steps);
     WireHome(services, steps);
 }
 

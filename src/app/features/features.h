@@ -19,6 +19,7 @@ void WireResults(Services& services, StartUpSteps& steps);
 void WireLiveOps(Services& services, StartUpSteps& steps);
 void WireSocial(Services& services, StartUpSteps& steps);
 void WireHome(Services& services, StartUpSteps& steps);
+void WireOnlineGames(Services& services, StartUpSteps& steps);
 
 /// All of the above, from the lowest module to the highest.
 void WireFeatures(Services& services, StartUpSteps& steps);

@@ -28,6 +28,10 @@ Item {
     function placeOf(tileIndex) {
         return tiles[tileIndex]?.place ?? Qt.point(0, 0);
     }
+    function _squareNameAt(point) {
+        const turn = value => model?.IsTurned ? size - 1 - Math.floor(value) : Math.floor(value);
+        return String.fromCharCode(97 + turn(point.x)) + (size - turn(point.y));
+    }
 
     implicitWidth: 1080
     implicitHeight: width
@@ -95,6 +99,8 @@ Item {
             model: root.model?.Pieces ?? null
 
             BoardPiece {
+                // Such as "piece_white_knight_g1", so that a driver can read the position.
+                objectName: `piece_${picture.replace(/^.*\/|\.svg$/g, "")}_${root._squareNameAt(place)}`
                 z: isRaised ? 5 : 1
                 squareSize: root.squareSize
             }

@@ -184,7 +184,8 @@ Task<> Connector::ReplayFromArchive(std::stop_token token) {
             co_return;
         }
     } catch (const std::exception&) {
-        ReportUnhandled(std::current_exception());
+        Log::Error("The archived game could not be loaded: " + DescribeFully(std::current_exception()), this,
+                   Log::Breadcrumb);
     }
     if (!token.stop_requested()) {
         ReportFailedJoin();

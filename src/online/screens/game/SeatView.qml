@@ -44,6 +44,7 @@ RowLayout {
         },
         ColumnLayout {
             Layout.leftMargin: Theme.gapTiny
+            opacity: bubble.isShown ? 0 : 1
             spacing: 0
 
             LineText {

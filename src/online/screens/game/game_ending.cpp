@@ -26,6 +26,8 @@ GameRewards GameEnding::Settle(const CompleteGame& game, OnlineGameContextData d
         data.FeeTransaction->Rollback();
     }
     const int xp = grantsExperience ? GetXpAmount(game) : 0;
+    // A game from the archive has no summary to tell of it, and the next refresh would credit it again.
+    _stats.Stored.XpRating.Add(xp);
     return {xp, xp > 0 && UnlockBookPages ? UnlockBookPages(xp) : 0};
 }
 

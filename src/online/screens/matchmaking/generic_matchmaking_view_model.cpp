@@ -82,6 +82,10 @@ Task<> GenericMatchmakingViewModel::StartMatchmaking() {
     try {
         co_await FindAndOpenGame(run.Token());
     } catch (const std::exception&) {
+        if (!_visit.stop_requested()) {
+            _opponentPanel.StopWaitingAnimation();
+            _opponentPanel.UpdateAvatarView(CardOf(_data.Opponent.get()), NoElo);
+        }
         ShowFailure(std::current_exception(), additional.stop_requested());
     }
 }

@@ -6,6 +6,7 @@ Item {
     id: root
 
     property bool pointsLeft: true
+    readonly property bool isShown: stay.running
 
     function show(picture, displayTimeInSeconds) {
         emoji.name = picture;

@@ -1,0 +1,409 @@
+#include "account/signed_in/account.h"
+#include "account/storage/prefs.h"
+#include "account/storage/stats.h"
+#include "account/users/user_repository.h"
+#include "account/wallet/wallet.h"
+#include "account_support/player_data.h"
+#include "account_support/signed_in_player.h"
+#include "backend/matches/tickets.h"
+#include "journey_support/online_journey.h"
+#include "journey_support/other_player.h"
+#include "learning/book/book_data.h"
+#include "online/match/rooms/rooms_repository.h"
+#include "online/screens/friend_game/friend_states.h"
+#include "online/screens/game/generic_game_view_model.h"
+#include "online/screens/quick/quick_game_events.h"
+#include "online/service/service.h"
+#include "results/analysis/analysis_in_progress_popup_view_model.h"
+#include "ui/framework/popups/ui_manager.h"
+
+namespace Chess::Testing {
+namespace {
+
+using Accounts::Amount;
+using Wire::Rts;
+
+constexpr auto StartPosition = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR";
+// En passant, a promotion to a knight, castling, and White mates.
+constexpr auto ShowGame =
+    "e2e4 a7a6 e4e5 d7d5 e5d6 a6a5 d6c7 a5a4 c7b8N a4a3 g1f3 h7h6 f1c4 h6h5 e1g1 h5h4 f3e5 h4h3 c4f7";
+constexpr auto ShowGameEnd = "rNbqkbnr/1p2pBp1/8/4N3/8/p6p/PPPP1PPP/RNBQ1RK1";
+
+QStringList Sorted(QStringList lines) {
+    lines.sort();
+    return lines;
+}
+
+struct OnlineGames : OnlineJourney {
+    Amount Balance() { return Get<Accounts::Wallet>().Balance(); }
+    int Gold() { return Balance().Gold; }
+    void SetGold(int gold) { Get<Accounts::Wallet>().CreateTransaction({gold - Gold(), 0}, true).Commit(); }
+    Accounts::Stats& Stats() { return Get<Accounts::Stats>(); }
+    int Xp() { return Stats().Stored.XpRating.Value(); }
+    Online::GenericGameViewModel& Screen() { return Get<Online::GenericGameViewModel>(); }
+
+    /// With onboarding behind them.
+    void StartRated() {
+        Start();
+        auto& account = Get<Accounts::Account>();
+        WaitUntil([&] { return account.IsCompleted(); });
+        SetRatings(Server(), account.Fruid(), {1000, 0});
+        SetRatings(Server(), Opponent().Player.UserId, {1040, 0});
+        Stats().EnsureEloIsUpToDate(1000);
+    }
+    /// Tickets of this kind then pair whoever names the same value, and wait long for them.
+    void WaitForPeopleOnly(const char* kind) {
+        Server().Run([kind](Services& services) {
+            services.Get<Backend::Tickets>().AddKind(kind, [](const auto&, const QString& pool) {
+                return Backend::Search{.Terms = {.RoomId = "pawn"}, .Pool = pool, .Patience = 5min};
+            });
+        });
+    }
+    void GoOffline() {
+        Forget(Get<Online::Service>().Disconnect(false));
+        WaitForText("playerClock/disconnectedText", "Disconnected");
+    }
+    void GoOnline() { Forget(Get<Online::Service>().ConnectAsync()); }
+    /// Onto the opponent's turn.
+    void PassTheMove() {
+        GetTheMove();
+        PlayMoves(PlaysWhite() ? "e2e4" : "e7e5");
+    }
+};
+
+TEST_F(OnlineGames, TwoGamesFindEachOtherAndPlayToMate) {
+    StartRated();
+    const int gold = Gold();
+    // However slow the machine, no computer player steps in.
+    WaitForPeopleOnly("room_id");
+    OtherPlayer other(*this, {"--backend", Server().Url().toString()});
+    other.Do("tap onlineButton");
+    other.Do("wait room_pawn/playButton");
+    OpenRooms();
+    other.Do("tap room_pawn/playButton");
+    Tap("room_pawn/playButton");
+    WaitUntil([&] { return IsShown("turnText") && !Text("turnText").isEmpty(); }, "the game", 90s);
+    const bool playsWhite = Text("turnText") == "Your turn";
+
+    bool isOwnMove = playsWhite;
+    for (const QString& move : QString(ShowGame).split(' ')) {
+        const bool promotes = move.endsWith('N');
+        if (isOwnMove) {
+            WaitForOwnTurn();
+            Move(move.left(4));
+        } else {
+            other.Do("wait turnText Your turn");
+            other.Do("move " + move.left(4));
+        }
+        for (const QString& button :
+             promotes ? QStringList{"promoteTo_knight", "acceptButton"} : QStringList()) {
+            isOwnMove ? Tap(button) : void(other.Do("tap " + button));
+        }
+        isOwnMove = !isOwnMove;
+        WaitUntil(
+            [&] {
+                return Screen().IsMatchCompleted() ||
+                       Text("turnText") == (isOwnMove ? "Your turn" : "Opponent's move");
+            },
+            move);
+        const QStringList pieces = List().filter("piece_");
+        ASSERT_FALSE(pieces.isEmpty());
+        WaitUntil(
+            [&] { return Sorted(other.Do("list").filter("piece_")) == Sorted(List().filter("piece_")); },
+            "the boards to agree after " + move);
+    }
+    EXPECT_EQ(Position(), ShowGameEnd);
+    Wait("SummaryPopupView");
+    other.Do("wait SummaryPopupView");
+    EXPECT_EQ(Gold(), gold + (playsWhite ? 300 : 0));
+    EXPECT_EQ(Xp(), playsWhite ? 10 : 2);
+    EXPECT_EQ(Stats().Stored.EloRating.Value() > 1000, playsWhite);
+}
+
+TEST_F(OnlineGames, AloneTheFirstGameIsFreeAndThreeGamesGiveARating) {
+    Remote["xp_for_lose"] = 10;
+    Start();
+    const Amount start = Balance();
+    Tap("onlineButton");
+    Wait("roomsPager");
+    Screenshot("online_rooms");
+    Tap("eloRankingButton");
+    Wait("EloRankingAvailabilityView");
+    Back();
+
+    for (int game = 0; game < 3; ++game) {
+        EXPECT_FALSE(Stats().HasOnboardingCompleted());
+        const Amount before = Balance();
+        EnterRoom("pawn");
+        Wait("GenericMatchmakingView");
+        Screenshot("online_searching");
+        WaitForText("info", "Opponent found");
+        EXPECT_EQ(Balance(), game == 0 ? start : Amount(before.Gold - 200, before.Energy - 4));
+        Screenshot("online_versus");
+        WaitForText("turnText", "Your turn");
+        LoseOnlineGame();
+        Tap("newGameButton");
+        Wait("roomsPager");
+        SetGold(1000);
+    }
+    EXPECT_TRUE(Stats().HasOnboardingCompleted());
+    EXPECT_EQ(Stats().LossesPerRoom("pawn"), 3);
+    EXPECT_GT(Get<Learning::BookData>().UnlockedCount(), Learning::BookData::DefaultUnlockedCount);
+
+    Tap("eloRankingButton");
+    Screenshot("online_ranking");
+    Tap("rankingAvatar1");
+    Wait("PlayerCardPopupView");
+    Back();
+    Tap("okButton");
+    SetGold(199);
+    EnterRoom("pawn");
+    Advance(2s);
+    EXPECT_FALSE(IsShown("GenericMatchmakingView"));
+    EXPECT_TRUE(Get<UIManager>().IsOverlayVisible());
+}
+
+TEST_F(OnlineGames, DrawOffersHintsAndEmoji) {
+    Remote["hint_online_progressive_cost_enabled"] = true;
+    StartRated();
+    StartQuickGame();
+    SetGold(1300);
+    GetTheMove();
+    Tap("hintButton");
+    WaitForText("hintButton", "750");
+    EXPECT_EQ(Gold(), 800);
+    EXPECT_FALSE(CanTap("hintButton"));
+
+    Tap("emojiButton");
+    Screenshot("online_emoji_popup");
+    Tap("emoji_12");
+    Wait("playerEmoji/emojiBubble");
+    EXPECT_EQ(Gold(), 750);
+    Opponent().SendEmoji(6);
+    Wait("opponentEmoji/emojiBubble");
+    Screenshot("online_game");
+
+    ChooseFromMenu("draw");
+    Tap("SimplePopupView/acceptButton");
+    WaitUntil([&] {
+        return Opponent().Latest(Rts::Action::kSetDrawState).set_draw_state().can_accept_or_reject_draw();
+    });
+    Opponent().Send([](auto& request) { request.mutable_reject_draw(); });
+    Tap("drawRejectionButton");
+
+    Opponent().Send([](auto& request) { request.mutable_propose_draw(); });
+    Wait("acceptDrawButton");
+    Screenshot("online_draw_offer");
+    PassTheMove();
+    WaitGone("acceptDrawButton");
+    EXPECT_TRUE(Opponent().Errors.empty());
+
+    PlayMoves(PlaysWhite() ? "e7e5" : "g1f3");
+    DrawOnlineGame();
+    EXPECT_EQ(Gold(), 750 + 150);
+    EXPECT_EQ(Stats().DrawsPerRoom("pawn"), 1);
+}
+
+TEST_F(OnlineGames, AHintThatDoesNotComeIsRefunded) {
+    StartRated();
+    StartQuickGame();
+    SetGold(500);
+    GetTheMove();
+    // The server refuses a hint to the side that has just moved.
+    Forget(Get<Online::OnlineGameContext>().Data().Match->SendMove(
+        Online::Move(PlaysWhite() ? "e2e4" : "e7e5", {})));
+    Screen().RequestHint();
+    EXPECT_EQ(Gold(), 0);
+    WaitUntil([&] { return Gold() == 500; }, "the refund");
+}
+
+TEST_F(OnlineGames, TheAnalysisStepsBackOverCapturesAndIsFreeOnce) {
+    StartRated();
+    StartQuickGame();
+    PlayMoves(ShowGame);
+    Wait("SummaryPopupView");
+    Wait("eloCounter");
+    Advance(3s);
+    Screenshot("online_summary");
+    const int gold = Gold();
+    Tap("SummaryPopupView/closeButton");
+    WaitGone("SummaryPopupView");
+    Tap("square_e4");
+    Tap("analysisButton");
+    WaitForText("currentMoveStatus", "0 / 19", 5min);
+    EXPECT_EQ(Position(), StartPosition);
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_FALSE(Stats().HasFreeAnalysis());
+
+    Tap("showLastMoveButton");
+    EXPECT_EQ(Position(), ShowGameEnd);
+    Tap("showPreviousMoveButton");
+    Screenshot("online_analysis");
+    for (int step = 0; step < 18; ++step) {
+        Tap("showPreviousMoveButton");
+    }
+    EXPECT_EQ(Position(), StartPosition);
+    Back();
+
+    StartQuickGame();
+    PlayMoves("e2e4 e7e5 g1f3");
+    WinOnlineGame();
+    SetGold(200);
+    Tap("analysisButton");
+    WaitUntil([&] {
+        return Get<UIManager>().CurrentPopup() == Results::AnalysisInProgressPopupViewModel::Tag &&
+               Get<Results::AnalysisInProgressPopupViewModel>().IsInitialized();
+    });
+    EXPECT_EQ(Gold(), 0);
+    Get<Results::AnalysisInProgressPopupViewModel>().RequestAnalysisInterrupted();
+    EXPECT_EQ(Gold(), 200);
+}
+
+TEST_F(OnlineGames, AfterACutTheBoardIsRebuiltAndAMissedEndComesFromTheArchive) {
+    StartRated();
+    StartQuickGame();
+    const bool playsWhite = PlaysWhite();
+    const int gold = Gold();
+    PassTheMove();
+    GoOffline();
+    Tap("square_a2");
+    Wait("ErrorPanelView");
+    Screenshot("online_disconnected");
+    PlayMoves(playsWhite ? "e7e5" : "g1f3");
+    GoOnline();
+    PlayMoves(playsWhite ? "g1f3" : "b8c6");
+
+    GoOffline();
+    PlayMoves(playsWhite ? "b8c6" : "f1b5");
+    Opponent().Surrender();
+    GoOnline();
+    Wait("SummaryPopupView");
+    EXPECT_EQ(Position(), playsWhite ? "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R"
+                                     : "r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R");
+    EXPECT_EQ(Gold(), gold + 300);
+    EXPECT_EQ(Stats().WinsPerRoom("pawn"), 1);
+    EXPECT_EQ(Xp(), 10);
+}
+
+TEST_F(OnlineGames, AFallenFlagLosesAndQuittingIsCountedOnce) {
+    StartRated();
+    QStringList outcomes;
+    QObject::connect(&Get<Online::QuickGameEvents>(), &Online::QuickGameEvents::GameEnded,
+                     [&](auto outcome) { outcomes << EnumName(outcome); });
+    StartQuickGame("pawn-bullet");
+    PlayMoves(PlaysWhite() ? "e2e4 e7e5" : "e2e4 e7e5 g1f3");
+    Wait("SummaryPopupView", 2min);
+    Tap("newGameButton");
+
+    StartQuickGame();
+    PlayMoves("e2e4 e7e5");
+    ChooseFromMenu("quit");
+    Tap("SimplePopupView/acceptButton");
+    Wait("roomsPager");
+    EXPECT_EQ(Opponent().Latest(Rts::Action::kCompleteGame).complete_game().final_save().result_genesis(),
+              Wire::Game::SURRENDER);
+
+    // The opponent gives up first, and the player leaves before any popup.
+    StartQuickGame("pawn-rapid");
+    const int gold = Gold();
+    Back();
+    Wait("SimplePopupView/acceptButton");
+    Advance(1s);
+    Opponent().Surrender();
+    WaitUntil([&] { return Screen().IsMatchCompleted(); });
+    Tap("SimplePopupView/acceptButton");
+    Wait("roomsPager");
+    EXPECT_EQ(Gold(), gold + 300);
+    EXPECT_EQ(outcomes.join(' '), "Lose Lose Win");
+}
+
+TEST_F(OnlineGames, GoingBackEndsTheSearchOrTheMatchThatWasFound) {
+    StartRated();
+    StartQuickGame();
+    WinOnlineGame();
+    Tap("newGameButton");
+    Wait("roomsPager");
+    const Amount before = Balance();
+    EnterRoom("pawn");
+    Wait("GenericMatchmakingView");
+    Tap("backButton");
+    Wait("roomsPager");
+    Opponent().Search({{"room_id", "pawn"}});
+    EXPECT_EQ(Opponent().Ticket.Status, Online::Ticket::STATUS_IN_PROGRESS);
+    EXPECT_EQ(Balance(), before);
+
+    EnterRoom("pawn-rapid");
+    PairWithOpponent({{"room_id", "pawn-rapid"}});
+    Back();
+    WaitUntil([&] { return Opponent().Latest(Rts::Action::kCompleteGame).has_complete_game(); },
+              "the match to be left");
+    Advance(5s);
+    Tap("backButton");
+    Wait("HomeView");
+    Tap("onlineButton");
+    WaitUntil([&] { return CanTap("room_pawn-rapid/playButton"); }, "the room last seen");
+}
+
+TEST_F(OnlineGames, WithoutAServerTheScreensOfferToTryAgain) {
+    StartRated();
+    OpenRooms();
+    Server().Stop();
+    EnterRoom("pawn");
+    Wait("GenericMatchmakingView/retryButton", 3min);
+    Screenshot("online_search_failed");
+    Back();
+    Wait("errorLayout", 3min);
+    Screenshot("online_rooms_failed");
+    Server().Start();
+    Tap("retryButton");
+    StartQuickGame();
+}
+
+TEST_F(OnlineGames, AFriendsGameIsFreeAndOnlyTheFriendCanCallItOff) {
+    StartRated();
+    WaitForPeopleOnly("invitation_token");
+    const auto bob = Get<Accounts::UserRepository>().FromRawData(
+        {Opponent().Player.UserId, Opponent().Player.GameId, "Bob", 1, "PL"});
+    auto& context = Get<Online::OnlineGameContext>();
+    auto& challenges = Get<Online::FriendChallenges>();
+    const Amount before = Balance();
+
+    context.StartFriendGame(bob, "first", {.Id = "pawn"});
+    WaitForText("info", "Waiting for your friend");
+    emit challenges.Rejected(bob->NakamaId());
+    WaitForText("info", "can't play");
+    EXPECT_FALSE(IsShown("retryButton"));
+    Back();
+    Wait("HomeView");
+
+    context.StartFriendGame(bob, "second", {.Id = "pawn"});
+    WaitForText("info", "Waiting for your friend");
+    emit challenges.Rejected("somebody else");
+    MeetOpponent({{"invitation_token", "second"}});
+    EXPECT_EQ(Get<Accounts::Account>().OnlineStatus(), Online::OnlineSubstatus::Playing);
+    WinOnlineGame();
+    Tap("newGameButton");
+    Wait("HomeView");
+    EXPECT_EQ(Get<Accounts::Account>().OnlineStatus(), Online::OnlineSubstatus::Default);
+    EXPECT_EQ(Balance(), before);
+    EXPECT_EQ(Stats().GamesPlayedOnlineSum(), 0);
+}
+
+TEST_F(OnlineGames, TheBoardShowsMovesInOrderAndSurvivesNonsense) {
+    StartRated();
+    StartQuickGame();
+    using enum Online::Move::Step::StepType;
+    const auto show = [&](std::vector<Online::Move::Step> steps) {
+        Screen().OnMessageMoveDelegate({"", std::move(steps)});
+    };
+    // All told while the first piece is still in the air.
+    show({{Jumps, {12, 35}}});
+    show({{Capture, {35}}, {Jumps, {59, 35}}});
+    show({{Jumps, {30, 31}}});
+    show({{Capture, {30}}, {Jumps, {6, 21}}});
+    EXPECT_EQ(Position(), "rnb1kbnr/pppppppp/8/3q4/8/5N2/PPPP1PPP/RNBQKB1R");
+    EXPECT_EQ(TakeProblems().size(), 1);
+}
+
+} // namespace
+} // namespace Chess::Testing
