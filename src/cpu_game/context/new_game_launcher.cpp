@@ -1,0 +1,51 @@
+#include "cpu_game/context/new_game_launcher.h"
+
+#include "account/wallet/out_of_currency_offer.h"
+#include "account/wallet/wallet.h"
+#include "core/analytics/user_activity.h"
+#include "core/player/storages.h"
+#include "cpu_game/context/local_game_context.h"
+#include "game/saved_game/game_preference_manager.h"
+#include "game/tutorial/tutorial_storage.h"
+#include "results/review/game_review_save.h"
+
+namespace Chess::CpuGame {
+
+void NewGameLauncher::OpenNewGame() {
+    if (!_tutorial.IsFirstGame(Game::TutorialStatus::NOT_STARTED)) {
+        return _context.OpenSelectNewGameScreen();
+    }
+    _saved.ResetCPULevel();
+    _activity.CPUGameStart();
+    Launch();
+}
+
+bool NewGameLauncher::EnsureAffordable() {
+    const bool isAffordable = _wallet.IsAffordable(Accounts::Fee::CpuGame);
+    if (!isAffordable) {
+        _offer.UserNeedsEnergy({}, true);
+    }
+    return isAffordable;
+}
+
+bool NewGameLauncher::PayForGame() {
+    if (!EnsureAffordable()) {
+        return false;
+    }
+    _wallet.New(Accounts::Fee::CpuGame).Commit();
+    _activity.CPUGameStart();
+    return true;
+}
+
+void NewGameLauncher::ChooseLevel(int level) {
+    _saved.SetCPULevel(level);
+    _prefs.CpuLastPlayedLevel.Set(level);
+}
+
+void NewGameLauncher::Launch() {
+    _saved.SetNewGamePreferences();
+    _reviewSave.Clear();
+    _context.OpenGameScreen();
+}
+
+} // namespace Chess::CpuGame

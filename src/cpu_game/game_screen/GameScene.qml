@@ -1,0 +1,125 @@
+import QtQuick
+import Chess.Game
+import Chess.Results
+import Chess.Ui.Framework
+import Chess.Ui.Kit
+
+View {
+    id: root
+
+    readonly property QtObject review: viewState.ReviewController
+    readonly property QtObject analysis: viewState.AnalysisController
+    readonly property bool isOver: viewState.Review.IsEnabled
+    readonly property bool isAnalysed: viewState.Analysis.Status === "COMPLETED"
+
+    function handleHideMenu() {
+        menu.hideHamburgerMenu();
+    }
+
+    onBackPressed: viewModel.HandleBackAction()
+
+    Backdrop {
+    }
+
+    GameLayout {
+        anchors.fill: parent
+
+        topContent: [
+            SeatPlate {
+                objectName: "opponentSeat"
+                x: Theme.gap
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Theme.gapSmall + Theme.gapTiny
+                hasTurn: !root.isOver && !root.viewState.IsPlayerTurn
+                isThinking: root.viewState.IsCpuThinking
+                king: root.viewState.CpuKing
+                name: root.viewState.FirstGame.IsGuided ? Texts.get("cpu_opponent") : root.viewState.LevelText
+                portrait: "levels/" + root.viewState.CpuLevel
+                visible: !root.isAnalysed
+            },
+            IconButton {
+                objectName: "resultButton"
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.gapLarge + Theme.gap
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Theme.gapSmall + Theme.gapTiny
+                caption: Texts.get("review_result")
+                icon: "trophy"
+                visible: root.isOver && !root.isAnalysed
+                onClicked: root.viewModel.ShowResult()
+            },
+            GameAnalysisTimeline {
+                objectName: "analysisTimeline"
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - 2 * Theme.gap
+                events: root.viewState.Analysis.Events
+                maximum: root.viewState.Review.LastMoveIndex
+                value: root.viewState.Review.CurrentMoveIndex
+                visible: root.isAnalysed
+                onEventClicked: value => root.review.MoveToSpecificPosition(value)
+                onMoved: value => root.review.MoveToSpecificPosition(value)
+            }
+        ]
+        boardContent: GameBoard {
+            anchors.fill: parent
+            analysis: root.viewState.Analysis
+            handTile: root.viewState.FirstGame.HandTile
+            isAnalysed: root.isAnalysed
+            model: root.viewState.Board
+            playsWhite: root.viewState.PlaysWhite
+        }
+        bottomContent: [
+            PlayBar {
+                width: parent.width
+                viewState: root.viewState
+                visible: !root.isOver
+            },
+            ReviewBar {
+                width: parent.width
+                analysis: root.viewState.Analysis
+                controller: root.review
+                review: root.viewState.Review
+                visible: root.isOver
+                onAnalysisClicked: root.analysis.OnAnalysisClick()
+                onPlayClicked: root.viewModel.PlayFromMoment()
+            }
+        ]
+    }
+
+    TitleBar {
+        width: parent.width
+        onBack: root.viewModel.HandleBackAction()
+    }
+
+    ChessConsole {
+        anchors.fill: parent
+        visible: root.viewState.IsConsoleButtonShown
+    }
+
+    HamburgerMenuView {
+        id: menu
+
+        x: Theme.gap + Theme.touchSize + Theme.gapSmall
+        y: (Theme.titleBarHeight - height) / 2
+        actions: [{
+                "name": "settings",
+                "enabled": root.viewState.IsSettingsInteractable
+            }, {
+                "name": "replay",
+                "enabled": root.viewState.IsReplayInteractable
+            }]
+        onToggled: isOpen => root.viewModel.HandleMenuToggled(isOpen)
+        onTriggered: name => name === "settings" ? root.viewModel.OpenSettings() : root.viewModel.HandleSurrenderAction()
+    }
+
+    GameAnalysisInProgressPanel {
+        length: root.viewState.Analysis.Length
+        step: root.viewState.Analysis.Step
+        visible: root.viewState.Analysis.Status === "STARTED"
+        onStopClicked: root.analysis.StopGameAnalysis()
+    }
+
+    TutorialOverlay {
+    }
+}

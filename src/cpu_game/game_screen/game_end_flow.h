@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/model/chess_game.h"
+#include "results/summary/popup_data.h"
+
+namespace Chess::CpuGame {
+
+struct GameScreenServices;
+
+/// What follows the end of a game: the ad, the result popup, and the popup's three answers.
+class GameEndFlow : public LifetimeOwner {
+public:
+    static constexpr Duration SummaryShowDelay = 700ms;
+
+    GameEndFlow(Game::ChessGame& game, const Game::GameEndStrings& endStrings, GameScreenServices& services,
+                std::function<void()> onAnalysisClick);
+
+    /// The player is leaving: nothing more is shown.
+    void Abandon() { RenewLifetime(); }
+
+private:
+    Task<> HandleEndGameAction();
+    Results::PopupData MakePopupData(Results::Outcome outcome);
+    Task<> ShowResult(Results::PopupData data);
+    void ClosePopup();
+
+    Task<> GamePreview();
+    void OnSummaryAnalysisClicked();
+    Task<> Rematch();
+    /// After a win, once in a run.
+    Task<> AskForRating();
+
+    Game::ChessGame& _game;
+    const Game::GameEndStrings& _endStrings;
+    GameScreenServices& _services;
+    const std::function<void()> _onAnalysisClick;
+    /// Set once the popup has been shown.
+    std::optional<Results::PopupData> _popupData;
+    bool _isGameWon = false;
+    bool _isEnding = false;
+    bool _isRematchPaid = false;
+};
+
+} // namespace Chess::CpuGame

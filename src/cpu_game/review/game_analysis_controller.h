@@ -1,0 +1,73 @@
+#pragma once
+
+#include "cpu_game/review/game_review_controller.h"
+#include "results/analysis/game_analysis_status.h"
+#include "results/analysis/timeline_event_data.h"
+
+namespace Chess::CpuGame {
+
+using Results::GameAnalysisStatus;
+
+struct GameAnalysisViewState {
+    GameAnalysisStatus Status = GameAnalysisStatus::NOT_STARTED;
+    /// The game is long enough, and not analysed yet.
+    bool IsOffered = false;
+    /// 0 while the player has a free analysis.
+    int Cost = 0;
+    int Step = 0;
+    int Length = 0;
+    std::vector<Results::TimelineEventData> Events;
+    /// Empty unless the shown half-move missed or allowed a near mate.
+    QString CheckmateInMovesText;
+    /// For the evaluation bar: from -1 to 1, and positive is bad for the player.
+    float Deviation = 0;
+    VIEW_FIELDS(Status, IsOffered, Cost, Step, Length, Events, CheckmateInMovesText, Deviation)
+};
+
+/// Sells and runs the analysis of a finished game, and then comments on whatever position the review shows.
+class GameAnalysisController : public QObject, public LifetimeOwner {
+    Q_OBJECT
+
+public:
+    static constexpr int MinLenLengthForAnalysis = 3;
+    static constexpr int MaxMovesToShowCheckmateInMovesText = 3;
+
+    GameAnalysisController(Game::ChessGame& game, GameReviewController& review, GameScreenServices& services);
+    ~GameAnalysisController() override;
+
+    GameAnalysisViewState State() const;
+    bool IsRunning() const { return _state.Status == GameAnalysisStatus::STARTED; }
+
+    /// Charges and starts, or offers gold. An analysis is sold once for each game screen.
+    Q_INVOKABLE void OnAnalysisClick();
+    /// A paid run is refunded and a free one stays free. It can be started again at once.
+    Q_INVOKABLE void StopGameAnalysis();
+
+signals:
+    void Changed();
+
+private:
+    int GetAnalysisCost() const;
+    Task<> StartGameAnalysis();
+    Task<> AnalyseGameStepByStepAsync();
+    Task<> HandleAnalysisInterrupted();
+    /// While held, the board and the currency headers take no taps.
+    void HoldScreen(bool isHeld);
+    void ShowGameAnalysisTimeline();
+
+    void FollowReview();
+    void ShowVerdict(int moveIndex);
+    QString CheckmateInMovesText(const QString& remark) const;
+    void UpdateDeviation(int moveIndex);
+
+    Game::ChessGame& _game;
+    GameReviewController& _review;
+    GameScreenServices& _services;
+    GameAnalysisViewState _state;
+    Engine::AnalysisTable _analysisTable;
+    /// One for each half-move, once the analysis is complete.
+    std::vector<Engine::AnalysisInfo> _verdicts;
+    bool _isScreenHeld = false;
+};
+
+} // namespace Chess::CpuGame
