@@ -6,6 +6,7 @@
 #include "core/avatars/avatar_provider.h"
 #include "core/config/api_compatibility_verifier.h"
 #include "core/config/firebase_connection.h"
+#include "core/config/debug_mode.h"
 #include "core/config/game_remote_config.h"
 #include "core/countries/countries.h"
 #include "core/levels/cpu_levels.h"
@@ -36,6 +37,7 @@ void RegisterCore(Services& services, AppConfig config) {
     services.Add<GameRemoteConfig>();
     services.Add<ApiCompatibilityVerifier>();
 
+    services.Add<DebugMode>();
     services.Add<Storage>();
     services.Add<AccountStorage>();
     services.Add<PrefsStorage>();

@@ -13,6 +13,7 @@
 #include "game/tutorial/first_use_handler.h"
 #include "game/tutorial/tutorial_controller.h"
 #include "game/tutorial/tutorial_storage.h"
+#include "ui/framework/home/developer_actions.h"
 #include "ui/framework/popups/banner_requests.h"
 #include "ui/framework/view/view_catalog.h"
 
@@ -35,6 +36,8 @@ void RegisterGame(Services& services) {
     services.Add<TutorialStorage>();
     services.Add<TutorialServices>();
     AddView<TutorialController>(services, TutorialController::Tag);
+    services.Get<DeveloperActions>().Add(
+        {"SkipTutorial", "Skip tutorial", [&] { services.Get<TutorialController>().Skip(); }});
     AddView<PawnPromotionPopupViewModel>(services);
     AddView<SkinPreviewDialogViewModel>(services);
     AddView<SkinsController>(services, "SkinsViewPager");

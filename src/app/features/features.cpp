@@ -14,6 +14,7 @@ void WireFeatures(Services& services, StartUpSteps& steps) {
     WireLiveOps(services, steps);
     WireSocial(services, steps);
     WireOnlineGames(services, steps);
+    WireCpuGame(services, steps);
     WireHome(services, steps);
 }
 

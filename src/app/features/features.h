@@ -18,6 +18,7 @@ void WireBook(Services& services, StartUpSteps& steps);
 void WireResults(Services& services, StartUpSteps& steps);
 void WireLiveOps(Services& services, StartUpSteps& steps);
 void WireSocial(Services& services, StartUpSteps& steps);
+void WireCpuGame(Services& services, StartUpSteps& steps);
 void WireHome(Services& services, StartUpSteps& steps);
 void WireOnlineGames(Services& services, StartUpSteps& steps);
 

@@ -62,7 +62,7 @@ Item {
         height: width
         border.color: Theme.ink
         border.width: Theme.outline - 1
-        color: Theme.teal
+        color: Theme.sand
         radius: width / 2
 
         Icon {

@@ -48,7 +48,7 @@ GameViewState GameController::InitState(const HandOver&) {
         .PlaysWhite = color == PlayerColor::White,
         .PlayerKing = skin.GetSkin(color, Game::King),
         .CpuKing = skin.GetSkin(Opposite(color), Game::King),
-        .IsConsoleButtonShown = _gameServices.Common.App.IsDevelopmentMode && _debugMode.IsEnabled(),
+        .IsConsoleButtonShown = _gameServices.Common.App.IsDevelopmentMode && _debugMode.IsEnabled,
     };
     DescribePlay(state);
     return state;

@@ -1,0 +1,100 @@
+#include "cpu_game/cpu_game_test.h"
+
+namespace Chess::Testing {
+namespace {
+
+using enum GameAnalysisStatus;
+
+struct ReviewTest : CpuGameTest {
+    GameReviewController& Review() { return *qobject_cast<GameReviewController*>(Screen().State().ReviewController); }
+    GameAnalysisController& Analysis() {
+        return *qobject_cast<GameAnalysisController*>(Screen().State().AnalysisController);
+    }
+    void Analyse() {
+        Analysis().OnAnalysisClick();
+        ASSERT_TRUE(RunUntil([&] { return Screen().State().Analysis.Status == COMPLETED; }, 120s));
+    }
+    int PieceCount() { return TheGame().Board().Pieces()->rowCount(); }
+};
+
+TEST_F(ReviewTest, QuickStepsWaitForEachFlightAndNeverChangeTheGame) {
+    const QString len = QString(BeforeWhiteMates) + " h5f7";
+    OpenReview(len);
+    for (int step = 0; step < 9; ++step) {
+        Review().MoveBack();
+    }
+    Advance(10s);
+    EXPECT_EQ(Screen().State().Review.TurnIndicator, "0/7");
+    EXPECT_EQ(PieceCount(), 32);
+
+    for (int step = 0; step < 9; ++step) {
+        Review().MoveForward();
+    }
+    Advance(10s);
+    EXPECT_EQ(Screen().State().Review.TurnIndicator, "7/7");
+    EXPECT_EQ(PieceCount(), 31);
+    EXPECT_TRUE(TheGame().CanReview());
+    EXPECT_EQ(Saved().Game.LEN, len);
+    EXPECT_FALSE(IsResultShown());
+}
+
+TEST_F(ReviewTest, TheReviewedPositionSurvivesTheSettings) {
+    OpenReview(WhiteIsMated);
+    Review().MoveToSpecificPosition(2);
+    Screen().OpenSettings();
+    Window->FinishTransition();
+    Forget(Get<HomeContext>().Back());
+    Advance(5s);
+    EXPECT_EQ(Screen().State().Review.TurnIndicator, "3/6");
+    EXPECT_TRUE(Screen().State().Review.CanMoveForward);
+    EXPECT_TRUE(TheGame().Board().HasPiece(14)) << "g2";
+    EXPECT_FALSE(IsResultShown());
+}
+
+TEST_F(ReviewTest, AStoppedFreeAnalysisStaysFreeAndIsSoldOnlyOnce) {
+    OpenReview(WhiteIsMated);
+    Analysis().OnAnalysisClick();
+    EXPECT_TRUE(TheGame().IsPaused());
+    EXPECT_FALSE(Get<Shop::CurrencyPanelViewModel>().State().IsInteractable);
+    Screen().HandleBackAction();
+    EXPECT_FALSE(TheGame().IsPaused());
+    EXPECT_TRUE(Get<Shop::CurrencyPanelViewModel>().State().IsInteractable);
+
+    Analyse();
+    Analysis().OnAnalysisClick();
+    EXPECT_EQ(Balance().Gold, 1000);
+    EXPECT_FALSE(Get<Accounts::Stats>().HasFreeAnalysis());
+    EXPECT_FALSE(Screen().State().Analysis.IsOffered);
+    EXPECT_TRUE(Get<Shop::CurrencyPanelViewModel>().State().IsInteractable);
+
+    Review().MoveToSpecificPosition(4);
+    EXPECT_EQ(Screen().State().Analysis.Deviation, 1);
+    Review().MoveToBeginning();
+    EXPECT_EQ(Screen().State().Analysis.Deviation, 0);
+    EXPECT_FALSE(TheGame().AnalysisMoves.BestMove);
+}
+
+TEST_F(ReviewTest, APaidAnalysisIsRefundedOnceWhenStoppedAndChargedAgain) {
+    Get<StatsStorage>().AvailableFreeGameAnalysisCount.Set(0);
+    SetBalance(*this, {199, 0});
+    OpenReview(WhiteIsMated);
+    Analysis().OnAnalysisClick();
+    EXPECT_THAT(Offers(), ElementsAre("gold"));
+    EXPECT_EQ(Analysis().State().Status, NOT_STARTED);
+
+    SetBalance(*this, {200, 0});
+    Analysis().OnAnalysisClick();
+    EXPECT_EQ(Balance().Gold, 0);
+    Analysis().StopGameAnalysis();
+    Analysis().StopGameAnalysis();
+    EXPECT_EQ(Balance().Gold, 200);
+    EXPECT_TRUE(TheGame().IsPaused());
+    Question().Accept();
+    EXPECT_FALSE(TheGame().IsPaused());
+
+    Analyse();
+    EXPECT_EQ(Balance().Gold, 0);
+}
+
+} // namespace
+} // namespace Chess::Testing

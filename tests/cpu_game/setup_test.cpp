@@ -1,0 +1,96 @@
+#include "cpu_game/cpu_game_test.h"
+#include "cpu_game/setup/cpu_level_change_panel.h"
+#include "cpu_game/setup/select_new_game_view_model.h"
+#include "game/panels/starting_side_choice_panel.h"
+#include "game/skins/picker/skins_controller.h"
+#include "game/skins/preview/skin_preview_dialog_view_model.h"
+
+namespace Chess::Testing {
+namespace {
+
+struct SetupTest : CpuGameTest {
+    SelectNewGameViewModel& Model() { return Get<SelectNewGameViewModel>(); }
+
+    void OpenSetup() {
+        Get<NewGameLauncher>().OpenNewGame();
+        Window->FinishTransition();
+        Window->Start<CPULevelChangePanel>({}, CPULevelChangePanel::Tag);
+        Window->Start<StartingSideChoicePanel>({}, "StartingSideChoicePanel");
+        Window->Start<SkinsController>({}, "SkinsViewPager");
+    }
+    SkinPreviewDialogViewModel& PreviewLockedSkin() {
+        Get<SkinsController>().SelectPage(3);
+        Model().RequestStartGame();
+        return Get<SkinPreviewDialogViewModel>();
+    }
+};
+
+TEST_F(SetupTest, OnlyTheSavedGamesLevelResumesAndAnotherLevelReplacesIt) {
+    Get<Accounts::Stats>().SetCpuBestLevelResult(1, CpuGameResult::DRAW);
+    Saved().Game.LEN = "e2e4 e7e5";
+    OpenSetup();
+    EXPECT_EQ(Model().State().PlayButtonText, "Resume");
+    EXPECT_EQ(Model().State().EnergyPrice, 0);
+
+    Get<CPULevelChangePanel>().SelectLevel(2);
+    Get<StartingSideChoicePanel>().Select("Black");
+    Get<CPULevelChangePanel>().SelectLevel(1);
+    EXPECT_EQ(Get<StartingSideChoicePanel>().SelectedPlayerColor(), PlayerColor::White);
+
+    Get<CPULevelChangePanel>().SelectLevel(2);
+    Model().RequestStartGame();
+    Window->FinishTransition();
+    EXPECT_EQ(TheGame().GetLen(), "");
+    EXPECT_EQ(TheGame().CurrentAiLevel(), 2);
+    EXPECT_EQ(Get<PrefsStorage>().CpuLastPlayedLevel.Value(), 2);
+}
+
+TEST_F(SetupTest, PlayChargesOnceHoweverOftenItIsTapped) {
+    MakeInterstitialDue(*this);
+    OpenSetup();
+    Model().RequestStartGame();
+    Model().RequestStartGame();
+    WatchAd(*this);
+    Model().RequestStartGame();
+    Window->FinishTransition();
+    EXPECT_EQ(Scene(), "GameScene");
+    EXPECT_EQ(Balance().Energy, 2);
+    EXPECT_EQ(TakeEvents().filter("game_cpu_start").size(), 1);
+}
+
+TEST_F(SetupTest, WithoutEnergyNeitherAGameNorATrialIsSpent) {
+    SetBalance(*this, {400, 0});
+    OpenSetup();
+    Model().RequestStartGame();
+    auto& preview = PreviewLockedSkin();
+    preview.RequestTry();
+    EXPECT_THAT(Offers(), ElementsAre("energy", "energy"));
+    EXPECT_THAT(Get<SkinUnlockDataHandler>().TriedSkinIds(), IsEmpty());
+
+    SetBalance(*this, {400, 1});
+    preview.RequestTry();
+    preview.RequestTry();
+    Window->FinishTransition();
+    EXPECT_EQ(Scene(), "GameScene");
+    EXPECT_EQ(Balance(), Accounts::Amount(400, 0));
+}
+
+TEST_F(SetupTest, ASecondTrialCostsGoldAndNeverStartsALockedLevel) {
+    Get<SkinUnlockDataHandler>().AddAlreadyTriedSkinId(4);
+    SetBalance(*this, {399, 1});
+    OpenSetup();
+    Get<CPULevelChangePanel>().SelectLevel(5);
+    auto& preview = PreviewLockedSkin();
+    preview.RequestTry();
+    EXPECT_THAT(Offers(), ElementsAre("gold"));
+
+    SetBalance(*this, {400, 1});
+    preview.RequestTry();
+    Window->FinishTransition();
+    EXPECT_EQ(Balance(), Accounts::Amount(0, 0));
+    EXPECT_EQ(TheGame().CurrentAiLevel(), 1);
+    EXPECT_EQ(TheGame().Board().GetSkin().SkinId, 4);
+}
+
+} // namespace
+} // namespace Chess::Testing

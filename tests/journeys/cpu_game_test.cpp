@@ -1,0 +1,247 @@
+#include "account/wallet/wallet.h"
+#include "core/player/storages.h"
+#include "cpu_game/game_screen/game_controller.h"
+#include "game/saved_game/game_preference_manager.h"
+#include "game/tutorial/tutorial_storage.h"
+#include "journey_support/journey.h"
+
+#include <gmock/gmock.h>
+
+namespace Chess::Testing {
+namespace {
+
+using namespace Chess::Game;
+
+constexpr auto BeforeWhiteMates = "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6";
+constexpr auto WhiteIsMated = "a2a3 a7a6 f2f3 e7e5 g2g4 d8h4";
+
+struct CpuGameJourney : Journey {
+    CpuGameJourney() { Start(); }
+
+    /// Opens the setup of a player who is past the first game, and has left these moves unfinished.
+    void OpenSetup(const QString& len = {}) {
+        Get<TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(TutorialStatus::COMPLETED);
+        auto& saved = Get<GamePreferenceManager>();
+        saved.SetNewGamePreferences();
+        saved.Game.LEN = len;
+        Tap("newGameButton");
+        Wait("SelectNewGame");
+    }
+    void Play() {
+        Tap("playButton");
+        Wait("GameScene");
+    }
+    void Resume(const QString& len) {
+        OpenSetup(len);
+        Play();
+    }
+    ClassicGame& TheGame() { return *Get<CpuGame::GameController>().CurrentGame(); }
+    void WaitForTurnAfter(int plies) {
+        WaitUntil([&] { return TheGame().PlyCount() == plies && TheGame().IsInState<PlayerTurnGameState>(); });
+    }
+    QString WaitForHint() {
+        WaitUntil([&] { return TheGame().CurrentPlayer().BestMove().has_value(); }, "the hint");
+        return QString::fromStdString(TheGame().CurrentPlayer().BestMove()->ToString());
+    }
+    void Resign() {
+        Tap("hamburgerButton");
+        Tap("replayButton");
+        Tap("acceptButton");
+        Wait("SummaryPopupView/newGameButton");
+    }
+    Accounts::Amount Balance() { return Get<Accounts::Wallet>().Balance(); }
+    void SetBalance(Accounts::Amount balance) {
+        Get<Accounts::Wallet>()
+            .CreateTransaction({balance.Gold - Balance().Gold, balance.Energy - Balance().Energy}, true)
+            .Commit();
+    }
+};
+
+TEST_F(CpuGameJourney, TheFirstGameStartsAtOnceForNothingAndIsGuided) {
+    const Accounts::Amount before = Balance();
+    Tap("newGameButton");
+    Wait("GameScene");
+    EXPECT_EQ(TheGame().CurrentAiLevel(), 1);
+
+    for (int turn = 0; turn < 3; ++turn) {
+        WaitForTurnAfter(2 * turn);
+        const QString hint = WaitForHint();
+        Wait("tutorialHand");
+        if (turn == 1) {
+            Advance(900ms);
+            Screenshot("game_first");
+        }
+        Move(hint);
+    }
+    WaitForTurnAfter(6);
+    Wait("hintButton/tutorialHand");
+    EXPECT_FALSE(TheGame().CurrentPlayer().BestMove());
+    Tap("hintButton");
+    WaitForHint();
+    Tap("undoButton");
+    WaitForTurnAfter(4);
+    EXPECT_EQ(Balance(), before);
+
+    Back();
+    Tap("newGameButton");
+    WaitForText("playButton", "Resume");
+}
+
+TEST_F(CpuGameJourney, PlayCostsEnergyAndAGameThatWasKilledResumesWithoutAny) {
+    SetBalance({0, 1});
+    OpenSetup();
+    Screenshot("setup");
+    Tap("level_2");
+    WaitForText("bestResultText", "Locked");
+    EXPECT_FALSE(CanTap("playButton"));
+    Screenshot("setup_locked");
+    Tap("levelPager/prevButton");
+    Tap("playBlack");
+    Play();
+    EXPECT_EQ(Balance().Energy, 0);
+    WaitForTurnAfter(1);
+    Move("g8f6");
+    WaitForTurnAfter(3);
+    Screenshot("game_black");
+    const QString len = TheGame().GetLen();
+
+    Restart();
+    Tap("newGameButton");
+    WaitForText("playButton", "Resume");
+    EXPECT_FALSE(CanTap("playWhite"));
+    Screenshot("setup_resume");
+    Play();
+    EXPECT_EQ(TheGame().GetLen(), len);
+    EXPECT_EQ(TheGame().GetPlayerColor(), PlayerColor::Black);
+}
+
+TEST_F(CpuGameJourney, AWinOpensTheNextLevelAndRematchesLeaveOneStepBack) {
+    SetBalance({0, 5});
+    Resume(BeforeWhiteMates);
+    Move("h5f7");
+    Wait("padlock");
+    Wait("levelUnlocked");
+    Screenshot("game_won");
+    Tap("SummaryPopupView/newGameButton");
+    WaitForText("opponentSeat", "Level 2");
+    EXPECT_EQ(Balance().Energy, 4);
+    Tap("hamburgerButton");
+    Screenshot("game_menu");
+    Tap("hamburgerButton");
+
+    for (int rematch = 0; rematch < 2; ++rematch) {
+        Resign();
+        EXPECT_FALSE(Text("reasonText").isEmpty());
+        Tap("SummaryPopupView/newGameButton");
+        Wait("hintButton");
+    }
+    EXPECT_EQ(Balance().Energy, 2);
+    Tap("backButton");
+    Wait("SelectNewGame");
+    WaitForText("cpuLevelText", "2");
+    Screenshot("setup_level_2");
+    Back();
+    Wait("HomeView");
+}
+
+TEST_F(CpuGameJourney, ARepetitionIsProposedAndItsDrawShowsTheReason) {
+    Resume("g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8");
+    WaitForText("descriptionText", "three times");
+    Screenshot("game_draw_proposal");
+    Tap("acceptButton");
+    WaitForText("reasonText", Get<GameEndStrings>().TextReason);
+    Wait("SummaryPopupView/newGameButton");
+    EXPECT_EQ(Get<GameEndStrings>().Label, LabelType::DRAW);
+}
+
+TEST_F(CpuGameJourney, AGameIsReviewedAndPlayedOnFromItsThirdHalfMove) {
+    Resume(WhiteIsMated);
+    Tap("SummaryPopupView/closeButton");
+    WaitForText("turnIndicator", "6/6");
+    for (const char* button : {"moveBackButton", "moveForwardButton"}) {
+        for (int ply = 0; ply < 6; ++ply) {
+            Tap(button);
+        }
+        WaitUntil([&] { return !CanTap(button); }, "the end of the game");
+    }
+    WaitForText("turnIndicator", "6/6");
+    Tap("moveToBeginningButton");
+    for (int ply = 0; ply < 3; ++ply) {
+        Tap("moveForwardButton");
+    }
+    WaitForText("turnIndicator", "3/6");
+    Screenshot("game_review");
+
+    Tap("playFromMomentButton");
+    Tap("acceptButton");
+    WaitForText("playButton", "Resume");
+    Play();
+    WaitForTurnAfter(4);
+    EXPECT_TRUE(TheGame().GetLen().startsWith("a2a3 a7a6 f2f3"));
+}
+
+TEST_F(CpuGameJourney, TheFreeAnalysisMarksTheBlunderAndShowsTheBetterMove) {
+    const int gold = Balance().Gold;
+    Resume(WhiteIsMated);
+    Tap("SummaryPopupView/analysisButton");
+    WaitForText("turnIndicator", "0/6");
+    EXPECT_EQ(Balance().Gold, gold);
+    Wait("moveForwardButton/tutorialHand");
+
+    Tap("timelineEvent4");
+    WaitForText("checkmateInMovesText", "Mate in 1 move");
+    EXPECT_TRUE(IsShown("boardBestMoveIndicator"));
+    EXPECT_TRUE(IsShown("boardSecondArrow"));
+    Screenshot("game_analysis");
+    Tap("moveBackButton");
+    WaitGone("checkmateInMovesText");
+}
+
+TEST_F(CpuGameJourney, EnPassantIsExplainedAndTheFirstLostPieceCanBeTakenBackForNothing) {
+    SetBalance({0, 1});
+    Resume("e2e4 a7a6 e4e5 d7d5");
+    Move("e5d6");
+    WaitUntil([&] { return TheGame().IsCpuThinking(); });
+    EXPECT_THAT(Text("tutorialText").toStdString(), testing::HasSubstr("en passant"));
+    TheGame().PlayMove(MoveObject(48 + 7, 40 + 7));
+    Screenshot("tutorial_en_passant");
+    Tap("tutorialOkButton");
+
+    Move("a2a3");
+    WaitUntil([&] { return TheGame().IsCpuThinking(); });
+    TheGame().PlayMove(MoveObject(48 + 2, 40 + 3));
+    WaitForText("tutorialText", "lost a piece");
+    Screenshot("tutorial_undo_1");
+    Tap("tutorialOkButton");
+    Wait("tutorialArrow");
+    Screenshot("tutorial_undo_2");
+    Tap("tutorialButton");
+    WaitForTurnAfter(6);
+    WaitUntil([&] { return Get<PrefsStorage>().WasTutorialUndoSeen.Value(); });
+    Move("d6c7");
+    WaitUntil([&] { return TheGame().PlyCount() == 7; });
+}
+
+TEST_F(CpuGameJourney, ASkinIsTriedForOneGameAndTheSetupSurvivesAFailedPurchase) {
+    SetBalance({0, 1});
+    OpenSetup();
+    for (int page = 0; page < 3; ++page) {
+        Tap("skinsPager/nextButton");
+    }
+    EXPECT_TRUE(Get<PrefsStorage>().SkinPickerArrowsFirstUsed.Value());
+    Tap("playButton");
+    Tap("SkinPreviewDialogView/buyButton");
+    Tap("SpecialOfferPopupView/closeButton");
+
+    Tap("playButton");
+    Tap("tryButton");
+    Wait("GameScene");
+    EXPECT_EQ(TheGame().Board().GetSkin().SkinId, 4);
+    Screenshot("game_tried_skin");
+    Back();
+    Wait("SelectNewGame");
+    EXPECT_NE(Get<PurchaseStorage>().PurchasesCurrentlyTriedSkinId.Value(), 4);
+}
+
+} // namespace
+} // namespace Chess::Testing
