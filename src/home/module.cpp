@@ -1,5 +1,6 @@
 #include "home/module.h"
 
+#include "core/config/debug_mode.h"
 #include "home/developer_panel/debug_panel_switch.h"
 #include "home/developer_panel/debug_panel_view_model.h"
 #include "home/developer_panel/player_actions.h"

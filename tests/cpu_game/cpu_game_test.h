@@ -38,6 +38,7 @@ struct CpuGameTest : ScreenTest {
         Window->AddStandIn(ChessScreen::Home.Name);
         Window->AddStandIn(ChessScreen::Settings.Name);
         StartShop(*this);
+        Ui().ShowPanel(Shop::CurrencyPanelViewModel::Tag);
         SetBalance(*this, {1000, 3});
         Get<TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(TutorialStatus::COMPLETED);
         Get<HomeContext>().OpenMenuHomeScreen();
@@ -48,7 +49,10 @@ struct CpuGameTest : ScreenTest {
     GameController& Screen() { return Get<GameController>(); }
     ClassicGame& TheGame() { return *Screen().CurrentGame(); }
     Results::SummaryPopupViewModel& Result() { return Get<Results::SummaryPopupViewModel>(); }
-    SimplePopupViewModel& Question() { return Get<SimplePopupViewModel>(); }
+    SimplePopupViewModel& Question() {
+        Window->FinishTransition();
+        return Get<SimplePopupViewModel>();
+    }
     Accounts::Amount Balance() { return Get<Accounts::Wallet>().Balance(); }
     QStringList Offers() { return Get<FakeOutOfCurrencyOffer>().Opened; }
     QString Scene() { return Get<SceneManager>().ActiveScene(); }

@@ -46,6 +46,24 @@ TEST_F(GameScreenTest, BackKeepsARunningGameAndAfterTheEndChangesSidesOnce) {
     EXPECT_EQ(Saved().GetPlayerColor(), PlayerColor::Black);
 }
 
+TEST_F(GameScreenTest, ReloadingClosesPopupsAndTheMenuDiscardsOnlyAFinishedGame) {
+    OpenGame(WhiteIsMated);
+    Advance(2s);
+    Screen().NewGame();
+    Advance(5s);
+    EXPECT_TRUE(TheGame().IsGameOver());
+    EXPECT_FALSE(IsResultShown());
+    Screen().OpenMenu();
+    Window->FinishTransition();
+    EXPECT_EQ(Saved().Game.LEN, "");
+
+    OpenGame(BeforeWhiteMates);
+    Screen().OpenMenu();
+    Window->FinishTransition();
+    EXPECT_EQ(Scene(), "HomeView");
+    EXPECT_EQ(Saved().Game.LEN, BeforeWhiteMates);
+}
+
 TEST_F(GameScreenTest, OneEndingShowsOneAdAndOnePopupWhichThenReappearsAtOnce) {
     MakeInterstitialDue(*this);
     OpenGame(BeforeWhiteMates);

@@ -1,4 +1,5 @@
 #include "cpu_game/cpu_game_test.h"
+#include "shop/currency_panel/currency_header_view_model.h"
 
 namespace Chess::Testing {
 namespace {
@@ -14,6 +15,7 @@ struct ReviewTest : CpuGameTest {
         Analysis().OnAnalysisClick();
         ASSERT_TRUE(RunUntil([&] { return Screen().State().Analysis.Status == COMPLETED; }, 120s));
     }
+    bool AreHeadersUsable() { return Get<Shop::GoldHeaderViewModel>().State().IsInteractable; }
     int PieceCount() { return TheGame().Board().Pieces()->rowCount(); }
 };
 
@@ -55,17 +57,17 @@ TEST_F(ReviewTest, AStoppedFreeAnalysisStaysFreeAndIsSoldOnlyOnce) {
     OpenReview(WhiteIsMated);
     Analysis().OnAnalysisClick();
     EXPECT_TRUE(TheGame().IsPaused());
-    EXPECT_FALSE(Get<Shop::CurrencyPanelViewModel>().State().IsInteractable);
+    EXPECT_FALSE(AreHeadersUsable());
     Screen().HandleBackAction();
     EXPECT_FALSE(TheGame().IsPaused());
-    EXPECT_TRUE(Get<Shop::CurrencyPanelViewModel>().State().IsInteractable);
+    EXPECT_TRUE(AreHeadersUsable());
 
     Analyse();
     Analysis().OnAnalysisClick();
     EXPECT_EQ(Balance().Gold, 1000);
     EXPECT_FALSE(Get<Accounts::Stats>().HasFreeAnalysis());
     EXPECT_FALSE(Screen().State().Analysis.IsOffered);
-    EXPECT_TRUE(Get<Shop::CurrencyPanelViewModel>().State().IsInteractable);
+    EXPECT_TRUE(AreHeadersUsable());
 
     Review().MoveToSpecificPosition(4);
     EXPECT_EQ(Screen().State().Analysis.Deviation, 1);

@@ -21,6 +21,7 @@ struct SetupTest : CpuGameTest {
     SkinPreviewDialogViewModel& PreviewLockedSkin() {
         Get<SkinsController>().SelectPage(3);
         Model().RequestStartGame();
+        Window->FinishTransition();
         return Get<SkinPreviewDialogViewModel>();
     }
 };

@@ -5,6 +5,7 @@
 #include "game/tutorial/tutorial_storage.h"
 #include "journey_support/journey.h"
 
+#include <QQuickItem>
 #include <gmock/gmock.h>
 
 namespace Chess::Testing {
@@ -24,6 +25,7 @@ struct CpuGameJourney : Journey {
         auto& saved = Get<GamePreferenceManager>();
         saved.SetNewGamePreferences();
         saved.Game.LEN = len;
+        saved.SavePreferences();
         Tap("newGameButton");
         Wait("SelectNewGame");
     }
@@ -144,6 +146,34 @@ TEST_F(CpuGameJourney, AWinOpensTheNextLevelAndRematchesLeaveOneStepBack) {
     Wait("HomeView");
 }
 
+TEST_F(CpuGameJourney, TheSettingsLeadBackToTheSamePosition) {
+    Resume(BeforeWhiteMates);
+    Tap("hamburgerButton");
+    Tap("settingsButton");
+    Tap("SettingsView/backButton");
+    Wait("GameScene");
+    Wait("goldHeader");
+    EXPECT_EQ(TheGame().GetLen(), BeforeWhiteMates);
+}
+
+TEST_F(CpuGameJourney, TheBannerKeepsClearOfTheButtonsAndAWinAsksForARating) {
+    ConsentsToAds = true;
+    Remote["rate_app_first_time_interval"] = 1;
+    Restart(1h);
+    Get<StatsStorage>().GamesPlayedForAds.Set(10);
+    Resume(BeforeWhiteMates);
+    Wait("bannerAd");
+    const QQuickItem& hint = Item("hintButton");
+    EXPECT_LE(hint.mapToScene({0, hint.height()}).y(), Item("bannerAd").mapToScene({}).y());
+    Screenshot("game_banner");
+
+    Move("h5f7");
+    Tap("SummaryPopupView/closeButton");
+    Tap("denyButton");
+    Tap("moveBackButton");
+    EXPECT_FALSE(IsShown("bannerAd"));
+}
+
 TEST_F(CpuGameJourney, ARepetitionIsProposedAndItsDrawShowsTheReason) {
     Resume("g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8");
     WaitForText("descriptionText", "three times");
@@ -180,7 +210,7 @@ TEST_F(CpuGameJourney, AGameIsReviewedAndPlayedOnFromItsThirdHalfMove) {
     EXPECT_TRUE(TheGame().GetLen().startsWith("a2a3 a7a6 f2f3"));
 }
 
-TEST_F(CpuGameJourney, TheFreeAnalysisMarksTheBlunderAndShowsTheBetterMove) {
+TEST_F(CpuGameJourney, TheAnalysisShowsTheBetterMoveForABlunderAndIsFreeOnlyOnce) {
     const int gold = Balance().Gold;
     Resume(WhiteIsMated);
     Tap("SummaryPopupView/analysisButton");
@@ -195,6 +225,15 @@ TEST_F(CpuGameJourney, TheFreeAnalysisMarksTheBlunderAndShowsTheBetterMove) {
     Screenshot("game_analysis");
     Tap("moveBackButton");
     WaitGone("checkmateInMovesText");
+
+    Restart();
+    SetBalance({250, 0});
+    Tap("newGameButton");
+    Play();
+    WaitForText("gameAnalysisButton/goldPrice", "200");
+    Tap("gameAnalysisButton");
+    Wait("analysisTimeline");
+    EXPECT_EQ(Balance().Gold, 50);
 }
 
 TEST_F(CpuGameJourney, EnPassantIsExplainedAndTheFirstLostPieceCanBeTakenBackForNothing) {

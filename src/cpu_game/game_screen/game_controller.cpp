@@ -141,6 +141,20 @@ void GameController::OpenSettings() {
     }
 }
 
+void GameController::OpenMenu() {
+    if (!BeginLeaving()) {
+        return;
+    }
+    if (_table->Game.IsGameOver()) {
+        _table->Game.ResetGame();
+    }
+    Forget(_services.Context.Back());
+}
+
+void GameController::NewGame() {
+    _services.Context.OpenGameScreen();
+}
+
 void GameController::HandleMenuToggled(bool isOpen) {
     isOpen ? _services.Ads.HideBanner() : _services.Ads.ShowBannerAd();
 }

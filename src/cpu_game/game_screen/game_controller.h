@@ -72,6 +72,10 @@ public:
     /// Restart: asks, and then counts the game as lost.
     Q_INVOKABLE void HandleSurrenderAction() { Forget(AskToSurrender()); }
     Q_INVOKABLE void OpenSettings();
+    /// Leaves with no ad; a finished game is discarded.
+    Q_INVOKABLE void OpenMenu();
+    /// Loads the screen again, with whatever game is saved.
+    Q_INVOKABLE void NewGame();
     /// The banner makes way for the open menu.
     Q_INVOKABLE void HandleMenuToggled(bool isOpen);
     Q_INVOKABLE void ShowResult() { _table->Game.EndGameMenuAction(); }

@@ -1,6 +1,7 @@
 #include "home/developer_panel/debug_panel_switch.h"
 
 #include "core/config/app_config.h"
+#include "core/config/debug_mode.h"
 #include "home/developer_panel/debug_panel_view_model.h"
 #include "ui/framework/home/home_context.h"
 #include "ui/framework/popups/ui_manager.h"
@@ -8,8 +9,8 @@
 
 namespace Chess::Home {
 
-DebugPanelSwitch::DebugPanelSwitch(AppConfig& config, SafeArea& safeArea, HomeContext& home, UIManager& ui)
-    : _ui(ui) {
+DebugPanelSwitch::DebugPanelSwitch(AppConfig& config, DebugMode& debugMode, SafeArea& safeArea, HomeContext& home, UIManager& ui)
+    : _ui(ui), _isDebugModeEnabled(debugMode.IsEnabled) {
     if (!config.IsDevelopmentMode) {
         return;
     }

@@ -4,6 +4,7 @@
 
 namespace Chess {
 struct AppConfig;
+struct DebugMode;
 class HomeContext;
 class SafeArea;
 class UIManager;
@@ -15,13 +16,13 @@ namespace Chess::Home {
 /// settings, or anywhere once the developers' gesture has switched it on.
 class DebugPanelSwitch : public LifetimeOwner {
 public:
-    DebugPanelSwitch(AppConfig& config, SafeArea& safeArea, HomeContext& home, UIManager& ui);
+    DebugPanelSwitch(AppConfig& config, DebugMode& debugMode, SafeArea& safeArea, HomeContext& home, UIManager& ui);
 
 private:
     void Set(bool& reason, bool value);
 
     UIManager& _ui;
-    bool _isDebugModeEnabled = false;
+    bool& _isDebugModeEnabled;
     bool _isInSettings = false;
 };
 
