@@ -30,7 +30,9 @@ void RegisterCpuGame(Services& services) {
     AddView<GameController>(services, ChessScreen::Game.Name);
     AddView<ChessConsole>(services, ChessConsole::Tag);
 
-    services.Get<HomeRegistry>().Roads[MenuRoad::NewGame] = [&] { services.Get<NewGameLauncher>().OpenNewGame(); };
+    services.Get<HomeRegistry>().Roads[MenuRoad::NewGame] = [&] {
+        services.Get<NewGameLauncher>().OpenNewGame();
+    };
 }
 
 } // namespace Chess::CpuGame

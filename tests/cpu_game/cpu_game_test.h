@@ -66,7 +66,9 @@ struct CpuGameTest : ScreenTest {
         Window->FinishTransition();
     }
     void Play(const QString& move, Duration wait = 3s) {
-        const auto square = [&](int at) { return (move[at + 1].unicode() - '1') * 8 + move[at].unicode() - 'a'; };
+        const auto square = [&](int at) {
+            return (move[at + 1].unicode() - '1') * 8 + move[at].unicode() - 'a';
+        };
         TheGame().PlayMove(MoveObject(square(0), square(2)));
         Advance(wait);
     }

@@ -1,5 +1,5 @@
 #include "cpu_game/cpu_game_test.h"
-#include "shop/currency_panel/currency_header_view_model.h"
+#include "shop/currency_panel/currency_header_view_models.h"
 
 namespace Chess::Testing {
 namespace {
@@ -7,7 +7,9 @@ namespace {
 using enum GameAnalysisStatus;
 
 struct ReviewTest : CpuGameTest {
-    GameReviewController& Review() { return *qobject_cast<GameReviewController*>(Screen().State().ReviewController); }
+    GameReviewController& Review() {
+        return *qobject_cast<GameReviewController*>(Screen().State().ReviewController);
+    }
     GameAnalysisController& Analysis() {
         return *qobject_cast<GameAnalysisController*>(Screen().State().AnalysisController);
     }
@@ -15,7 +17,7 @@ struct ReviewTest : CpuGameTest {
         Analysis().OnAnalysisClick();
         ASSERT_TRUE(RunUntil([&] { return Screen().State().Analysis.Status == COMPLETED; }, 120s));
     }
-    bool AreHeadersUsable() { return Get<Shop::GoldHeaderViewModel>().State().IsInteractable; }
+    bool AreHeadersUsable() { return Get<Shop::GoldHeaderViewModel>().State().IsCurrencyButtonEnabled; }
     int PieceCount() { return TheGame().Board().Pieces()->rowCount(); }
 };
 

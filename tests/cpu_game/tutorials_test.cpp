@@ -58,7 +58,9 @@ TEST_F(TutorialsTest, TheGuidedGameShowsItsHintByHandAndIsCompletedByAnyResult) 
     ASSERT_TRUE(RunUntil([&] { return TheGame().CurrentPlayer().BestMove().has_value(); }));
     const MoveObject hint = *TheGame().CurrentPlayer().BestMove();
     EXPECT_TRUE(TheGame().Board().PeekPiece(hint.firstSquare)->IsPulsing());
-    for (const auto& [wait, tile] : {std::pair(4499ms, NoTile), {1ms, hint.firstSquare}, {1500ms, hint.secondSquare},
+    for (const auto& [wait, tile] : {std::pair(4499ms, NoTile),
+                                     {1ms, hint.firstSquare},
+                                     {1500ms, hint.secondSquare},
                                      {4500ms, hint.firstSquare}}) {
         Advance(wait);
         EXPECT_EQ(Screen().State().FirstGame.HandTile, tile);
@@ -68,8 +70,8 @@ TEST_F(TutorialsTest, TheGuidedGameShowsItsHintByHandAndIsCompletedByAnyResult) 
     Advance(10s);
     EXPECT_EQ(Screen().State().FirstGame.HandTile, NoTile);
     EXPECT_EQ(FirstGameStatus().Value(), TutorialStatus::COMPLETED);
-    EXPECT_THAT(TakeEvents().filter("first_game_cpu"),
-                ElementsAre("first_game_cpu_tutorial_game_started", "first_game_cpu_tutorial_game_completed"));
+    EXPECT_THAT(TakeEvents().filter("first_game_cpu"), ElementsAre("first_game_cpu_tutorial_game_started",
+                                                                   "first_game_cpu_tutorial_game_completed"));
 }
 
 } // namespace

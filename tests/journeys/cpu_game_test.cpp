@@ -39,7 +39,8 @@ struct CpuGameJourney : Journey {
     }
     ClassicGame& TheGame() { return *Get<CpuGame::GameController>().CurrentGame(); }
     void WaitForTurnAfter(int plies) {
-        WaitUntil([&] { return TheGame().PlyCount() == plies && TheGame().IsInState<PlayerTurnGameState>(); });
+        WaitUntil(
+            [&] { return TheGame().PlyCount() == plies && TheGame().IsInState<PlayerTurnGameState>(); });
     }
     QString WaitForHint() {
         WaitUntil([&] { return TheGame().CurrentPlayer().BestMove().has_value(); }, "the hint");
@@ -166,12 +167,14 @@ TEST_F(CpuGameJourney, TheBannerKeepsClearOfTheButtonsAndAWinAsksForARating) {
     const QQuickItem& hint = Item("hintButton");
     EXPECT_LE(hint.mapToScene({0, hint.height()}).y(), Item("bannerAd").mapToScene({}).y());
     Screenshot("game_banner");
+    const QPointF board = Item("square_a1").mapToScene({});
 
     Move("h5f7");
     Tap("SummaryPopupView/closeButton");
     Tap("denyButton");
     Tap("moveBackButton");
     EXPECT_FALSE(IsShown("bannerAd"));
+    EXPECT_EQ(Item("square_a1").mapToScene({}), board);
 }
 
 TEST_F(CpuGameJourney, ARepetitionIsProposedAndItsDrawShowsTheReason) {
@@ -276,6 +279,7 @@ TEST_F(CpuGameJourney, ASkinIsTriedForOneGameAndTheSetupSurvivesAFailedPurchase)
     Tap("tryButton");
     Wait("GameScene");
     EXPECT_EQ(TheGame().Board().GetSkin().SkinId, 4);
+    Advance(1s);
     Screenshot("game_tried_skin");
     Back();
     Wait("SelectNewGame");

@@ -8,7 +8,8 @@
 namespace Chess::CpuGame {
 
 void ChessConsole::Init(const HandOver&) {
-    Observe(_console, &SystemConsoleRedirector::Flushed, [this](const QString& text) { OnConsoleUpdate(text); });
+    Observe(_console, &SystemConsoleRedirector::Flushed,
+            [this](const QString& text) { OnConsoleUpdate(text); });
 }
 
 void ChessConsole::OnConsoleUpdate(const QString& text) {

@@ -16,7 +16,7 @@ Item {
 
         objectName: "playerSeat"
         x: Theme.gap
-        y: Theme.gapLarge + Theme.gapSmall
+        y: Theme.gapLarge
         hasTurn: root.viewState.IsPlayerTurn
         king: root.viewState.PlayerKing
         name: Texts.get("cpu_game_you")
@@ -27,7 +27,7 @@ Item {
     Row {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gapLarge
-        y: seat.y + Theme.gapSmall
+        y: seat.y + Theme.gapTiny
         spacing: Theme.gapLarge + Theme.gapSmall
 
         ActionButton {
@@ -36,7 +36,7 @@ Item {
             captionWidth: 200
             controller: root.viewState.Undo
             icon: "undo"
-            size: 150
+            size: Theme.buttonHeight
         }
 
         ActionButton {
@@ -45,7 +45,7 @@ Item {
             captionWidth: 200
             controller: root.viewState.Hint
             icon: "hint"
-            size: 150
+            size: Theme.buttonHeight
 
             TutorialButtonAnimation {
                 needsEnabledButton: false

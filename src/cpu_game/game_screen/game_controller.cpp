@@ -25,9 +25,10 @@ const SimplePopupDataPack CPUFiftyMoveDrawProposalDataPack{
 } // namespace
 
 GameController::Table::Table(GameController& screen)
-    : Game(screen._gameServices), Hint(Game, screen._paid), Undo(Game, screen._paid), Review(Game, screen._services),
-      Analysis(Game, Review, screen._services),
-      Ending(Game, screen._gameServices.Common.EndStrings, screen._services, [this] { Analysis.OnAnalysisClick(); }),
+    : Game(screen._gameServices), Hint(Game, screen._paid), Undo(Game, screen._paid),
+      Review(Game, screen._services), Analysis(Game, Review, screen._services),
+      Ending(Game, screen._gameServices.Common.EndStrings, screen._services,
+             [this] { Analysis.OnAnalysisClick(); }),
       EnPassant(Game, screen._tutorials), UndoLesson(Game, Undo, screen._tutorials, screen._services.Time),
       FirstGame(Game, Hint, Undo, screen._tutorials, screen._services.Time) {}
 
@@ -79,8 +80,9 @@ void GameController::ObserveGame() {
         RaiseEffect(GameViewEffect::HideMenu());
         refresh();
     });
-    Observe(table.Game.Events(), &GameEventsComponent::gameDrawRepetitionProposalEvent,
-            [this] { Forget(ProposeDraw(CPUDrawProposalRepetitionDataPack, ActionType::ACTION_DRAW_REPETITION)); });
+    Observe(table.Game.Events(), &GameEventsComponent::gameDrawRepetitionProposalEvent, [this] {
+        Forget(ProposeDraw(CPUDrawProposalRepetitionDataPack, ActionType::ACTION_DRAW_REPETITION));
+    });
     Observe(table.Game.Events(), &GameEventsComponent::gameDraw50MovesProposalEvent,
             [this] { Forget(ProposeDraw(CPUFiftyMoveDrawProposalDataPack, ActionType::ACTION_DRAW_50)); });
 }

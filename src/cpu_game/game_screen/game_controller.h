@@ -50,17 +50,17 @@ struct GameViewEffect {
     using Any = std::variant<HideMenu>;
 };
 
-/// The game screen against the engine. It plays no chess: it seats the saved game among its buttons, questions,
-/// tutorials, ending and review. Another game always means another opening of the screen.
+/// The game screen against the engine. It plays no chess: it seats the saved game among its buttons,
+/// questions, tutorials, ending and review. Another game always means another opening of the screen.
 class GameController : public ViewModel<GameViewState, GameViewEffect::Any> {
     Q_OBJECT
 
 public:
     static constexpr int EnergyGameCost = 1;
 
-    GameController(GameScreenServices& services, Game::ClassicGameServices& game, Game::PaidActionServices& paid,
-                   Game::TutorialServices& tutorials, AccountStorage& profile, DebugMode& debugMode,
-                   HomeContext& home, LoadingSceneAnimation& loading)
+    GameController(GameScreenServices& services, Game::ClassicGameServices& game,
+                   Game::PaidActionServices& paid, Game::TutorialServices& tutorials, AccountStorage& profile,
+                   DebugMode& debugMode, HomeContext& home, LoadingSceneAnimation& loading)
         : _services(services), _gameServices(game), _paid(paid), _tutorials(tutorials), _profile(profile),
           _debugMode(debugMode), _home(home), _loading(loading) {}
 

@@ -27,7 +27,8 @@ std::optional<Outcome> OutcomeOf(Game::LabelType label) {
 
 GameEndFlow::GameEndFlow(Game::ChessGame& game, const Game::GameEndStrings& endStrings,
                          GameScreenServices& services, std::function<void()> onAnalysisClick)
-    : _game(game), _endStrings(endStrings), _services(services), _onAnalysisClick(std::move(onAnalysisClick)) {
+    : _game(game), _endStrings(endStrings), _services(services),
+      _onAnalysisClick(std::move(onAnalysisClick)) {
     services.Saved.StoreBestCpuWonOrDraw();
     Observe(game.Events(), &Game::GameEventsComponent::winEvent, [this] { _isGameWon = true; });
     Observe(game.Ending(), &Game::GameEndingLogic::endGameEvent, [this] { Forget(HandleEndGameAction()); });

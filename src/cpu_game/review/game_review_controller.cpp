@@ -107,7 +107,8 @@ void GameReviewController::MarkPlayers() {
         const bool hasMoved = !len.isEmpty() && (player->Color == PlayerColor::White) == hasWhiteMoved;
         player->SetLastMove(hasMoved ? _game.GetLastMove(len) : std::nullopt);
         player->KingNegativeFields =
-            len.isEmpty() ? std::vector<int>() : engine.GetSquaresNotForKing(_game.InitialFen(), len, player->Color);
+            len.isEmpty() ? std::vector<int>()
+                          : engine.GetSquaresNotForKing(_game.InitialFen(), len, player->Color);
     }
     _game.UpdateBoardScheme();
 }

@@ -30,8 +30,8 @@ void CPULevelChangePanel::SelectLevel(int level) {
 void CPULevelChangePanel::Describe(CPULevelViewState& state, int level) const {
     const StateContent content = _locks.GetStateContent(level);
     state.SelectedCpuLevel = level;
-    state.CpuLevelText =
-        Format("{0}: <font color=\"#E77107\"><b>{1}</b></font>", _texts.Localize("level_picker_label"), level);
+    state.CpuLevelText = Format("{0}: <font color=\"#E77107\"><b>{1}</b></font>",
+                                _texts.Localize("level_picker_label"), level);
     state.BestResultText = _texts.Localize(content.LocalizationKey);
     state.BestResultImage = content.Sprite.toString();
 }

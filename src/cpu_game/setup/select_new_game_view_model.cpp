@@ -21,12 +21,15 @@ SelectNewGameViewState SelectNewGameViewModel::InitState(const HandOver&) {
 void SelectNewGameViewModel::Init(const HandOver&) {
     Observe(_services.CurrencyPanel, &Shop::CurrencyPanelViewModel::OnShopTabRequested,
             [this] { _services.ShopPopup.Open(); });
-    Observe(_levels, &CPULevelChangePanel::OnCpuLevelSelected, [this](int level) { RequestUpdateGameLevel(level); });
+    Observe(_levels, &CPULevelChangePanel::OnCpuLevelSelected,
+            [this](int level) { RequestUpdateGameLevel(level); });
     Observe(_sides, &Game::StartingSideChoicePanel::OnPlayerColorChange,
             [this](PlayerColor color) { Update([&](auto& state) { state.CurrentPlayerColor = color; }); });
-    Observe(_skins.Picker, &SkinsController::OnSkinSelected, [this](int skinId) { HandleSkinSelected(skinId); });
+    Observe(_skins.Picker, &SkinsController::OnSkinSelected,
+            [this](int skinId) { HandleSkinSelected(skinId); });
     Observe(_skins.Picker, &SkinsController::OnSkinBought, [this] { Forget(RequestProperGame()); });
-    Observe(_skins.Picker, &SkinsController::OnSkinTried, [this](int skinId) { RequestTriedSkinGame(skinId); });
+    Observe(_skins.Picker, &SkinsController::OnSkinTried,
+            [this](int skinId) { RequestTriedSkinGame(skinId); });
     Observe(_skins.Picker, &SkinsController::OnOutOfGold, [this] { RequestSkinPreviewDialogHide(); });
 }
 

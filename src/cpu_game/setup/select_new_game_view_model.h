@@ -39,11 +39,12 @@ struct SelectNewGameViewState {
     int EnergyPrice = 0;
     /// Takes all taps while the skin preview makes way for the gold offer.
     bool IsOverlayShown = false;
-    VIEW_FIELDS(PlayButtonText, IsGameStarted, InteractableAlpha, CurrentPlayerColor, CPULevel, IsPlayButtonActive,
-                EnergyPrice, IsOverlayShown)
+    VIEW_FIELDS(PlayButtonText, IsGameStarted, InteractableAlpha, CurrentPlayerColor, CPULevel,
+                IsPlayButtonActive, EnergyPrice, IsOverlayShown)
 };
 
-/// The screen before a game against the engine: level, colour and skin, and the button that starts or resumes.
+/// The screen before a game against the engine: level, colour and skin, and the button that starts or
+/// resumes.
 class SelectNewGameViewModel : public ViewModel<SelectNewGameViewState> {
     Q_OBJECT
 
@@ -51,8 +52,9 @@ public:
     static constexpr float AlphaForInteractable = 1;
     static constexpr float AlphaForNonInteractable = 0.5;
 
-    SelectNewGameViewModel(GameScreenServices& services, SkinChoiceServices& skins, CPULevelChangePanel& levels,
-                           Game::StartingSideChoicePanel& sides, CpuLockPanelPreferences& locks)
+    SelectNewGameViewModel(GameScreenServices& services, SkinChoiceServices& skins,
+                           CPULevelChangePanel& levels, Game::StartingSideChoicePanel& sides,
+                           CpuLockPanelPreferences& locks)
         : _services(services), _skins(skins), _levels(levels), _sides(sides), _locks(locks) {}
 
     /// With a skin that isn't the player's, it opens that skin's preview instead.

@@ -56,7 +56,8 @@ void Tutorial::OnGameStateChanged() {
     if (std::exchange(_isAutomaticHintAwaited, false)) {
         ++_usedAutomaticHintsOnStart;
         Demonstrate(*hint);
-    } else if (_usedAutomaticHintsOnStart >= AutomaticHintsOnStart && _game.IsInState<PlayerTurnGameState>()) {
+    } else if (_usedAutomaticHintsOnStart >= AutomaticHintsOnStart &&
+               _game.IsInState<PlayerTurnGameState>()) {
         Demonstrate(*hint);
     }
 }

@@ -25,8 +25,9 @@ public:
     static constexpr Duration TimeBetweenHandsAnimation = 1500ms;
     static constexpr int AutomaticHintsOnStart = 3;
 
-    TutorialFirstGameWithCpuController(Game::ChessGame& game, Game::HintController& hint, Game::UndoController& undo,
-                                       Game::TutorialServices& services, Clock& clock);
+    TutorialFirstGameWithCpuController(Game::ChessGame& game, Game::HintController& hint,
+                                       Game::UndoController& undo, Game::TutorialServices& services,
+                                       Clock& clock);
 
     const FirstGameViewState& State() const { return _state; }
     /// Leaving ends the guidance for good.

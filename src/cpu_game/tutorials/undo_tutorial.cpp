@@ -13,15 +13,16 @@ constexpr int PanelDistance = 20;
 
 } // namespace
 
-UndoTutorial::UndoTutorial(Game::ChessGame& game, Game::UndoController& undo, Game::TutorialServices& services,
-                           Clock& clock)
+UndoTutorial::UndoTutorial(Game::ChessGame& game, Game::UndoController& undo,
+                           Game::TutorialServices& services, Clock& clock)
     : _game(game), _undo(undo), _services(services), _overlay(services.Overlay), _clock(clock),
       _isPending(!services.Prefs.WasTutorialUndoSeen.Value()) {
     Observe(game, &Game::ChessGame::OnCaptureAction, [this](PlayerColor side) { CaptureAction(side); });
 }
 
 void UndoTutorial::CaptureAction(PlayerColor capturingSide) {
-    if (!_services.Stored.IsFirstGame(Game::TutorialStatus::COMPLETED) || capturingSide == _game.GetPlayerColor()) {
+    if (!_services.Stored.IsFirstGame(Game::TutorialStatus::COMPLETED) ||
+        capturingSide == _game.GetPlayerColor()) {
         return;
     }
     if (std::exchange(_isPending, false) && !_game.IsGameOver() && !_game.Engine().IsInReviewMode()) {

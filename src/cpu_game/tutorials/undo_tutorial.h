@@ -10,7 +10,8 @@ class UndoTutorial : public LifetimeOwner {
 public:
     static constexpr Duration ReactivationInterval = 250ms;
 
-    UndoTutorial(Game::ChessGame& game, Game::UndoController& undo, Game::TutorialServices& services, Clock& clock);
+    UndoTutorial(Game::ChessGame& game, Game::UndoController& undo, Game::TutorialServices& services,
+                 Clock& clock);
 
 private:
     void CaptureAction(PlayerColor capturingSide);

@@ -14,7 +14,8 @@ Item {
     readonly property int maxBannerHeight: 142
     readonly property int requiredTopAreaHeight: 330
     readonly property int requiredBottomAreaHeight: 180
-    readonly property real available: Math.max(1, height - maxBannerHeight)
+    // The banner's room is always kept, so that the board stays put when one comes and the scene shrinks.
+    readonly property real available: Math.max(1, height + Stage.bannerHeight - maxBannerHeight)
     readonly property real shortfall: Math.max(0, requiredTopAreaHeight + requiredBottomAreaHeight + initBoardSize - available)
     readonly property real boardScale: Math.max(0, 1 - shortfall / available)
     readonly property real spare: available - requiredTopAreaHeight - requiredBottomAreaHeight - boardArea.height

@@ -9,7 +9,8 @@
 
 namespace Chess::Home {
 
-DebugPanelSwitch::DebugPanelSwitch(AppConfig& config, DebugMode& debugMode, SafeArea& safeArea, HomeContext& home, UIManager& ui)
+DebugPanelSwitch::DebugPanelSwitch(AppConfig& config, DebugMode& debugMode, SafeArea& safeArea,
+                                   HomeContext& home, UIManager& ui)
     : _ui(ui), _isDebugModeEnabled(debugMode.IsEnabled) {
     if (!config.IsDevelopmentMode) {
         return;

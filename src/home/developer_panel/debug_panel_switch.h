@@ -16,7 +16,8 @@ namespace Chess::Home {
 /// settings, or anywhere once the developers' gesture has switched it on.
 class DebugPanelSwitch : public LifetimeOwner {
 public:
-    DebugPanelSwitch(AppConfig& config, DebugMode& debugMode, SafeArea& safeArea, HomeContext& home, UIManager& ui);
+    DebugPanelSwitch(AppConfig& config, DebugMode& debugMode, SafeArea& safeArea, HomeContext& home,
+                     UIManager& ui);
 
 private:
     void Set(bool& reason, bool value);
