@@ -17,6 +17,8 @@
 #include "results/analysis/analysis_in_progress_popup_view_model.h"
 #include "ui/framework/popups/ui_manager.h"
 
+#include <QQuickItem>
+
 namespace Chess::Testing {
 namespace {
 
@@ -387,6 +389,28 @@ TEST_F(OnlineGames, AFriendsGameIsFreeAndOnlyTheFriendCanCallItOff) {
     EXPECT_EQ(Get<Accounts::Account>().OnlineStatus(), Online::OnlineSubstatus::Default);
     EXPECT_EQ(Balance(), before);
     EXPECT_EQ(Stats().GamesPlayedOnlineSum(), 0);
+}
+
+TEST_F(OnlineGames, TheBannerIsClearOfTheGameAndAWinAsksForARating) {
+    Remote.erase("rate_app_first_time_interval");
+    ConsentsToAds = true;
+    StartRated();
+    Stats().Stored.PlayerReturnsCount.Set(2);
+    Stats().Stored.GamesPlayedForAds.Set(2);
+    Advance(11min);
+    StartQuickGame();
+    Wait("bannerAd");
+    Screenshot("online_game_banner");
+    const QQuickItem& avatar = Item("playerAvatar");
+    EXPECT_LT(avatar.mapToItem(&Item("bannerAd"), {0, avatar.height()}).y(), 0);
+
+    WinOnlineGame();
+    Tap("newGameButton");
+    Wait("RateAppQuestionPopupView");
+    Advance(2s);
+    EXPECT_FALSE(IsShown("roomsPager"));
+    Back();
+    Wait("roomsPager");
 }
 
 TEST_F(OnlineGames, TheBoardShowsMovesInOrderAndSurvivesNonsense) {
