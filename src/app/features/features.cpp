@@ -15,6 +15,7 @@ void WireFeatures(Services& services, StartUpSteps& steps) {
     WireSocial(services, steps);
     WireOnlineGames(services, steps);
     WireCpuGame(services, steps);
+    WireChallenges(services, steps);
     WireHome(services, steps);
 }
 

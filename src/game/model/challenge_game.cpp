@@ -5,7 +5,7 @@
 namespace Chess::Game {
 
 void ChallengeGame::StartGame() {
-    SetUp(_puzzle.Player, _puzzle.Fen, {}, _services.RemoteConfig.GetCpuChallengeLevel());
+    SetUp(_puzzle.Player, _puzzle.Fen, _puzzle.Len, _services.RemoteConfig.GetCpuChallengeLevel());
     PlayNewGame();
 }
 

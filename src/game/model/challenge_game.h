@@ -9,6 +9,8 @@ struct Puzzle {
     QString Fen;
     PlayerColor Player = PlayerColor::White;
     int Moves = 1;
+    /// Moves that have been played already.
+    QString Len;
 };
 
 /// A mate puzzle. The engine defends, and a hint is the first move of a mate in the moves that are left.

@@ -1,4 +1,5 @@
 import QtQuick
+import Chess.Learning
 import Chess.Shop
 import Chess.Ui.Framework
 import Chess.Ui.Kit
@@ -137,6 +138,12 @@ View {
             picture: "brand/mode_challenges"
             text: Texts.get("menu_challenges")
             onTapped: root.viewModel.RequestChallengesOpened()
+
+            ChallengesBadgeCount {
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.margin
+                anchors.verticalCenter: parent.top
+            }
         }
     }
 }

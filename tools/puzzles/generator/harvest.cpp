@@ -63,8 +63,9 @@ std::string StandardFen(const Board& board) {
     std::string castling = own.substr(castlingStart, own.rfind(' ') - castlingStart);
     std::erase(castling, '-');
     const int enPassant = board.GetEnPassantSquare();
-    return own.substr(0, placementEnd - 1) + own.substr(placementEnd, 3) + (castling.empty() ? "-" : castling) +
-           ' ' + (enPassant == Square::None ? "-" : Square::ToString(enPassant)) + " 0 1";
+    return own.substr(0, placementEnd - 1) + own.substr(placementEnd, 3) +
+           (castling.empty() ? "-" : castling) + ' ' +
+           (enPassant == Square::None ? "-" : Square::ToString(enPassant)) + " 0 1";
 }
 
 std::optional<Puzzle> AsPuzzle(Toolbox& game) {
@@ -72,7 +73,8 @@ std::optional<Puzzle> AsPuzzle(Toolbox& game) {
     if (!mate || (mate->Moves > 1 && mate->Keys.size() > 1)) {
         return std::nullopt;
     }
-    return Puzzle{StandardFen(game.board), mate->Moves, game.board.GetSideToMove(), RateDifficulty(game, *mate)};
+    return Puzzle{StandardFen(game.board), mate->Moves, game.board.GetSideToMove(),
+                  RateDifficulty(game, *mate)};
 }
 
 /// The puzzles that come up in one game.
@@ -120,7 +122,8 @@ ByMateLength<std::vector<Puzzle>> Harvest(const ByMateLength<int>& wanted) {
     }
     std::cerr << '\n';
     for (auto& list : puzzles) {
-        std::ranges::sort(list, {}, [](const Puzzle& puzzle) { return std::tie(puzzle.Difficulty, puzzle.Fen); });
+        std::ranges::sort(list, {},
+                          [](const Puzzle& puzzle) { return std::tie(puzzle.Difficulty, puzzle.Fen); });
     }
     return puzzles;
 }

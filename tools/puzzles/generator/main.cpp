@@ -43,7 +43,8 @@ struct Field {
 };
 
 /// Takes the easiest puzzles that are left, pays more for the harder ones, and scatters them.
-std::vector<Field> LayOut(const LevelPlan& plan, ByMateLength<std::vector<Puzzle>>& pool, std::mt19937& random) {
+std::vector<Field> LayOut(const LevelPlan& plan, ByMateLength<std::vector<Puzzle>>& pool,
+                          std::mt19937& random) {
     std::vector<Field> fields;
     const std::size_t count = plan.Side * plan.Side;
     for (int length = 0; length < LongestMate; ++length) {
@@ -54,7 +55,9 @@ std::vector<Field> LayOut(const LevelPlan& plan, ByMateLength<std::vector<Puzzle
     }
     // A level opens with a choice of gold in sight and none under the knight.
     const auto jumps = Engine::MultiBoard(plan.Side * plan.Side).GetAvailableMovesAsObject(plan.StartField);
-    const auto leadsToGold = [&](const Engine::MoveObject& jump) { return fields[jump.secondSquare].Gold > 0; };
+    const auto leadsToGold = [&](const Engine::MoveObject& jump) {
+        return fields[jump.secondSquare].Gold > 0;
+    };
     do {
         std::ranges::shuffle(fields, random);
     } while (fields[plan.StartField].Gold > 0 || std::ranges::count_if(jumps, leadsToGold) < 2);
@@ -76,14 +79,15 @@ void Write(std::ostream& levels, std::ostream& challenges) {
     challenges << R"({"challenges": [)";
     for (int id = 1; const LevelPlan& plan : Plans) {
         levels << (id > 1 ? "," : "") << "\n  " << R"({"id": )" << id
-               << R"(, "unlock_price": 0, "mini_game": {"start_field": )" << plan.StartField << R"(, "fields": [)";
+               << R"(, "unlock_price": 0, "mini_game": {"start_field": )" << plan.StartField
+               << R"(, "fields": [)";
         for (int index = 0; const auto& [puzzle, gold] : LayOut(plan, pool, random)) {
             const std::string name = std::to_string(id) + '-' + std::to_string(index);
             levels << (index > 0 ? "," : "") << "\n    " << R"({"gold": )" << gold << R"(, "challenge_id": ")"
                    << name << R"("})";
-            challenges << (id > 1 || index > 0 ? "," : "") << "\n  " << R"({"id": ")" << name << R"(", "fen": ")"
-                       << puzzle.Fen << R"(", "moves": )" << puzzle.Moves << R"(, "player": )" << puzzle.Player
-                       << '}';
+            challenges << (id > 1 || index > 0 ? "," : "") << "\n  " << R"({"id": ")" << name
+                       << R"(", "fen": ")" << puzzle.Fen << R"(", "moves": )" << puzzle.Moves
+                       << R"(, "player": )" << puzzle.Player << '}';
             ++index;
         }
         levels << "\n  ]}}";

@@ -30,8 +30,9 @@ bool IsDoomed(Toolbox& position, int ply, int movesLeft) {
     bool canMove = false;
     const bool escapes = AfterAnyMove(position, ply, [&](Move) {
         canMove = true;
-        return movesLeft == 0 ||
-               !AfterAnyMove(position, ply + 1, [&](Move) { return IsDoomed(position, ply + 2, movesLeft - 1); });
+        return movesLeft == 0 || !AfterAnyMove(position, ply + 1, [&](Move) {
+                   return IsDoomed(position, ply + 2, movesLeft - 1);
+               });
     });
     return canMove ? !escapes : isInCheck;
 }

@@ -15,8 +15,10 @@ struct SimplePopupRequest {
     std::function<void()> OnCloseAction;
     /// When the popup is gone, whatever closed it.
     std::function<void()> OnPopupDestroyed;
-    /// With a price in gold, the question is shown by "SimplePopupFeeView".
+    /// With a price, the question is shown by "SimplePopupFeeView".
     std::optional<int> Fee;
+    /// Otherwise it is in gold.
+    bool IsFeeInEnergy = false;
 
     QString Tag() const { return Fee ? "SimplePopupFeeView" : "SimplePopupView"; }
 };

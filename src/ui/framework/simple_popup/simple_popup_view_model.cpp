@@ -24,6 +24,7 @@ SimplePopupViewState SimplePopupViewModel::InitState(const HandOver& data) {
         .TitleHeaderActive = !pack.TitleKey.isEmpty(),
         .CloseButtonActive = pack.IsCloseButtonEnabled,
         .Fee = _request.Fee.value_or(0),
+        .IsFeeInEnergy = _request.IsFeeInEnergy,
     };
 }
 

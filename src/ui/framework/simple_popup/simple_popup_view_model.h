@@ -15,9 +15,10 @@ struct SimplePopupViewState {
     bool TitleHeaderActive = false;
     bool CloseButtonActive = false;
     int Fee = 0;
+    bool IsFeeInEnergy = false;
 
     VIEW_FIELDS(TitleText, DescriptionText, AcceptButtonText, DeclineButtonText, DeclineButtonActive,
-                TitleHeaderActive, CloseButtonActive, Fee)
+                TitleHeaderActive, CloseButtonActive, Fee, IsFeeInEnergy)
 };
 
 class SimplePopupViewModel : public ViewModel<SimplePopupViewState> {

@@ -10,6 +10,7 @@ PopupCard {
     property alias declineText: declineButton.text
     property alias description: descriptionLabel.text
     property alias goldPrice: acceptButton.goldPrice
+    property alias energyPrice: acceptButton.energyPrice
     property string icon
 
     signal accepted

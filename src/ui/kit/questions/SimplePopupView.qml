@@ -12,7 +12,8 @@ PopupView {
         closeVisible: root.viewState.CloseButtonActive
         declineText: root.viewState.DeclineButtonActive ? root.viewState.DeclineButtonText : ""
         description: root.viewState.DescriptionText
-        goldPrice: root.viewState.Fee
+        energyPrice: root.viewState.IsFeeInEnergy ? root.viewState.Fee : 0
+        goldPrice: root.viewState.IsFeeInEnergy ? 0 : root.viewState.Fee
         title: root.viewState.TitleHeaderActive ? root.viewState.TitleText : ""
 
         onAccepted: root.viewModel.Accept()

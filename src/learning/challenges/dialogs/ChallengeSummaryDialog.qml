@@ -1,0 +1,15 @@
+import QtQuick
+import QtQuick.Layouts
+import Chess.Results
+
+SummaryDialogLogic {
+    id: root
+
+    RewardChest {
+        objectName: "chestRoot"
+        Layout.alignment: Qt.AlignHCenter
+        delay: 400
+        fadeTime: 400
+        visible: root.viewState.HasVictoryHeader && (root.viewModel?.IsRewarded ?? false)
+    }
+}
