@@ -1,8 +1,10 @@
 // Linked into the sanitized programs that open a window.
 
-/// D-Bus keeps one block for the life of the process.
+/// D-Bus keeps one block for the life of the process. Qt's renderer can leave its notes on clipped items
+/// behind when a window closes.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so";
+    return "leak:libdbus-1.so\n"
+           "leak:QSGBatchRenderer::Renderer::nodeWasAdded";
 }
 
 extern "C" const char* __lsan_default_options() {
