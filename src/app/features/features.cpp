@@ -11,11 +11,11 @@ void WireFeatures(Services& services, StartUpSteps& steps) {
     WireShop(services, steps);
     WireBook(services, steps);
     WireResults(services, steps);
-    WireLiveOps(services, steps);
     WireSocial(services, steps);
     WireOnlineGames(services, steps);
     WireCpuGame(services, steps);
     WireChallenges(services, steps);
+    WireLiveOps(services, steps);
     WireHome(services, steps);
 }
 

@@ -1,0 +1,4 @@
+import Chess.Results
+
+SummaryPopupView {
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "results/summary/summary_popup_view_model.h"
+
+namespace Chess::LiveOps {
+
+struct TournamentSummaryPopupData {
+    Results::PopupData Popup;
+    /// Only after the final.
+    std::optional<bool> HasWonTournament;
+};
+
+/// The summary of a tournament game. It shows the stage's prize at once, and after the final the podium.
+class SummaryTournamentPopupViewModel : public Results::SummaryPopupViewModel {
+public:
+    static constexpr auto Tag = "SummaryTournamentPopupView";
+    static constexpr auto FinalTag = "SummaryFinalTournamentPopupView";
+
+    using SummaryPopupViewModel::SummaryPopupViewModel;
+
+private:
+    Results::SummaryPopupViewState InitState(const HandOver& data) override {
+        const auto& [popup, hasWonTournament] = data.As<TournamentSummaryPopupData>();
+        Results::SummaryPopupViewState state = SummaryPopupViewModel::InitState(popup);
+        state.Revealed.Reward = true;
+        if (hasWonTournament) {
+            state.Emblem = *hasWonTournament ? "events/podium_first" : "events/podium_second";
+        }
+        return state;
+    }
+
+    void Init(const HandOver& data) override {
+        SummaryPopupViewModel::Init(data.As<TournamentSummaryPopupData>().Popup);
+    }
+};
+
+} // namespace Chess::LiveOps

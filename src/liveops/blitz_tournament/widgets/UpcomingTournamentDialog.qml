@@ -1,0 +1,8 @@
+import QtQuick
+
+TournamentTermsDialog {
+    onVisibleChanged: {
+        if (visible)
+            viewModel.ShowUpcoming();
+    }
+}

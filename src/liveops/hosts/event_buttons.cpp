@@ -1,0 +1,60 @@
+#include "liveops/hosts/event_buttons.h"
+
+#include "liveops/schedule/live_ops_repository.h"
+#include "liveops/vadove_zadire/vadove_zadire_retry_popup_view_model.h"
+#include "liveops/vadove_zadire/vadove_zadire_tournament.h"
+#include "liveops/voruzo_rira/voruzo_rira_tournament.h"
+#include "liveops/weekly/event_variant.h"
+#include "ui/framework/popups/ui_manager.h"
+
+namespace Chess::LiveOps {
+namespace {
+
+bool ShowButton(const WeeklyTournamentPtr& tournament, ILiveOpsButtons& list, const std::stop_token& token) {
+    if (!tournament || token.stop_requested()) {
+        return false;
+    }
+    list.ShowLast(EventVariant::Of(tournament->GetLiveOpsType()).ButtonView, tournament);
+    return true;
+}
+
+} // namespace
+
+Task<> EventButtons::Show(ILiveOpsButtons& list, std::stop_token token) {
+    std::set<std::optional<LiveOpsType>> seen;
+    for (const LiveOpsEvent& event : _repository.GetCurrentLiveOpsEvents()) {
+        if (!seen.insert(event.Type()).second) {
+            continue;
+        }
+        if (event.Type() == LiveOpsType::VoruzoRira) {
+            ShowButton(
+                co_await _repository.GetLiveOpsTournamentAsync<VoruzoRiraTournament>(event, false, token),
+                list, token);
+        } else if (event.Type() == LiveOpsType::VadoveZadire) {
+            co_await HandleVadoveZadireTournament(event, list, token);
+        }
+    }
+}
+
+Task<> EventButtons::HandleVadoveZadireTournament(LiveOpsEvent event, ILiveOpsButtons& list,
+                                                  std::stop_token token) {
+    const auto trip =
+        co_await _repository.GetLiveOpsTournamentAsync<VadoveZadireTournament>(event, false, token);
+    ThrowIfCanceled(token);
+    if (trip && trip->HasPlayerJoined() && trip->IsLost()) {
+        const auto onPlayAgain = [this, &list, token] { Forget(HandlePlayAgain(list, token)); };
+        _ui.ShowPopup(VadoveZadireRetryPopupViewModel::Tag,
+                      VadoveZadireRetryPopupViewModel::Request{trip, onPlayAgain});
+    } else {
+        ShowButton(trip, list, token);
+    }
+}
+
+Task<> EventButtons::HandlePlayAgain(ILiveOpsButtons& list, std::stop_token token) {
+    const auto trip = co_await _repository.GetCurrentLiveOpsTournamentAsync<VadoveZadireTournament>();
+    if (ShowButton(trip, list, token)) {
+        _popups.Open(trip);
+    }
+}
+
+} // namespace Chess::LiveOps

@@ -1,0 +1,6 @@
+import QtQuick
+
+EventButton {
+    buttonName: "islandsButton"
+    picture: "events/islands_logo"
+}

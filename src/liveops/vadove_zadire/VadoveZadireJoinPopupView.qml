@@ -1,0 +1,7 @@
+import QtQuick
+import Chess.Ui.Framework
+
+EventJoinPopup {
+    picture: "events/islands_banner"
+    ribbonColor: Theme.blue
+}

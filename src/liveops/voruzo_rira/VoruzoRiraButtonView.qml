@@ -1,0 +1,6 @@
+import QtQuick
+
+EventButton {
+    buttonName: "raceButton"
+    picture: "events/race_logo"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Chess.Ui.Framework
+
+EventJoinPopup {
+    picture: "events/race_banner"
+    ribbonColor: Theme.orange
+}

@@ -1,0 +1,382 @@
+#include "account/storage/prefs.h"
+#include "account/wallet/wallet.h"
+#include "journey_support/online_journey.h"
+#include "liveops/blitz_tournament/widgets/tournament_widgets.h"
+#include "liveops/schedule/live_ops_repository.h"
+#include "liveops/vadove_zadire/vadove_zadire_tournament.h"
+#include "liveops/voruzo_rira/voruzo_rira_tournament.h"
+#include "liveops/weekly/event_popups.h"
+#include "ui/framework/home/home_context.h"
+
+#include <QQuickItem>
+
+namespace Chess::Testing {
+namespace {
+
+using namespace LiveOps;
+using Accounts::Amount;
+
+const QString RaceBoard = "VoruzoRiraPrizePopupView";
+const QString IslandBoard = "VadoveZadirePrizePopupView";
+const QString RetryPopup = "VadoveZadireRetryPopupView";
+
+struct LiveOpsJourney : OnlineJourney {
+    LiveOpsJourney() {
+        // A Wednesday, far from the midnight at which the events start anew.
+        Time.SetUtcNow(UtcTime(Duration(QDateTime({2025, 3, 12}, {12, 0}).toMSecsSinceEpoch())));
+        Remote.erase("live_ops_events_v3");
+        Remote.erase("tournament_data");
+        Remote["special_offer_enabled"] = false;
+    }
+
+    Amount Balance() { return Get<Accounts::Wallet>().Balance(); }
+    int Gold() { return Balance().Gold; }
+    void SetBalance(Amount amount) {
+        const Amount change{amount.Gold - Gold(), amount.Energy - Balance().Energy};
+        Get<Accounts::Wallet>().CreateTransaction(change, true).Commit();
+    }
+    qsizetype Reported(const QString& event) { return Fakes.Analytics.Events.count(event); }
+
+    template <class T>
+    std::shared_ptr<T> Current() {
+        return Await(Get<LiveOpsRepository>().GetCurrentLiveOpsTournamentAsync<T>());
+    }
+
+    void Close(const QString& popup) {
+        Tap(popup + "/closeButton");
+        WaitGone(popup);
+    }
+    void Join(const QString& button, const QString& board) {
+        Tap(button);
+        Tap("joinButton");
+        Wait(board);
+    }
+    /// From an event's board into a game.
+    void PlayEventGame() {
+        Tap("eventPlayButton");
+        MeetOpponent({{"room_id", "pawn-blitz"}});
+    }
+    /// The chest opens, and the popup closes by itself.
+    int GoldFromChest(const QString& board, const QString& picture) {
+        Wait(board);
+        const int before = Gold();
+        Wait("openingChest");
+        WaitUntil([&] { return Property("openingChest", "name") == picture; }, "the chest to open");
+        Screenshot(board + "_chest");
+        WaitGone(board);
+        return Gold() - before;
+    }
+
+    void EnterBlitz() {
+        Tap("blitzTournamentButton");
+        Tap("participateButton");
+        Wait("FakeTournamentLadderView");
+    }
+    void PlayBlitzGame() {
+        Tap("FakeTournamentLadderView/playButton");
+        MeetOpponent({{"room_id", "pawn-blitz"}});
+    }
+};
+
+TEST_F(LiveOpsJourney, TheMenuShowsTheEventsInTheirOrderOnEveryDayOfAWeek) {
+    Start();
+    Screenshot("menu");
+    for (int day = 0; day <= 7; ++day) {
+        SCOPED_TRACE(day);
+        std::vector<qreal> tops;
+        for (const char* button : {"blitzTournamentButton", "raceButton", "islandsButton"}) {
+            Wait(button);
+            Advance(100ms);
+            tops.push_back(Item(button).mapToScene({}).y());
+        }
+        EXPECT_TRUE(tops[0] < tops[1] && tops[1] < tops[2]);
+        Restart(25h);
+    }
+}
+
+TEST_F(LiveOpsJourney, TheRaceSurvivesARestartAndTheRivalsMoveOnUntilItIsOver) {
+    Start();
+    Tap("raceButton");
+    Screenshot("race_join");
+    Tap("joinButton");
+    Wait(RaceBoard);
+    EXPECT_EQ(Reported("voruzo_rira_join"), 1);
+    EXPECT_EQ(Get<StatsStorage>().VoruzoRiraTournamentJoinedCounter.Value(), 1);
+
+    Restart(30min);
+    Tap("raceButton");
+    Advance(3s);
+    Tap("prizeChest_2");
+    WaitForText("prizeBubble", "2000");
+    Screenshot("race_board");
+    WaitGone("prizeBubble");
+    EXPECT_TRUE(std::ranges::any_of(Current<VoruzoRiraTournament>()->GetPlayers(),
+                                    [](const auto& racer) { return racer.Current.Progress > 0; }));
+
+    Restart(8h);
+    Tap("raceButton");
+    Advance(5s);
+    EXPECT_FALSE(CanTap("eventPlayButton"));
+    Close(RaceBoard);
+    WaitGone("raceButton");
+}
+
+TEST_F(LiveOpsJourney, FiveWinsFirstOpenTheGoldChestAndPayOnce) {
+    Start();
+    SetBalance({5000, 50});
+    Join("raceButton", RaceBoard);
+    for (int win = 1; win <= 5; ++win) {
+        PlayEventGame();
+        WinOnlineGame();
+        Tap("newGameButton");
+        Wait("flyingPoint");
+    }
+    // Closed before the chest, the prize waits on the button.
+    Close(RaceBoard);
+    Wait("rewardsIndicator");
+    Screenshot("rooms");
+    Tap("raceButton");
+    EXPECT_EQ(GoldFromChest(RaceBoard, "icons/chest_gold_open"), 3000);
+    WaitGone("raceButton");
+
+    const int gold = Gold();
+    Get<EventPopups>().Open(Current<VoruzoRiraTournament>());
+    Advance(10s);
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Reported("voruzo_rira_score_point"), 5);
+    EXPECT_EQ(Reported("voruzo_rira_1st_place"), 1);
+    EXPECT_EQ(Reported("vadove_zadire_score_point"), 0);
+}
+
+TEST_F(LiveOpsJourney, FiveWinsOrDrawsReachTheLastIslandAndPayTheShare) {
+    Start();
+    SetBalance({5000, 50});
+    Tap("islandsButton");
+    Screenshot("islands_join");
+    Tap("joinButton");
+    WaitForText("playersLeft", "20");
+    Screenshot("islands_start");
+    for (int game = 1; game <= 5; ++game) {
+        PlayEventGame();
+        game % 2 == 0 ? DrawOnlineGame() : WinOnlineGame();
+        Tap("newGameButton");
+        Wait(IslandBoard);
+        if (game == 2) {
+            Advance(2s);
+            Screenshot("islands_board");
+        }
+    }
+    const int playersLeft = Text("playersLeft").toInt();
+    EXPECT_THAT(playersLeft, testing::AnyOf(5, 4, 2));
+    EXPECT_EQ(GoldFromChest(IslandBoard, "icons/chest_gold_open") * playersLeft, 16000);
+    WaitGone("islandsButton");
+    EXPECT_EQ(Reported("vadove_zadire_completion"), 1);
+}
+
+TEST_F(LiveOpsJourney, AWinInBothEventsShowsBothBoardsAndALossCostsGoldOrTheIslands) {
+    Start();
+    SetBalance({5000, 50});
+    Join("raceButton", RaceBoard);
+    Close(RaceBoard);
+    Join("islandsButton", IslandBoard);
+    PlayEventGame();
+    WinOnlineGame();
+    Tap("newGameButton");
+    Close(RaceBoard);
+    Wait(IslandBoard);
+
+    PlayEventGame();
+    LoseOnlineGame();
+    Tap("newGameButton");
+    WaitForText("playAgainButton/goldPrice", "2000");
+    Screenshot("islands_retry");
+    SetBalance({1999, 50});
+    Tap("playAgainButton");
+    Close("CurrencyOfferPopupView");
+    SetBalance({3000, 50});
+    Tap("playAgainButton");
+    Wait(IslandBoard);
+    EXPECT_EQ(Gold(), 1000);
+    EXPECT_EQ(Current<VadoveZadireTournament>()->GetCurrentPlace(), 1);
+
+    // A game that is never finished is lost too.
+    PlayEventGame();
+    Restart();
+    Close(RetryPopup);
+    Restart();
+    Wait("raceButton");
+    EXPECT_FALSE(IsShown(RetryPopup) || IsShown("islandsButton"));
+}
+
+TEST_F(LiveOpsJourney, ABoardAllowsNoGameWithoutItsRoomOrItsFee) {
+    Start();
+    Server().Stop();
+    Join("islandsButton", IslandBoard);
+    EXPECT_FALSE(Property("eventPlayButton", "enabled").toBool());
+    Wait("ErrorPanelView", 2min);
+    EXPECT_FALSE(CanTap("eventPlayButton"));
+    Close(IslandBoard);
+
+    Server().Start();
+    Get<Accounts::Prefs>().MarkRoomAsVisited("pawn-blitz");
+    SetBalance({0, 0});
+    Tap("islandsButton");
+    Tap("eventPlayButton");
+    Close("CurrencyOfferPopupView");
+    Wait(IslandBoard);
+    EXPECT_EQ(Reported("vadove_zadire_game_start"), 0);
+}
+
+TEST_F(LiveOpsJourney, TheBlitzEntryIsTakenOnceTheSlotsAreFullAndThreeWinsCrownTheChampion) {
+    Start();
+    SetBalance({499, 50});
+    Tap("blitzTournamentButton");
+    Screenshot("blitz_panel");
+    Tap("participateButton");
+    Close("CurrencyOfferPopupView");
+
+    SetBalance({1000, 50});
+    Tap("blitzTournamentButton");
+    Tap("participateButton");
+    Wait("searching");
+    Advance(1500ms);
+    Screenshot("blitz_collecting");
+    Tap("backButton");
+    Wait("HomeView");
+    Advance(10s);
+    EXPECT_EQ(Balance(), (Amount{1000, 50}));
+
+    Tap("blitzTournamentButton");
+    Tap("participateButton");
+    WaitForText("totalBidText", "2400");
+    EXPECT_FALSE(IsShown("searching"));
+    EXPECT_EQ(Gold(), 1000);
+    Screenshot("blitz_collected");
+    Wait("FakeTournamentLadderView");
+    EXPECT_EQ(Balance(), (Amount{500, 40}));
+
+    int gold = Gold();
+    for (const int prize : {100, 300, 2000}) {
+        const QString popup =
+            prize == 2000 ? "SummaryFinalTournamentPopupView" : "SummaryTournamentPopupView";
+        Screenshot(Format("blitz_ladder_{}", prize));
+        PlayBlitzGame();
+        // A draw counts as a win.
+        prize == 300 ? DrawOnlineGame(popup) : WinOnlineGame(popup);
+        WaitForText("rewardText", QString::number(prize));
+        Advance(4s);
+        Screenshot(Format("blitz_summary_{}", prize));
+        Tap("newGameButton");
+        Wait("FakeTournamentLadderView");
+        EXPECT_EQ(Gold(), gold += prize);
+    }
+    WaitForText("statusText", "champion");
+    Wait("champion/youTag");
+    Screenshot("blitz_champion");
+    EXPECT_EQ(Reported("fake_tournament_join"), 1);
+    EXPECT_EQ(Reported("fake_tournament_game_start"), 3);
+}
+
+TEST_F(LiveOpsJourney, ALossAndAnIdleMinuteEachEndTheBlitzTournament) {
+    Start();
+    SetBalance({2000, 50});
+    Current<VadoveZadireTournament>()->JoinTournament();
+    EnterBlitz();
+    PlayBlitzGame();
+    LoseOnlineGame("SummaryTournamentPopupView");
+    Tap("newGameButton");
+    WaitForText("statusText", "You are out");
+    Screenshot("blitz_lost");
+    EXPECT_FALSE(Current<VadoveZadireTournament>()->IsLost());
+
+    Tap("playAgainButton");
+    WaitForText("joinGameTimer", "00:11", 2min);
+    EXPECT_FALSE(IsShown("clockGlow"));
+    Tap("backButton");
+    Tap("keepPlayingButton");
+    Wait("clockGlow");
+    Wait("TournamentTimeIsUpPopupView");
+    EXPECT_FALSE(IsShown("playButton") || IsShown("playAgainButton"));
+    Screenshot("blitz_time_is_up");
+    Tap("okButton");
+    Wait("playAgainButton");
+    Tap("backButton");
+    Wait("HomeView");
+    EXPECT_EQ(Gold(), 1000);
+}
+
+TEST_F(LiveOpsJourney, TheLaddersCountdownStartsAfreshAfterAFailedStartAndAfterBackingOut) {
+    Start();
+    SetBalance({500, 10});
+    EnterBlitz();
+    Advance(30s);
+    Server().Stop();
+    Tap("playButton");
+    Wait("ErrorPanelView", 2min);
+    WaitForText("joinGameTimer", "00:58");
+
+    Server().Start();
+    Tap("playButton");
+    Tap("GenericMatchmakingView/backButton");
+    WaitForText("joinGameTimer", "00:58");
+    Back();
+    Tap("quitButton");
+    Wait("HomeView");
+}
+
+TEST_F(LiveOpsJourney, AnAnnouncedBlitzTournamentOpensWithAFreeEntryAndGoesAtItsEnd) {
+    const auto inMinutes = [&](int minutes) {
+        const qint64 time = (Time.UtcNow() + std::chrono::minutes(minutes)).time_since_epoch().count();
+        return QDateTime::fromMSecsSinceEpoch(time, Qt::UTC).toString(Qt::ISODate);
+    };
+    Remote["tournament_data"] = ToText({{"enabled", true},
+                                        {"minSupportedVersion", "1.0.0"},
+                                        {"startDateTime", inMinutes(2)},
+                                        {"endDateTime", inMinutes(4)},
+                                        {"entryFee", 500},
+                                        {"freeEntries", 1},
+                                        {"rewards", {1, 2, 3}}});
+    Start();
+    SetBalance({0, 0});
+    Tap("blitzTournamentButton");
+    WaitForText("timerCaption", "Starts in");
+    EXPECT_FALSE(IsShown("freeSign"));
+    Wait("freeSign", 2min);
+    Tap("participateButton");
+    Wait("FakeTournamentLadderView");
+    EXPECT_FALSE(Get<TournamentLogicManager>().IsTournamentEntryFree());
+    EXPECT_EQ(Reported("fake_tournament_join"), 0);
+
+    Get<HomeContext>().OpenMenuHomeScreen();
+    Tap("blitzTournamentButton");
+    WaitForText("participateButton/goldPrice", "500");
+    WaitGone("TournamentPanelView", 3min);
+    WaitGone("blitzTournamentButton");
+}
+
+TEST_F(LiveOpsJourney, TheBlitzWidgetsWorkOnAnyScreen) {
+    Start();
+    int answers = 0;
+    const TournamentNoticeDialog::Request request{[&] { ++answers; }};
+    const std::vector<std::tuple<QString, QString, int>> cases = {
+        {TournamentExitDialog::Tag, "keepPlayingButton", 0},
+        {TournamentExitDialog::Tag, "quitButton", 1},
+        {TournamentTimeIsUpDialog::Tag, "closeButton", 2}};
+    for (const auto& [dialog, button, answersSoFar] : cases) {
+        Get<DialogManager>().Attach(dialog, request);
+        Tap(button);
+        WaitGone(dialog);
+        EXPECT_EQ(answers, answersSoFar);
+    }
+    for (const QString dialog : {"TournamentEntryDialog", "UpcomingTournamentDialog"}) {
+        Open("dialog", dialog);
+        WaitForText("prize_3", "2000");
+        EXPECT_EQ(IsShown("participateButton/goldPrice"), dialog == "TournamentEntryDialog");
+        Close(dialog);
+    }
+    Open("panel", "TournamentBanner");
+    WaitForText("tournamentBanner/timerCaption", "Ends in");
+}
+
+} // namespace
+} // namespace Chess::Testing
