@@ -1,5 +1,7 @@
 #include "backend/features.h"
 
+#include "backend/arena/arena.h"
+#include "backend/arena/arena_prizes.h"
 #include "backend/game_server/accounts.h"
 #include "backend/game_server/game_api.h"
 #include "backend/game_server/notifications.h"
@@ -7,6 +9,7 @@
 #include "backend/http/listener.h"
 #include "backend/identity/sign_in.h"
 #include "backend/identity/tokens.h"
+#include "backend/leaderboards/leaderboards.h"
 #include "backend/live_ops/event_schedule.h"
 #include "backend/matches/games_archive.h"
 #include "backend/matches/mini_chat.h"
@@ -55,6 +58,9 @@ void RegisterFeatures(Services& services) {
     services.Add<GamesArchive>();
     services.Add<MiniChat>();
     services.Add<Tickets>();
+    services.Add<Leaderboards>();
+    services.Add<Arena>();
+    services.Add<ArenaPrizes>();
 
     services.Add<Channels>();
 }

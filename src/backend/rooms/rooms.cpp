@@ -46,8 +46,16 @@ auto& RoomIn(auto& rooms, const QString& id) {
 Rooms::Rooms(RestApi& api)
     : _rooms{MakeRoom("pawn", PerTurn(1min)), MakeRoom("pawn-blitz", PerGame(3min, 2s)),
              MakeRoom("pawn-rapid", PerGame(10min, 5s)), MakeRoom("pawn-bullet", PerGame(1min, 1s))} {
-    // Every room is listed and has one of the two time controls, so the game's filter leaves none out.
-    api.Add(Method::Get, "/rooms/rooms", [this](const User&, const Request&) { return Envelope(_rooms); });
+    // Every listed room has one of the two time controls, so the game's filter leaves none out.
+    api.Add(Method::Get, "/rooms/rooms", [this](const User&, const Request&) {
+        std::vector<OnlineRoom> listed = _rooms;
+        std::erase_if(listed, [](const OnlineRoom& room) { return !room.ShowOnRoomList; });
+        return Envelope(listed);
+    });
+}
+
+void Rooms::AddUnlisted(const QString& id, seconds turnTime) {
+    _rooms.emplace_back(MakeRoom(id, PerTurn(turnTime))).ShowOnRoomList = false;
 }
 
 const OnlineRoom& Rooms::Get(const QString& id) const {

@@ -10,6 +10,8 @@ class Rooms {
 public:
     explicit Rooms(RestApi& api);
 
+    /// A room with a time for each turn, which only a kind of ticket leads to.
+    void AddUnlisted(const QString& id, std::chrono::seconds turnTime);
     /// Refuses the request when there is no such room.
     const Online::OnlineRoom& Get(const QString& id) const;
     /// Counts players in, or with a negative number out, for the figure that the room list shows.

@@ -1,0 +1,113 @@
+#include "backend/arena/arena.h"
+#include "backend/times.h"
+#include "backend_support/test_backend.h"
+#include "online/protocol/server_records.h"
+#include "runtime/format.h"
+#include "support/async.h"
+
+namespace Chess::Testing {
+namespace {
+
+using Backend::ArenaEdition;
+using namespace Online;
+
+struct ArenaBackend : testing::Test {
+    ArenaBackend() { AdvanceTo(Edition.CreateTime); }
+
+    void AdvanceTo(UtcTime time) { Server.Advance(time - std::exchange(Now, time)); }
+
+    HttpReply Join(const TestPlayer& player) {
+        return Server.Call("POST", "/v2/tournament/" + Edition.Id() + "/join", player.SessionToken);
+    }
+
+    HttpReply Rpc(const TestPlayer& player, const char* id) {
+        return Server.Rpc(player, id, TournamentPayload{Edition.Id()});
+    }
+
+    int TicketStatus(const TestPlayer& player) {
+        return Server
+            .Call("POST", "/matchmaking/tickets", player.IdToken, {{"tournament_id", Edition.ShortId()}})
+            .Status;
+    }
+
+    LeaderboardRecordList Page(const TestPlayer& player, const QString& board, const QString& cursor = {},
+                               int limit = 100) {
+        const QString path =
+            Format("/v2/tournament/{}?limit={}&owner_ids={}&cursor={}", board, limit, player.GameId, cursor);
+        return Server.Call("GET", path, player.SessionToken).Body.get<LeaderboardRecordList>();
+    }
+
+    TestBackend Server;
+    UtcTime Now = StartTime;
+    const ArenaEdition Edition = ArenaEdition::At(StartTime + std::chrono::weeks(1));
+};
+
+TEST_F(ArenaBackend, PagesHoldEveryRankOnceInBothDirections) {
+    const TestPlayer ann = Server.NewPlayer();
+    Join(ann);
+    Join(ann);
+
+    std::vector<LeaderboardRecord> all;
+    LeaderboardRecordList page;
+    do {
+        page = Page(ann, Edition.Id(), page.NextCursor);
+        EXPECT_EQ(page.PrevCursor.isEmpty(), all.empty());
+        all.insert(all.end(), page.Records.begin(), page.Records.end());
+    } while (!page.NextCursor.isEmpty());
+
+    ASSERT_EQ(all.size(), 251u);
+    EXPECT_TRUE(std::ranges::equal(all, std::views::iota(1, 252), {}, &LeaderboardRecord::Rank));
+    EXPECT_TRUE(std::ranges::is_sorted(all, std::greater(), &LeaderboardRecord::Score));
+    EXPECT_EQ(page.OwnerRecords, std::vector{all.back()});
+    EXPECT_EQ(Page(ann, Edition.Id(), page.PrevCursor, 30).Records,
+              std::vector(all.begin() + 170, all.begin() + 200));
+    EXPECT_EQ(Server.Call("GET", "/v2/leaderboard/x?cursor=next--1", ann.SessionToken).Status, 400);
+}
+
+TEST_F(ArenaBackend, OnlyAJoinedPlayerScoresAndOnlyWhileItIsActive) {
+    AdvanceTo(Edition.StartActive() - 1min);
+    const TestPlayer ann = Server.NewPlayer();
+    const TestPlayer stranger = Server.NewPlayer();
+    EXPECT_EQ(Join(ann).Status, 200);
+    EXPECT_NE(TicketStatus(ann), 200);
+    EXPECT_NE(Rpc(ann, Rpcid::ApplyRvBonus).Status, 200);
+
+    AdvanceTo(Edition.StartActive());
+    EXPECT_NE(TicketStatus(stranger), 200);
+    EXPECT_NE(Rpc(stranger, Rpcid::ApplyRvBonus).Status, 200);
+    Rpc(ann, Rpcid::ApplyRvBonus);
+    const auto second = Rpc(ann, Rpcid::ApplyRvBonus).Body.get<ApplyRvBonusResponse>().TournamentProgress;
+    EXPECT_EQ(second.value().Score, (ProgressData{2, 1, 1}));
+    EXPECT_LT(second->LeaderboardPosition.ValueChange, 0);
+    EXPECT_EQ(Page(ann, Backend::ChampionshipAt(Now)).OwnerRecords.at(0).Score, 2);
+    EXPECT_EQ(TicketStatus(ann), 200);
+}
+
+TEST_F(ArenaBackend, APrizeIsGrantedAtTheEndAndClaimedOnce) {
+    AdvanceTo(Edition.EndActive() - 1min);
+    const TestPlayer ann = Server.NewPlayer();
+    const TestPlayer late = Server.NewPlayer();
+    const auto grants = [&](const TestPlayer& player) {
+        return Rpc(player, Rpcid::TournamentUserGrantedPrizeList)
+            .Body.get<std::vector<ArenaRewardsResponseEntry>>();
+    };
+    Join(ann);
+    EXPECT_TRUE(grants(ann).empty());
+
+    AdvanceTo(Edition.EndActive());
+    EXPECT_NE(Join(late).Status, 200);
+    EXPECT_NE(Rpc(ann, Rpcid::ApplyRvBonus).Status, 200);
+    EXPECT_TRUE(grants(late).empty());
+    const auto grant = grants(ann).at(0);
+    EXPECT_EQ(grant.Prizes.at(0).ResourceAmount, 300);
+
+    const Json claim = PrizeClaimPayload{{grant.GrantId}};
+    EXPECT_EQ(Server.Rpc(late, Rpcid::PrizeClaimMultiple, claim).Status, 404);
+    EXPECT_EQ(grants(ann), std::vector{grant});
+    EXPECT_EQ(Server.Rpc(ann, Rpcid::PrizeClaimMultiple, claim).Status, 200);
+    EXPECT_EQ(Server.Rpc(ann, Rpcid::PrizeClaimMultiple, claim).Status, 200);
+    EXPECT_TRUE(grants(ann).empty());
+}
+
+} // namespace
+} // namespace Chess::Testing
