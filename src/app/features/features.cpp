@@ -16,6 +16,7 @@ void WireFeatures(Services& services, StartUpSteps& steps) {
     WireCpuGame(services, steps);
     WireChallenges(services, steps);
     WireLiveOps(services, steps);
+    WireArena(services, steps);
     WireHome(services, steps);
 }
 

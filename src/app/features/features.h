@@ -17,6 +17,7 @@ void WireShop(Services& services, StartUpSteps& steps);
 void WireBook(Services& services, StartUpSteps& steps);
 void WireResults(Services& services, StartUpSteps& steps);
 void WireLiveOps(Services& services, StartUpSteps& steps);
+void WireArena(Services& services, StartUpSteps& steps);
 void WireSocial(Services& services, StartUpSteps& steps);
 void WireCpuGame(Services& services, StartUpSteps& steps);
 void WireChallenges(Services& services, StartUpSteps& steps);

@@ -11,9 +11,18 @@ View {
         anchors.fill: parent
         onBack: root.viewModel.RequestBack()
     }
+    Loader {
+        id: banner
+
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.gap
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, 1200) - 2 * Theme.gap
+        source: root.viewState.EventsBanner
+    }
     Column {
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: Theme.titleBarHeight / 2
+        anchors.verticalCenterOffset: (Theme.titleBarHeight - banner.height) / 2
         width: parent.width
         spacing: Theme.gap
         visible: !root.viewState.ErrorLayoutEnabled && root.viewState.Rooms.length > 0

@@ -36,7 +36,7 @@ QuickRoomsViewModel::QuickRoomsViewModel(OnlineModeServices& mode, RoomsReposito
 QuickRoomsViewState QuickRoomsViewModel::InitState(const HandOver& data) {
     _liveOpsPointAnimationEnabled = data.Or(false);
     _loadsRunning = 0;
-    return {.EventsOverlay = _events.RoomsOverlay};
+    return {.EventsOverlay = _events.RoomsOverlay, .EventsBanner = _events.RoomsBanner};
 }
 
 void QuickRoomsViewModel::Init(const HandOver&) {

@@ -31,7 +31,8 @@ struct QuickRoomsViewState {
     /// In place of the rooms and the ranking's button.
     bool ErrorLayoutEnabled = false;
     QUrl EventsOverlay;
-    VIEW_FIELDS(Rooms, StartingPage, IsLoading, ErrorLayoutEnabled, EventsOverlay)
+    QUrl EventsBanner;
+    VIEW_FIELDS(Rooms, StartingPage, IsLoading, ErrorLayoutEnabled, EventsOverlay, EventsBanner)
 };
 
 /// The rooms of quick games, and the Elo ranking. It is handed whether the last game scored an event's point.

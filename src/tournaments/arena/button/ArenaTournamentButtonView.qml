@@ -1,0 +1,21 @@
+import QtQuick
+import Chess.Liveops
+import Chess.Ui.Framework
+
+View {
+    id: root
+
+    implicitWidth: emblem.width
+    implicitHeight: viewState.IsActive ? emblem.height : 0
+    visible: viewState.IsActive
+
+    EventEmblem {
+        id: emblem
+
+        objectName: "arenaButton"
+        hasRewards: root.viewState.HasRewards
+        picture: "arena/emblem"
+        seconds: root.viewState.RemainingTime
+        onTapped: root.viewModel.RequestArenaStart()
+    }
+}
