@@ -2,6 +2,9 @@
 
 #include "backend/arena/arena.h"
 #include "backend/arena/arena_prizes.h"
+#include "backend/clans/clan_directory.h"
+#include "backend/clans/clan_membership.h"
+#include "backend/clans/computer_clans.h"
 #include "backend/game_server/accounts.h"
 #include "backend/game_server/game_api.h"
 #include "backend/game_server/notifications.h"
@@ -63,6 +66,13 @@ void RegisterFeatures(Services& services) {
     services.Add<ArenaPrizes>();
 
     services.Add<Channels>();
+
+    services.Add<ClanStore>();
+    services.Add<ClanNews>();
+    services.Add<ComputerClans>();
+    services.Add<ClanDirectory>();
+    services.Add<ClanModeration>();
+    services.Add<ClanMembership>();
 }
 
 } // namespace Chess::Backend

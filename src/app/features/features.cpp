@@ -12,6 +12,7 @@ void WireFeatures(Services& services, StartUpSteps& steps) {
     WireBook(services, steps);
     WireResults(services, steps);
     WireSocial(services, steps);
+    WireClans(services, steps);
     WireOnlineGames(services, steps);
     WireCpuGame(services, steps);
     WireChallenges(services, steps);

@@ -19,6 +19,7 @@ void WireResults(Services& services, StartUpSteps& steps);
 void WireLiveOps(Services& services, StartUpSteps& steps);
 void WireArena(Services& services, StartUpSteps& steps);
 void WireSocial(Services& services, StartUpSteps& steps);
+void WireClans(Services& services, StartUpSteps& steps);
 void WireCpuGame(Services& services, StartUpSteps& steps);
 void WireChallenges(Services& services, StartUpSteps& steps);
 void WireHome(Services& services, StartUpSteps& steps);

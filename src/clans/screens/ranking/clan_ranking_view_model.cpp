@@ -1,0 +1,122 @@
+#include "clans/screens/ranking/clan_ranking_view_model.h"
+
+#include "clans/model/clan_avatar.h"
+#include "clans/model/clans_repository.h"
+#include "core/countries/countries.h"
+#include "core/log/log.h"
+#include "core/texts/localization_manager.h"
+#include "online/service/service.h"
+#include "ui/kit/panels/scoped_loading_panel.h"
+
+namespace Chess::Clans {
+
+using namespace Online;
+
+ClanRankingViewState ClanRankingViewModel::InitState(const HandOver& data) {
+    _requiresFreshGlobalRanking = _requiresFreshCountryRanking = true;
+    const Clan& clan = *data.As<ClanPtr>();
+    return {.UserClan = {.ClanId = clan.Id(), .Clan = _services.ItemOf(clan), .IsPlayerClan = true}};
+}
+
+void ClanRankingViewModel::RequestRankingUpdated() {
+    if (_requiresFreshGlobalRanking) {
+        Forget(Load(Trigger::Tab));
+    }
+}
+
+Task<> ClanRankingViewModel::Load(Trigger trigger) {
+    const ScopedLoadingPanel loading(_services.Ui);
+    const bool isGlobal = trigger != Trigger::CountryButton;
+    bool& requiresFresh = isGlobal ? _requiresFreshGlobalRanking : _requiresFreshCountryRanking;
+    ClansRepository& repository = _services.Repository;
+    Update([&](auto& state) { state.IsGlobalSelected = isGlobal; });
+    try {
+        co_await GetClanRanking(
+            co_await (isGlobal ? repository.ListClansGlobalLeaderboard(requiresFresh, Lifetime())
+                               : repository.ListClansCountryLeaderboard(requiresFresh, Lifetime())));
+        if (trigger != Trigger::GlobalButton) {
+            requiresFresh = false;
+        }
+    } catch (const NoInternetException&) {
+        _services.ShowError(_services.Texts.Localize("no_internet_desc"));
+    } catch (const std::exception&) {
+        ClearRows(true);
+    }
+}
+
+Task<> ClanRankingViewModel::GetClanRanking(std::optional<LeaderboardRecordList> leaderboard) {
+    if (!leaderboard || leaderboard->Records.empty()) {
+        throw std::runtime_error("Leaderboard record list is null or empty");
+    }
+    ClearRows(false);
+    const ClansById clans = co_await FetchClansOf(*leaderboard);
+    ShowRanking(*leaderboard, clans);
+}
+
+Task<ClanRankingViewModel::ClansById> ClanRankingViewModel::FetchClansOf(LeaderboardRecordList leaderboard) {
+    TextList ids;
+    for (const auto* records : {&leaderboard.Records, &leaderboard.OwnerRecords}) {
+        std::ranges::transform(*records, std::back_inserter(ids), &LeaderboardRecord::OwnerId);
+    }
+    const auto answer = co_await _onlineService.Try(
+        [ids](RtsClient& client, std::stop_token attempt) { return client.GetClansByIds(ids, attempt); });
+    ClansById clans;
+    for (const ClanData& clan : answer.value()) {
+        clans[clan.Id] = clan;
+    }
+    co_return clans;
+}
+
+void ClanRankingViewModel::ShowRanking(const LeaderboardRecordList& leaderboard, const ClansById& clans) {
+    ClanRankingViewState state{.IsGlobalSelected = State().IsGlobalSelected, .UserClan = State().UserClan};
+    const auto append = [&state](const ClanRankingItem& item) {
+        if (item.IsPlayerClan) {
+            state.UserClanIndex = int(state.RankingItems.size());
+        }
+        state.RankingItems.push_back(item);
+    };
+    for (const LeaderboardRecord& record : leaderboard.Records) {
+        if (clans.contains(record.OwnerId)) {
+            append(ItemOf(record, clans.at(record.OwnerId)));
+        } else {
+            Log::Error(Format("Clan id: {0}, clan name: {1}", record.OwnerId, record.Username), {},
+                       Log::Breadcrumb);
+            Log::RecordException("Clan from leaderboards is missing in response from clans_get_by_ids RPC");
+        }
+    }
+    for (const LeaderboardRecord& record : leaderboard.OwnerRecords) {
+        state.UserClan = ItemOf(record, clans.at(record.OwnerId));
+        state.IsUserClanStickyItemEnabled = true;
+        if (state.UserClanIndex < 0) {
+            append(state.UserClan);
+        }
+    }
+    SetState(std::move(state));
+}
+
+ClanRankingItem ClanRankingViewModel::ItemOf(const LeaderboardRecord& record, const ClanData& clan) const {
+    return {.ClanId = record.OwnerId,
+            .RankingPlace = int(record.Rank),
+            .Clan = {.Id = record.OwnerId,
+                     .Name = record.Username,
+                     .Flag = _services.Flags.GetFlag(clan.LangTag).toString(),
+                     .Avatar = ClanAvatarParser::GetParsedAvatarSprite(clan.AvatarUrl),
+                     .ClanXp = int(record.Score),
+                     .Capacity = OutOf(clan.EdgeCount, clan.MaxCount)},
+            .IsPlayerClan = record.OwnerId == State().UserClan.ClanId};
+}
+
+void ClanRankingViewModel::ClearRows(bool isNotAvailable) {
+    Update([&](auto& state) {
+        state.RankingItems.clear();
+        state.UserClanIndex = -1;
+        state.IsRankingNotAvailableEnabled = isNotAvailable;
+    });
+}
+
+Task<> ClanRankingViewModel::OpenClanInfo(QString clanId) {
+    const ClanPtr clan = co_await _services.Repository.GetClan(clanId, true);
+    _services.ShowClanInfo({.Clan = clan, .IsPreview = true});
+}
+
+} // namespace Chess::Clans
