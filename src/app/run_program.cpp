@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "platform/application_events.h"
 #include "platform/application_info.h"
+#include "platform/desktop/link_inbox.h"
 #include "runtime/thread_queue.h"
 #include "ui/framework/window/game_window.h"
 
@@ -40,6 +41,9 @@ int RunProgram(int argc, char** argv, const std::function<int(Application&)>& ru
 
         GameWindow::PrepareProcess();
         const QGuiApplication application(argc, argv);
+        if (!options.Link.isEmpty() && LinkInbox::HandOver(options.DataDirectory, options.Link)) {
+            return EXIT_SUCCESS;
+        }
         const auto finishWork = qScopeGuard([] {
             QThreadPool::globalInstance()->waitForDone();
             ThreadQueue::Current()->Drain();

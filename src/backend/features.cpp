@@ -26,6 +26,9 @@
 #include "backend/services/remote_config.h"
 #include "backend/services/short_links.h"
 #include "backend/social/channels.h"
+#include "backend/social/friendships.h"
+#include "backend/social/game_invitations.h"
+#include "backend/social/presence.h"
 #include "backend/transfer/transfer_codes.h"
 #include "backend/users/computer_players.h"
 #include "backend/users/profiles.h"
@@ -73,6 +76,9 @@ void RegisterFeatures(Services& services) {
     services.Add<ClanDirectory>();
     services.Add<ClanModeration>();
     services.Add<ClanMembership>();
+    services.Add<Friendships>();
+    services.Add<Presence>();
+    services.Add<GameInvitations>();
 }
 
 } // namespace Chess::Backend

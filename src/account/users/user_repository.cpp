@@ -1,6 +1,7 @@
 #include "account/users/user_repository.h"
 
 #include "account/current_error.h"
+#include "account/users/server_profile.h"
 #include "core/log/bool_text.h"
 #include "core/tasks/async_task_utils.h"
 #include "online/service/service.h"
@@ -22,18 +23,6 @@ UserPtr FirstWith(const std::map<QString, UserPtr>& cache, const QString& (User:
     const auto found =
         std::ranges::find_if(cache, [&](const auto& entry) { return (*entry.second.*idOf)() == id; });
     return id.isEmpty() || found == cache.end() ? nullptr : found->second;
-}
-
-UserProfileDto ProfileOf(const ServerUser& record) {
-    const auto json = TryParseJson(record.Metadata.toUtf8());
-    RecordReader reader(
-        [](const QString& fault) { Log::Error(Format("Error deserializing json: {0}", fault)); });
-    FriendMetadataDto metadata;
-    if (!json || !reader.Read(*json, metadata)) {
-        throw std::runtime_error("The user's metadata can't be read");
-    }
-    return {metadata.Fruid,  record.Id,    record.DisplayName,  metadata.AvatarId,
-            record.Location, metadata.Vip, metadata.GoldenFrame};
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 namespace Chess {
 
 BackendDynamicLinks::BackendDynamicLinks(QUrl launchLink, BackendLink& link, Identity& identity)
-    : _launchLink(std::move(launchLink)), _link(link), _identity(identity) {}
+    : _link(link), _identity(identity), _launchLink(Resolve(std::move(launchLink))) {}
 
 Task<ShortLink> BackendDynamicLinks::GetShortLinkAsync(ShortLinkRequest request) {
     const QString idToken = co_await _identity.GetIdTokenAsync(false);
@@ -15,7 +15,7 @@ Task<ShortLink> BackendDynamicLinks::GetShortLinkAsync(ShortLinkRequest request)
 }
 
 Task<std::optional<QUrl>> BackendDynamicLinks::TakeLaunchLinkAsync() {
-    return Resolve(std::exchange(_launchLink, {}));
+    return std::exchange(_launchLink, CompletedTask(std::optional<QUrl>()));
 }
 
 Task<> BackendDynamicLinks::Open(QUrl link) {

@@ -21,9 +21,10 @@ public:
 private:
     Task<std::optional<QUrl>> Resolve(QUrl link);
 
-    QUrl _launchLink;
     BackendLink& _link;
     Identity& _identity;
+    /// Resolved from the start, since whoever asks for it waits only a moment.
+    Task<std::optional<QUrl>> _launchLink;
 };
 
 } // namespace Chess

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/users/user.h"
+#include "online/protocol/social_records.h"
 
 namespace Chess::Social {
 
@@ -21,8 +22,10 @@ struct NotificationData {
     /// Null when the server itself sent it.
     Accounts::UserPtr Sender;
     NotificationType Type = NotificationType::None;
-    /// For a challenge, a `MatchInvitationPayload`.
     QString Content;
+
+    /// The content of a challenge; none if it can't be read.
+    std::optional<Online::MatchInvitationPayload> Invitation() const;
 
     bool operator==(const NotificationData&) const = default;
 };
