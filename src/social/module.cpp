@@ -1,18 +1,18 @@
 #include "social/module.h"
 
+#include "online/screens/friend_game/friend_states.h"
 #include "social/chat/chats_repository.h"
 #include "social/friend_chat/friend_chat_view_model.h"
 #include "social/friends/friends_repository.h"
 #include "social/friends_tab/friends_tab_view_model.h"
 #include "social/invitations/dynamic_link_handler.h"
 #include "social/invitations/friend_invitation_handler.h"
+#include "social/notifications/notification_handler.h"
 #include "social/notifications/notification_panel_view_model.h"
 #include "social/notifications/notification_reactions.h"
+#include "social/push/push_notification_client.h"
 #include "ui/framework/home/home_registry.h"
 #include "ui/framework/view/view_catalog.h"
-#include "online/screens/friend_game/friend_states.h"
-#include "social/notifications/notification_handler.h"
-#include "social/push/push_notification_client.h"
 
 namespace Chess::Social {
 
@@ -55,10 +55,11 @@ void RegisterFriends(Services& services) {
 
     auto& home = services.Get<HomeRegistry>();
     home.Panels << NotificationPanelViewModel::Tag;
-    home.Tabs[NavigationBarTab::FRIENDS] = {FriendsTabViewModel::Tag, [&services] {
-        return services.Get<FriendsRepository>().HasPendingInvitations() ||
-               services.Get<ChatsRepository>().HasUnreadMessages(ChatType::Friend);
-    }};
+    home.Tabs[NavigationBarTab::FRIENDS] = {
+        FriendsTabViewModel::Tag, [&services] {
+            return services.Get<FriendsRepository>().HasPendingInvitations() ||
+                   services.Get<ChatsRepository>().HasUnreadMessages(ChatType::Friend);
+        }};
 }
 
 } // namespace Chess::Social

@@ -10,7 +10,8 @@ namespace Chess {
 
 namespace {
 
-Task<> HandleInvitationLinks(Social::FriendInvitationHandler& invitations, StartUpSteps& steps, std::stop_token token) {
+Task<> HandleInvitationLinks(Social::FriendInvitationHandler& invitations, StartUpSteps& steps,
+                             std::stop_token token) {
     steps.WasOpenedByInvitation = co_await invitations.TryHandleFriendInvitationAsync(token);
     invitations.ObserveFriendInvitationReceived();
 }
@@ -28,8 +29,10 @@ void WireSocial(Services& services, StartUpSteps& steps) {
         QObject::connect(&services.Get<LinkInbox>(), &LinkInbox::Received, &links,
                          [&links](const QUrl& link) { Forget(links.Open(link)); });
     });
-    steps.Add(StartUpStep::NotificationHandler, [&] { services.Get<NakamaNotificationHandler>().Initialize(); });
-    steps.Add(StartUpStep::PushConnection, [&] { Forget(services.Get<PushNotificationClient>().ConnectWhenReady()); });
+    steps.Add(StartUpStep::NotificationHandler,
+              [&] { services.Get<NakamaNotificationHandler>().Initialize(); });
+    steps.Add(StartUpStep::PushConnection,
+              [&] { Forget(services.Get<PushNotificationClient>().ConnectWhenReady()); });
     steps.Add(StartUpStep::FriendInvitation, [&](std::stop_token token) {
         return HandleInvitationLinks(services.Get<FriendInvitationHandler>(), steps, token);
     });

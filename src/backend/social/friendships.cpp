@@ -19,8 +19,10 @@ Friendships::Friendships(GameApi& api, Users& users, Database& database, Realtim
 
     api.Add(Method::Get, "/v2/friend", std::bind_front(&Friendships::List, this));
     api.Add(Method::Post, "/v2/friend", std::bind_front(&Friendships::ChangeEach, this, &Friendships::Add));
-    api.Add(Method::Delete, "/v2/friend", std::bind_front(&Friendships::ChangeEach, this, &Friendships::Remove));
-    api.Add(Method::Post, "/v2/friend/block", std::bind_front(&Friendships::ChangeEach, this, &Friendships::Block));
+    api.Add(Method::Delete, "/v2/friend",
+            std::bind_front(&Friendships::ChangeEach, this, &Friendships::Remove));
+    api.Add(Method::Post, "/v2/friend/block",
+            std::bind_front(&Friendships::ChangeEach, this, &Friendships::Block));
     api.AddRpc(Rpcid::AddFriendViaLink, [this](const User& caller, const Json& payload) {
         BefriendByLink(caller, _users.GetByGameId(payload.get<AddFriendViaLinkPayload>().StrangerId));
         return Json::object();
@@ -48,9 +50,10 @@ std::optional<User> Friendships::FindFriend(const QString& userId, const QString
 
 Json Friendships::List(const User& caller, const Request& request) const {
     FriendList list;
-    for (const Row& row : _database.Select(R"(SELECT users.*, status FROM friendships JOIN users ON id = other_id
+    for (const Row& row :
+         _database.Select(R"(SELECT users.*, status FROM friendships JOIN users ON id = other_id
                                               WHERE user_id = ? ORDER BY friendships.rowid LIMIT ?)",
-                                           caller.Id, request.QueryCount("limit", MaxListed, MaxListed))) {
+                          caller.Id, request.QueryCount("limit", MaxListed, MaxListed))) {
         const User other = Users::FromRow(row);
         list.Friends.push_back({other.ToServerUser(_realtime.IsOnline(other.Id)), row.Int("status")});
     }
@@ -119,9 +122,10 @@ void Friendships::Accept(const User& accepter, const User& asker) {
 
 void Friendships::LetComputersAnswerSoon() {
     const auto acceptAll = [this] {
-        for (const Row& row : _database.Select(R"(SELECT users.*, other_id FROM friendships JOIN users ON id = user_id
+        for (const Row& row :
+             _database.Select(R"(SELECT users.*, other_id FROM friendships JOIN users ON id = user_id
                                                   WHERE status = ? AND is_computer)",
-                                               Status::RequestReceived)) {
+                              Status::RequestReceived)) {
             Accept(Users::FromRow(row), _users.Get(row.Text("other_id")));
         }
     };
@@ -136,14 +140,15 @@ void Friendships::Notify(const User& receiver, int code, const User& sender) {
 }
 
 auto Friendships::StatusOf(const QString& userId, const QString& otherId) const -> std::optional<Status> {
-    const auto row =
-        _database.SelectOne("SELECT status FROM friendships WHERE user_id = ? AND other_id = ?", userId, otherId);
+    const auto row = _database.SelectOne("SELECT status FROM friendships WHERE user_id = ? AND other_id = ?",
+                                         userId, otherId);
     return row ? std::optional(Status(row->Int("status"))) : std::nullopt;
 }
 
 void Friendships::SetStatus(const User& user, const User& other, Status status) {
-    _database.Execute("INSERT INTO friendships VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET status = excluded.status",
-                      user.Id, other.Id, status);
+    _database.Execute(
+        "INSERT INTO friendships VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET status = excluded.status",
+        user.Id, other.Id, status);
 }
 
 TextMap SenderData(const User& sender) {

@@ -47,7 +47,8 @@ Json GameInvitations::Invite(const User& caller, const Json& payload) {
 
     const UtcTime expiresAt = _clock.UtcNow() + TimeToAnswer;
     Invitation& invitation = _byInviter[caller.Id];
-    invitation = {{NewUuid(), roomId, caller.GameId, int(UnixSeconds(expiresAt))}, caller, *invitee, expiresAt};
+    invitation = {
+        {NewUuid(), roomId, caller.GameId, int(UnixSeconds(expiresAt))}, caller, *invitee, expiresAt};
 
     Notify(*invitee, NotificationCode::FriendChallenged, caller, invitation);
     _push.Send(invitee->Id, PushNotificationTypes::FriendsGameInvitation, SenderData(caller));
@@ -93,10 +94,11 @@ Search GameInvitations::SearchFor(const User& caller, const QString& token) {
 }
 
 auto GameInvitations::Find(const QString& token) -> Invitation* {
-    std::erase_if(_byInviter,
-                  [this](const auto& entry) { return entry.second.ExpiresAt + TimeToArrive <= _clock.UtcNow(); });
-    const auto found =
-        std::ranges::find_if(_byInviter, [&](const auto& entry) { return entry.second.Payload.Token == token; });
+    std::erase_if(_byInviter, [this](const auto& entry) {
+        return entry.second.ExpiresAt + TimeToArrive <= _clock.UtcNow();
+    });
+    const auto found = std::ranges::find_if(
+        _byInviter, [&](const auto& entry) { return entry.second.Payload.Token == token; });
     return found == _byInviter.end() ? nullptr : &found->second;
 }
 
@@ -105,7 +107,8 @@ auto GameInvitations::FindToAnswer(const User& caller, const Json& payload) -> I
     return invitation && invitation->Invitee.Id == caller.Id ? invitation : nullptr;
 }
 
-void GameInvitations::Notify(const User& receiver, int code, const User& sender, const Invitation& invitation) {
+void GameInvitations::Notify(const User& receiver, int code, const User& sender,
+                             const Invitation& invitation) {
     _notifications.Send(receiver.Id, {.Code = code,
                                       .Subject = "Game invitation",
                                       .Content = invitation.Payload,

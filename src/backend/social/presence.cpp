@@ -16,7 +16,8 @@ UserPresence PlainPresenceOf(const User& user) {
 
 } // namespace
 
-Presence::Presence(Realtime& realtime, Friendships& friendships) : _realtime(realtime), _friendships(friendships) {
+Presence::Presence(Realtime& realtime, Friendships& friendships)
+    : _realtime(realtime), _friendships(friendships) {
     realtime.On("status_follow", std::bind_front(&Presence::Follow, this));
     realtime.On("status_unfollow", std::bind_front(&Presence::Unfollow, this));
     realtime.On("status_update", std::bind_front(&Presence::Update, this));

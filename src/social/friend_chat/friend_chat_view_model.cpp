@@ -13,7 +13,8 @@ FriendChatViewState FriendChatViewModel::InitState(const HandOver& data) {
 }
 
 void FriendChatViewModel::Init(const HandOver&) {
-    Observe(*_friend, &Friend::OnStatusChanged, [this] { Update([this](auto& state) { state.Status = _friend->Status(); }); });
+    Observe(*_friend, &Friend::OnStatusChanged,
+            [this] { Update([this](auto& state) { state.Status = _friend->Status(); }); });
     // A panel outlasts the screen below it, and an accepted challenge leaves that screen.
     Observe(_contexts, &ContextInternal::OnStateChange, [this] { RequestHideChat(); });
     Forget(Open());

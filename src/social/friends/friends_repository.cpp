@@ -56,7 +56,9 @@ Task<bool> FriendsRepository::Load(std::stop_token token) {
     FriendList list;
     try {
         list = co_await _onlineService.Try(
-            [](RtsClient& client, std::stop_token attempt) { return client.ListFriends({}, FriendsListLimit, attempt); },
+            [](RtsClient& client, std::stop_token attempt) {
+                return client.ListFriends({}, FriendsListLimit, attempt);
+            },
             token);
     } catch (const std::exception&) {
         Log::Error(Format("Could not load friends: {0}", CurrentError()), this);
@@ -114,10 +116,10 @@ Task<bool> FriendsRepository::RemoveOrDecline(UserPtr user) {
         co_return false;
     }
     try {
-        co_await _onlineService.Try(
-            [id = entry->NakamaId()](SocketClient& socket, RtsClient& client, ApiClient&, std::stop_token token) {
-                return RemoveAndUnfollow(socket, client, id, token);
-            });
+        co_await _onlineService.Try([id = entry->NakamaId()](SocketClient& socket, RtsClient& client,
+                                                             ApiClient&, std::stop_token token) {
+            return RemoveAndUnfollow(socket, client, id, token);
+        });
     } catch (const std::exception&) {
         Log::Error(Format("Could not remove friend (nakama id: {0}, fruid: {1}): {2}", entry->NakamaId(),
                           entry->Fruid(), CurrentError()),
@@ -137,7 +139,8 @@ FriendPtr FriendsRepository::FindByFruid(const QString& fruid) const {
 }
 
 FriendPtr FriendsRepository::FindBy(const QString& (User::*idOf)() const, const QString& id) const {
-    const auto found = std::ranges::find(_entries, id, [&](const Entry& entry) { return (*entry.Related.*idOf)(); });
+    const auto found =
+        std::ranges::find(_entries, id, [&](const Entry& entry) { return (*entry.Related.*idOf)(); });
     return found == _entries.end() ? nullptr : found->Related;
 }
 
@@ -179,9 +182,9 @@ void FriendsRepository::RemoveListItem(const FriendPtr& entry) {
 
 Task<> FriendsRepository::AddFriendByUser(UserPtr user, RelationshipStatus relationship) {
     const Accounts::Profile& profile = user->Profile;
-    const FriendPtr entry = CreateListItem(
-        {user->Fruid(), user->NakamaId(), profile.Name(), profile.AvatarId(), profile.CountryCode(), profile.Vip()},
-        relationship);
+    const FriendPtr entry = CreateListItem({user->Fruid(), user->NakamaId(), profile.Name(),
+                                            profile.AvatarId(), profile.CountryCode(), profile.Vip()},
+                                           relationship);
     if (entry->IsFriend()) {
         co_await Follow({entry});
     }
@@ -212,8 +215,9 @@ Task<> FriendsRepository::Follow(std::vector<FriendPtr> friends) {
     }
     for (auto first = ids.begin(); first != ids.end();) {
         const auto last = std::ranges::next(first, FollowedAtOnce, ids.end());
-        const StatusReply online = co_await _onlineService.Try(
-            [batch = TextList(std::exchange(first, last), last)](SocketClient& socket, std::stop_token token) {
+        const StatusReply online =
+            co_await _onlineService.Try([batch = TextList(std::exchange(first, last), last)](
+                                            SocketClient& socket, std::stop_token token) {
                 return socket.FollowUsersAsync(batch, {}, token);
             });
         for (const UserPresence& presence : online.Presences) {

@@ -27,8 +27,9 @@ class FriendsRepository final : public QObject,
 public:
     static constexpr int FriendsListLimit = 1000;
 
-    FriendsRepository(Online::Service& onlineService, Online::SocketClient& socket, Accounts::Account& account,
-                      Accounts::UserRepository& users, ChatsRepository& chats, Accounts::FriendsLink& link);
+    FriendsRepository(Online::Service& onlineService, Online::SocketClient& socket,
+                      Accounts::Account& account, Accounts::UserRepository& users, ChatsRepository& chats,
+                      Accounts::FriendsLink& link);
     ~FriendsRepository() override { _link.Friends = nullptr; }
 
     /// Rebuilds the list. False, with the old list kept, if the server doesn't give it; a failure to follow
@@ -46,7 +47,9 @@ public:
 
     bool IsRelated(const Accounts::User& user) const override { return ToRelated(user) != nullptr; }
     bool IsFriend(const Accounts::User& user) const override { return Is(user, RelationshipStatus::Mutual); }
-    bool IsInvitee(const Accounts::User& user) const override { return Is(user, RelationshipStatus::RequestSent); }
+    bool IsInvitee(const Accounts::User& user) const override {
+        return Is(user, RelationshipStatus::RequestSent);
+    }
     bool IsInviter(const Accounts::User& user) const { return Is(user, RelationshipStatus::RequestReceived); }
 
     /// Sends a request, or accepts the user's. False if it fails, or if a request is out already.

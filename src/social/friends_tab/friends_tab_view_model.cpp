@@ -40,7 +40,8 @@ FriendsTabViewState FriendsTabViewModel::InitState(const HandOver&) {
 }
 
 void FriendsTabViewModel::Init(const HandOver&) {
-    Observe(_chatViewModel, &FriendChatViewModel::OnMessageSendAttemptWithNoInternet, [this] { ShowNoInternetPanel(); });
+    Observe(_chatViewModel, &FriendChatViewModel::OnMessageSendAttemptWithNoInternet,
+            [this] { ShowNoInternetPanel(); });
     Observe(_onlineService, &Service::OnConnected, [this] { SetShareActive(true); });
     Observe(_onlineService, &Service::OnDisconnectedUnexpectedly, [this] { SetShareActive(false); });
     Observe(_friends, &FriendsRepository::OnListChanged, [this] { RefreshList(); });
@@ -149,7 +150,8 @@ void FriendsTabViewModel::AddRows(std::vector<FriendRow>& rows, const std::vecto
 Task<> FriendsTabViewModel::Resolve(bool accepted, QString fruid) {
     if (const FriendPtr entry = _friends.FindByFruid(fruid)) {
         const ScopedLoadingPanel loading(_ui);
-        const bool isDone = co_await (accepted ? _friends.InviteOrAccept(entry) : _friends.RemoveOrDecline(entry));
+        const bool isDone =
+            co_await (accepted ? _friends.InviteOrAccept(entry) : _friends.RemoveOrDecline(entry));
         if (!isDone && !_onlineService.IsConnected()) {
             ShowNoInternetPanel();
         }
@@ -193,7 +195,8 @@ Task<> FriendsTabViewModel::InviteToMatch(FriendPtr opponent) {
 Task<> FriendsTabViewModel::Share() {
     SetShareActive(false);
     try {
-        const ShortLink link = co_await _dynamicLinkHandler.CreateFriendInvitationLinkAsync(_account.NakamaId());
+        const ShortLink link =
+            co_await _dynamicLinkHandler.CreateFriendInvitationLinkAsync(_account.NakamaId());
         _shareSheet.Share({.Body = _texts.Localize("share_invitation_link_body", link.Url.toString()),
                            .Subject = _texts.Localize("share_invitation_link_title"),
                            .ChooserTitle = "Select sharing app"});

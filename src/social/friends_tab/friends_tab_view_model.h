@@ -54,13 +54,19 @@ public:
                         Accounts::Token& pushToken, UIManager& ui, SimplePopup& popup, ShareSheet& shareSheet,
                         CountryFlags& countryFlags, CrashReporter& crashReporter, LocalizationManager& texts);
 
-    Q_INVOKABLE void RequestFriendContent() { Update([](auto& state) { state.AreRequestsOpen = false; }); }
-    Q_INVOKABLE void RequestFriendRequestsContent() { Update([](auto& state) { state.AreRequestsOpen = true; }); }
+    Q_INVOKABLE void RequestFriendContent() {
+        Update([](auto& state) { state.AreRequestsOpen = false; });
+    }
+    Q_INVOKABLE void RequestFriendRequestsContent() {
+        Update([](auto& state) { state.AreRequestsOpen = true; });
+    }
     Q_INVOKABLE void RequestShareIDViaDynamicLink() { Forget(Share()); }
     Q_INVOKABLE void HandleAvatarButtonPressed(const QString& fruid);
     Q_INVOKABLE void RequestChat(const QString& fruid);
     Q_INVOKABLE void RequestFriendChallenged(const QString& fruid) { Forget(Challenge(fruid)); }
-    Q_INVOKABLE void HandleFriendRequestResolved(bool accepted, const QString& fruid) { Forget(Resolve(accepted, fruid)); }
+    Q_INVOKABLE void HandleFriendRequestResolved(bool accepted, const QString& fruid) {
+        Forget(Resolve(accepted, fruid));
+    }
     Q_INVOKABLE void RequestFriendListInitialization() { Forget(LoadFirst()); }
     /// For a row that has come into view.
     Q_INVOKABLE void RequestRating(const QString& fruid) { Forget(LoadRating(fruid)); }

@@ -16,7 +16,8 @@ constexpr auto ApplicationId = "example.chess.game";
 DynamicLinkHandler::DynamicLinkHandler(DynamicLinks& links, const GameRemoteConfig& remoteConfig,
                                        const AppConfig& appConfig)
     : _links(links), _remoteConfig(remoteConfig), _appConfig(appConfig) {
-    Observe(links, &DynamicLinks::LinkReceived, [this](const QUrl& link) { HandleDynamicLinkReceived(link); });
+    Observe(links, &DynamicLinks::LinkReceived,
+            [this](const QUrl& link) { HandleDynamicLinkReceived(link); });
 }
 
 Task<ShortLink> DynamicLinkHandler::CreateFriendInvitationLinkAsync(QString userId) {
@@ -27,7 +28,8 @@ Task<ShortLink> DynamicLinkHandler::CreateFriendInvitationLinkAsync(QString user
     co_return co_await _links.GetShortLinkAsync({
         .DeepLink = QUrl::fromEncoded(InviteFriendUrl + QUrl::toPercentEncoding(userId)),
         .DomainUriPrefix = _appConfig.InvitationLinkUriPrefix,
-        .Android = {ApplicationId, storePage, QString::number(_remoteConfig.GetSupportedMinApiClientBundleVersion())},
+        .Android = {ApplicationId, storePage,
+                    QString::number(_remoteConfig.GetSupportedMinApiClientBundleVersion())},
         .Ios = {ApplicationId, storePage, _remoteConfig.GetSupportedMinApiClientVersion()},
     });
 }

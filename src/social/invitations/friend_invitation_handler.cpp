@@ -31,7 +31,7 @@ Task<bool> FriendInvitationHandler::TryHandleFriendInvitationAsync(std::stop_tok
         // A link that comes later is taken up like any that arrives while the game runs.
     }
     _links.Dispose();
-    co_return link && co_await TakeUp(*link);
+    co_return link&& co_await TakeUp(*link);
 }
 
 void FriendInvitationHandler::ObserveFriendInvitationReceived() {

@@ -59,7 +59,8 @@ NotificationPanelViewModel::NotificationPanelViewModel(NakamaNotificationHandler
 void NotificationPanelViewModel::Init(const HandOver&) {
     Observe(_notificationHandler, &NakamaNotificationHandler::OnNotificationReceived,
             [this](const NotificationData& notification) { HandleNotificationData(notification); });
-    Observe(_friends, &FriendsRepository::OnFriendAdded, [this](const FriendPtr& entry) { HandleFriendAdded(*entry); });
+    Observe(_friends, &FriendsRepository::OnFriendAdded,
+            [this](const FriendPtr& entry) { HandleFriendAdded(*entry); });
     Observe(_contexts, &ContextInternal::OnStateChange, [this](ContextStateBase*, ContextStateBase* next) {
         _notificationsEnabled = next->CanShowNotifications();
     });
@@ -117,12 +118,14 @@ NotificationPanelViewState NotificationPanelViewModel::CardOf(const Notification
     return {.AvatarViewState = BareAvatarOf(*notification.Sender),
             .Nickname = name,
             .NotificationText = _texts.Localize(card.TextKey, name),
-            .PositiveActionText =
-                card.Kind == Card::Form::Decision ? _texts.Localize("game_summary_draw_proposal_accept") : QString()};
+            .PositiveActionText = card.Kind == Card::Form::Decision
+                                      ? _texts.Localize("game_summary_draw_proposal_accept")
+                                      : QString()};
 }
 
 Duration NotificationPanelViewModel::DisplayTimeOf(const NotificationData& notification) const {
-    const auto invitation = notification.Type == NotificationType::Challenge ? notification.Invitation() : std::nullopt;
+    const auto invitation =
+        notification.Type == NotificationType::Challenge ? notification.Invitation() : std::nullopt;
     if (!invitation) {
         return HideDelay;
     }

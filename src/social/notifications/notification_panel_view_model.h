@@ -30,7 +30,8 @@ struct NotificationPanelViewState {
     QString PositiveActionText;
     bool IsInteractable = true;
     bool LoadingEnabled = false;
-    VIEW_FIELDS(AvatarViewState, Nickname, NotificationText, PositiveActionText, IsInteractable, LoadingEnabled)
+    VIEW_FIELDS(AvatarViewState, Nickname, NotificationText, PositiveActionText, IsInteractable,
+                LoadingEnabled)
 };
 
 struct NotificationPanelViewEffect {
@@ -44,12 +45,14 @@ struct NotificationPanelViewEffect {
     /// The card stays until it is told to hide.
     struct KeepNotification {};
     struct HideNotification {};
-    using Any = std::variant<FadeInBackground, FadeOutBackground, ShowNotification, KeepNotification, HideNotification>;
+    using Any = std::variant<FadeInBackground, FadeOutBackground, ShowNotification, KeepNotification,
+                             HideNotification>;
 };
 
 /// Shows the server's notifications one at a time, over any screen. What arrives on a screen that forbids
 /// them, such as an online game, is dropped.
-class NotificationPanelViewModel : public ViewModel<NotificationPanelViewState, NotificationPanelViewEffect::Any> {
+class NotificationPanelViewModel
+    : public ViewModel<NotificationPanelViewState, NotificationPanelViewEffect::Any> {
     Q_OBJECT
 public:
     static constexpr auto Tag = "NotificationPanel";

@@ -45,7 +45,9 @@ Task<> ChallengeNotificationReaction::PositiveAction(NotificationData notificati
             co_return;
         }
         co_await _onlineService.Try(
-            [=](RtsClient& client, std::stop_token attempt) { return client.AcceptInviteToMatch(invitation.Token, attempt); },
+            [=](RtsClient& client, std::stop_token attempt) {
+                return client.AcceptInviteToMatch(invitation.Token, attempt);
+            },
             token);
         const Accounts::UserPtr inviter = co_await _users.GetByFruid(notification.Sender->Fruid(), {}, token);
         _onlineGameContext.StartFriendGame(inviter ? inviter : notification.Sender, invitation.Token,
@@ -60,9 +62,10 @@ Task<> ChallengeNotificationReaction::PositiveAction(NotificationData notificati
 
 Task<> ChallengeNotificationReaction::NegativeAction(NotificationData notification) {
     try {
-        co_await _onlineService.Try([invitation = InvitationOf(notification)](RtsClient& client, std::stop_token attempt) {
-            return client.RejectInviteToMatch(invitation.Token, attempt);
-        });
+        co_await _onlineService.Try(
+            [invitation = InvitationOf(notification)](RtsClient& client, std::stop_token attempt) {
+                return client.RejectInviteToMatch(invitation.Token, attempt);
+            });
     } catch (const std::exception& error) {
         if (!IsNoInternet(error)) {
             Report("reject", error);
@@ -87,7 +90,8 @@ Task<> NotificationReactionController::React(const NotificationData& notificatio
         Log::Error(Format("{0} not handled", ToViewValue(notification.Type).toString()));
         return CompletedTask();
     }
-    return isPositive ? reaction->PositiveAction(notification, std::move(token)) : reaction->NegativeAction(notification);
+    return isPositive ? reaction->PositiveAction(notification, std::move(token))
+                      : reaction->NegativeAction(notification);
 }
 
 } // namespace Chess::Social

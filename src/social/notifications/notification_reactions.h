@@ -31,11 +31,12 @@ protected:
 /// Accepting leads into the friend's game; declining tells the friend.
 class ChallengeNotificationReaction final : public LifetimeOwner, public INotificationReaction {
 public:
-    ChallengeNotificationReaction(Online::OnlineGameContext& onlineGameContext, Online::Service& onlineService,
-                                  Online::RoomsRepository& rooms, Accounts::Account& account,
-                                  Accounts::UserRepository& users, CrashReporter& crashReporter)
-        : _onlineGameContext(onlineGameContext), _onlineService(onlineService), _rooms(rooms), _account(account),
-          _users(users), _crashReporter(crashReporter) {}
+    ChallengeNotificationReaction(Online::OnlineGameContext& onlineGameContext,
+                                  Online::Service& onlineService, Online::RoomsRepository& rooms,
+                                  Accounts::Account& account, Accounts::UserRepository& users,
+                                  CrashReporter& crashReporter)
+        : _onlineGameContext(onlineGameContext), _onlineService(onlineService), _rooms(rooms),
+          _account(account), _users(users), _crashReporter(crashReporter) {}
 
     Task<> PositiveAction(NotificationData notification, std::stop_token token) override;
     Task<> NegativeAction(NotificationData notification) override;
@@ -66,7 +67,8 @@ private:
 /// Hands the player's answer to the reaction for the notification's type.
 class NotificationReactionController {
 public:
-    NotificationReactionController(ChallengeNotificationReaction& challenge, FriendInviteNotificationReaction& invite)
+    NotificationReactionController(ChallengeNotificationReaction& challenge,
+                                   FriendInviteNotificationReaction& invite)
         : _reactions{{NotificationType::Challenge, &challenge}, {NotificationType::Invite, &invite}} {}
 
     Task<> React(const NotificationData& notification, bool isPositive, std::stop_token token) const;

@@ -1,0 +1,285 @@
+#include "account/player_card/player_card_popup_view_model.h"
+#include "account/signed_in/account.h"
+#include "account/wallet/wallet.h"
+#include "backend/users/computer_players.h"
+#include "core/config/app_config.h"
+#include "journey_support/online_journey.h"
+#include "journey_support/other_player.h"
+#include "online/protocol/chat_encoder.h"
+#include "online/protocol/rpc_records.h"
+#include "online/service/service.h"
+#include "social/friends/friends_repository.h"
+#include "social/friends_tab/friends_tab_view_model.h"
+#include "ui/framework/popups/ui_manager.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <gmock/gmock.h>
+
+namespace Chess::Testing {
+namespace {
+
+using namespace Online;
+
+/// The friend is Bob, the scripted opponent.
+struct Friends : OnlineJourney {
+    void StartAsAnn() {
+        Start();
+        WaitUntil([this] { return !Me().NakamaId().isEmpty() && Get<Service>().IsConnected(); },
+                  "the sign-in");
+        Me().Profile.SetName("Ann");
+        const Task<bool> saving = Me().Profile.Save();
+        WaitUntil([&] { return saving.isReady(); }, "the name to be saved");
+        Wire.emplace(Server(), Get<AppConfig>().ProductionServer.Key);
+    }
+
+    void StartWithBob() {
+        StartAsAnn();
+        BobsSocket.emplace(Server(), Bob().SessionToken);
+        Wire->Rpc(Bob(), Rpcid::AddFriendViaLink, AddFriendViaLinkPayload{Me().NakamaId()});
+        WaitForText("notificationText", "You and Bob are friends now.");
+        Screenshot("notification_info");
+        Tap("notificationCloseButton");
+        OpenTab();
+    }
+
+    void OpenTab() {
+        Tap("friendsTab");
+        WaitUntil([this] { return !Get<Social::FriendsTabViewModel>().State().IsLoading; },
+                  "the friends to load");
+    }
+
+    void AddFromCard(const QString& fruid) {
+        Get<UIManager>().ShowPopup(Accounts::PlayerCardPopupViewModel::Tag,
+                                   Accounts::PlayerCardRequest{fruid});
+        Tap("addFriendButton");
+    }
+
+    void BobWrites(const QString& text) {
+        const Json joined = BobsSocket->Request(
+            "channel_join", ChannelJoinRequest{Me().NakamaId(), ChannelType::DirectMessage});
+        BobsSocket->Request("channel_message_send",
+                            ChannelMessageRequest{joined.at("channel").get<JoinedChannel>().Id,
+                                                  ChatEncoder::EncodeNakamaMessage(text)});
+    }
+
+    /// Taps the button, and gives the invitation as Bob gets it.
+    Json ChallengeBob() {
+        BobsSocket->TakeEvents();
+        Tap("friend_Bob/challengeFriendButton");
+        Wait("GenericMatchmakingView");
+        const auto news =
+            BobsSocket->NextEvent().at("notifications").get<NotificationList>().Notifications.at(0);
+        return InvitationPayload{Json::parse(news.Content.toStdString()).get<MatchInvitationPayload>().Token};
+    }
+
+    Json BobChallenges(const QString& room) {
+        const HttpReply reply =
+            Wire->Rpc(Bob(), Rpcid::FriendsGameInvite, GameInvitePayload{room, Me().NakamaId()});
+        return InvitationPayload{reply.Body.get<MatchInvitationToken>().Token};
+    }
+
+    QString ShareLink() {
+        Tap("sendInviteButton");
+        Tap("alertOkButton");
+        return QRegularExpression("https://\\S+").match(Fakes.Device.Clipboard).captured();
+    }
+
+    Accounts::Account& Me() { return Get<Accounts::Account>(); }
+    const TestPlayer& Bob() { return Opponent().Player; }
+
+    std::optional<BackendCaller> Wire;
+    std::optional<TestSocket> BobsSocket;
+};
+
+TEST_F(Friends, RequestsAreAnsweredOnTheCardOrOnTheTab) {
+    StartAsAnn();
+    OpenTab();
+    Wait("friendInfographic");
+    Screenshot("tab_empty");
+
+    for (const char* name : {"Bob", "<b>Eve</b>", "Maximiliana", "Dan"}) {
+        Wire->Call("POST", "/v2/friend?ids=" + Me().NakamaId(), Wire->NewPlayer(name).SessionToken);
+        WaitForText("notificationNickname", name);
+        Screenshot("notification_request");
+        Tap(name == QString("Bob") ? "notificationAcceptButton" : "notificationCloseButton");
+    }
+    WaitGone("notificationCard");
+    Wait("friend_Bob/chatButton");
+    EXPECT_FALSE(CanTap("friend_Bob/challengeFriendButton"));
+
+    Tap("requestsButton");
+    WaitForText("friend_Dan/elo", "---");
+    Screenshot("tab_requests");
+    Tap("friend_Dan/declineButton");
+    WaitGone("friend_Dan");
+    Tap("friend_Maximiliana/acceptButton");
+    WaitGone("friend_Maximiliana");
+    EXPECT_TRUE(IsShown("requestsIndicator"));
+    Tap("requestList/declineButton");
+    WaitGone("requestsIndicator");
+
+    Tap("friendsButton");
+    AddFromCard(Wire->NewPlayer("Zoe", "FR").UserId);
+    Wait("friend_Zoe/pendingMarker");
+    EXPECT_FALSE(IsShown("friend_Zoe/chatButton"));
+    Screenshot("tab_pending");
+    Tap("friend_Maximiliana/avatarButton");
+    Tap("removeFriendButton");
+    WaitGone("friend_Maximiliana");
+}
+
+TEST_F(Friends, AChatIsMarkedUnreadKeepsItsHistoryAndLosesNoText) {
+    StartWithBob();
+    for (int line = 1; line <= 15; ++line) {
+        BobWrites(line % 3 == 0
+                      ? "That knight sacrifice yesterday was quite something. How far ahead did you see?"
+                      : "Hello?");
+    }
+    BobWrites("<b>Your move</b>");
+    Wait("friend_Bob/newMessageMarker");
+    Screenshot("tab_friends");
+
+    Tap("friend_Bob/chatButton");
+    WaitForText("chatList", "<b>Your move</b>");
+    Tap("chatInput");
+    Type("Coming!\n");
+    WaitForText("chatList", "Coming!");
+    WaitUntil([this] { return Text("chatInput") != "Coming!" && Property("chatList", "atYEnd").toBool(); },
+              "the list's end");
+    Screenshot("chat");
+
+    Server().Stop();
+    Type("Still there?\n");
+    Wait("errorCard", 2min);
+    EXPECT_EQ(Text("chatInput"), "Still there?");
+    Server().Start();
+    Back();
+    WaitGone("newMessageMarker");
+
+    Restart();
+    OpenTab();
+    Tap("friend_Bob/chatButton");
+    WaitForText("chatList", "Coming!");
+}
+
+TEST_F(Friends, AChallengeIsPlayedForNothingAndLeadsBackToTheTab) {
+    StartWithBob();
+    const Accounts::Amount before = Get<Accounts::Wallet>().Balance();
+    const Json invitation = ChallengeBob();
+    Wire->Rpc(Bob(), Rpcid::FriendsGameAccept, invitation);
+    MeetOpponent(invitation);
+    PlayMoves("e2e4 e7e5");
+
+    Wire->Call("POST", "/v2/friend?ids=" + Me().NakamaId(), Wire->NewPlayer("Eve").SessionToken);
+    WaitUntil([this] { return Get<Social::FriendsRepository>().HasPendingInvitations(); });
+    Advance(1s);
+    EXPECT_FALSE(IsShown("notificationCard"));
+
+    WinOnlineGame();
+    Tap("newGameButton");
+    Wait("friend_Bob");
+    EXPECT_EQ(Get<Accounts::Wallet>().Balance(), before);
+}
+
+TEST_F(Friends, RejectionAndExpiryEndTheSearchAndAPlayingFriendCannotBeChallenged) {
+    StartWithBob();
+    Wire->Rpc(Bob(), Rpcid::FriendsGameReject, ChallengeBob());
+    WaitForText("info", "can't play right now", 10s);
+    Tap("backButton");
+
+    ChallengeBob();
+    WaitForText("info", "Waiting for your friend");
+    WaitForText("info", "can't play right now", 1min);
+    Tap("backButton");
+
+    WaitUntil([this] { return CanTap("friend_Bob/challengeFriendButton"); }, "Bob to be available");
+    BobsSocket->Request("status_update",
+                        {{"status", ChatEncoder::EncodeUserStatus(OnlineSubstatus::Playing)}});
+    WaitUntil([this] { return Property("friend_Bob/avatarButton", "status") == "Playing"; },
+              "Bob to be playing");
+    EXPECT_FALSE(CanTap("friend_Bob/challengeFriendButton"));
+}
+
+TEST_F(Friends, AChallengeForAnUnknownRoomIsAcceptedOverAnOpenChat) {
+    StartWithBob();
+    Tap("friend_Bob/chatButton");
+    Wait("chatInput");
+    auto invitation = BobChallenges("pawn").get<InvitationPayload>();
+    WaitForText("notificationText", "challenges you");
+    Screenshot("notification_challenge");
+    Tap("notificationCloseButton");
+    WaitGone("notificationCard");
+    EXPECT_EQ(Opponent().Search(invitation).Status, 404);
+
+    {
+        const QSignalBlocker unheard(Get<SocketClient>().On());
+        invitation = BobChallenges("pawn").get<InvitationPayload>();
+        const Task<bool> roundTrip = Get<SocketClient>().CheckConnection();
+        WaitUntil([&] { return roundTrip.isReady(); }, "the true notification to pass");
+    }
+    const MatchInvitationPayload payload{invitation.InvitationToken, "a-newer-room", Bob().GameId, INT_MAX};
+    emit Get<SocketClient>().On().ReceivedNotification(
+        {.Content = ToText(payload), .Code = NotificationCode::FriendChallenged, .SenderId = Bob().GameId});
+    Tap("notificationAcceptButton");
+    MeetOpponent(invitation);
+    EXPECT_FALSE(IsShown("FriendChatView"));
+}
+
+TEST_F(Friends, AComputerPlayerAcceptsARequestAndAChallenge) {
+    StartAsAnn();
+    Backend::User computer;
+    Server().Run(
+        [&](Services& backend) { computer = backend.Get<Backend::ComputerPlayers>().All().front(); });
+    OpenTab();
+    AddFromCard(computer.Id);
+    WaitForText("friendList/elo", QString::number(computer.Elo.value()));
+    Tap("challengeFriendButton");
+    WaitForText("opponentName", computer.Name);
+}
+
+TEST_F(Friends, ALinkIsHandedToTheRunningGameAndAMalformedOneDoesNothing) {
+    StartAsAnn();
+    OpenTab();
+    const QStringList links{"https://links.chess.example/NOSUCHCODE",
+                            "nonsense?user_id=", "https://www.chess.example/game?user_id=" + Bob().GameId};
+    for (const QString& link : links) {
+        EXPECT_TRUE(IsShown("friendInfographic"));
+        EXPECT_EQ(QProcess::execute(QCoreApplication::applicationDirPath() + "/chess-drive",
+                                    {"--data-dir", LaunchOptions.DataDirectory, link}),
+                  0);
+    }
+    Wait("friend_Bob");
+}
+
+TEST_F(Friends, TwoGamesMeetByALinkThenChatAndPlay) {
+    StartAsAnn();
+    OpenTab();
+    const QString link = ShareLink();
+
+    OtherPlayer other(*this, {"--backend", Server().Url().toString(), link});
+    other.Do("tap friend_Ann/chatButton");
+    other.Do("wait chatList");
+    other.Do("wait noticeText");
+    other.Do("tap chatInput");
+    other.Do("type Hello Ann");
+    other.Do("tap chatSendButton");
+    other.Do("wait chatText");
+    other.Do("back");
+
+    Wait("newMessageMarker");
+    Tap("chatButton");
+    WaitForText("chatList", "Hello Ann");
+    Tap("chatInput");
+    Type("Shall we play?\n");
+    other.Do("wait newMessageMarker");
+    Back();
+
+    Tap("challengeFriendButton");
+    other.Do("tap notificationAcceptButton");
+    other.Do("wait GenericGameView");
+    Wait("GenericGameView");
+}
+
+} // namespace
+} // namespace Chess::Testing
