@@ -27,7 +27,10 @@ QString LogPrefix::Text() const {
     }
     const std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(_type->name(), nullptr, nullptr, nullptr), &std::free);
-    return name ? name.get() : _type->name();
+    // A view model is made inside a wrapper template, whose name would only get in the way.
+    const QString typeName = name ? name.get() : _type->name();
+    const QString wrapper = "Chess::Detail::Guarded<";
+    return typeName.startsWith(wrapper) ? typeName.mid(wrapper.size()).chopped(1).trimmed() : typeName;
 }
 
 Log::ReporterScope::ReporterScope(CrashReporter& reporter) : Reporter(reporter) {
