@@ -1,6 +1,7 @@
 #include "account/signed_in/account.h"
 #include "journey_support/journey.h"
 #include "learning/book/book_data.h"
+#include "ui/framework/home/developer_actions.h"
 #include "ui/framework/home/home_context.h"
 
 #include <QQuickItem>
@@ -74,6 +75,7 @@ TEST_F(BookJourney, AnOpeningIsLearnedToItsEndAndStaysSolvedAfterATransfer) {
 
     Back();
     WaitForText("pageTitle", "Italian Game");
+    EXPECT_FALSE(CanTap("goldHeader")) << "It lies over the XP bar";
     Tap("bookmarkOpenings");
     Wait("page_182/star");
 
@@ -85,6 +87,21 @@ TEST_F(BookJourney, AnOpeningIsLearnedToItsEndAndStaysSolvedAfterATransfer) {
     Tap("bookTab");
     Wait("page_182/star");
     EXPECT_FALSE(Book().HasUnseenPage());
+}
+
+TEST_F(BookJourney, DevelopersUnlockOnePageOrAll) {
+    Start();
+    const auto run = [this](const QString& name) {
+        const auto& actions = Get<DeveloperActions>().All();
+        const auto action = std::ranges::find_if(actions, [&](const auto& one) { return one.Name == name; });
+        ASSERT_NE(action, actions.end());
+        action->Run();
+    };
+    Book().TryUnlockNextPages(2);
+    run("BookOfChessUnlockNextPage");
+    EXPECT_EQ(Book().UnlockedCount(), BookData::DefaultUnlockedCount + 1);
+    run("BookOfChessUnlockAllPages");
+    EXPECT_EQ(Book().LockedCount(), 0);
 }
 
 TEST_F(BookJourney, EveryPageFitsWithoutScrolling) {

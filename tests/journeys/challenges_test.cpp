@@ -123,6 +123,15 @@ TEST_F(Challenges, TheFirstIsTaughtAndPaysItsGold) {
     Screenshot("map_start");
     Tap("backButton");
     WaitForText("shoesCountLabel", "1/400");
+
+    // The menu knows the progress straight after a cold start.
+    Restart();
+    WaitUntil([this] {
+        return Get<Accounts::Account>().OwnHighlights().ChallengesProgress() ==
+               Accounts::ChallengesProgressHighlights{1, 400};
+    });
+    Tap("challengeButton");
+    Wait(MapScreen);
 }
 
 TEST_F(Challenges, EveryAttemptCostsEnergyAndQuittingIsFree) {

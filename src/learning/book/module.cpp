@@ -29,8 +29,13 @@ void RegisterBook(Services& services) {
 
     home.Tabs[NavigationBarTab::BOOK] = {"BookView",
                                          [&] { return services.Get<BookData>().HasUnseenPage(); }};
-    services.Get<DeveloperActions>().Add(
-        {"UnlockBook", "Unlock the Book", [&] { services.Get<BookData>().UnlockAllPages(); }});
+    auto& actions = services.Get<DeveloperActions>();
+    actions.Add({"BookOfChessUnlockNextPage", "Book: next page", [&] {
+                     auto& book = services.Get<BookData>();
+                     book.TryUnlockNextPages(book.XpUnlockMissing());
+                 }});
+    actions.Add(
+        {"BookOfChessUnlockAllPages", "Book: all pages", [&] { services.Get<BookData>().UnlockAllPages(); }});
 }
 
 } // namespace Chess::Learning

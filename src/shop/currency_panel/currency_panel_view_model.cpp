@@ -16,6 +16,7 @@ void CurrencyPanelViewModel::Init(const HandOver&) {
         }
     });
     UpdateEnergyHeaderActive();
+    SetHeaderVisibility(_areHeadersVisible);
 }
 
 void CurrencyPanelViewModel::SetHeadersInteractability(bool isInteractable) {
@@ -24,6 +25,7 @@ void CurrencyPanelViewModel::SetHeadersInteractability(bool isInteractable) {
 }
 
 void CurrencyPanelViewModel::SetHeaderVisibility(bool isVisible) {
+    _areHeadersVisible = isVisible;
     Update([&](auto& state) {
         state.HeadersAlpha = isVisible ? 1 : 0;
         state.IsInteractable = isVisible;

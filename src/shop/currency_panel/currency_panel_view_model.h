@@ -34,6 +34,7 @@ public:
 
     /// While they take no taps, the headers lie in front of popups.
     void SetHeadersInteractability(bool isInteractable);
+    /// Holds until the panel closes, also if it is only about to open.
     void SetHeaderVisibility(bool isVisible);
 
     Q_INVOKABLE void HandleAllAnimationsDone() { emit OnAllAnimationsDone(); }
@@ -47,6 +48,7 @@ signals:
 private:
     CurrencyPanelViewState InitState(const HandOver&) override { return {}; }
     void Init(const HandOver&) override;
+    void Clear() override { _areHeadersVisible = true; }
 
     void UpdateEnergyHeaderActive();
     void RequestShopTab(ShopTabID tab);
@@ -55,6 +57,7 @@ private:
     EnergyHeaderViewModel& _energy;
     ViewModelBundle& _bundle;
     BundleRegistry& _registry;
+    bool _areHeadersVisible = true;
 };
 
 } // namespace Chess::Shop
