@@ -252,6 +252,54 @@ TEST_F(SocketTest, RequestsAreFramedAndMatchedWithTheirAnswers) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("withdrawn")));
 }
 
+TEST_F(SocketTest, PartyMatchmakerAndEditingRequestsCarryTheirArguments) {
+    Start();
+    Network.Freeze();
+    const auto expectRequest = [this](auto request, const std::string& name, const Json& members) {
+        ASSERT_TRUE(RunUntil([&] { return !Network.Frames.isEmpty(); })) << name;
+        const Json frame = Json::parse(Network.Frames.takeFirst().toStdString());
+        ASSERT_TRUE(frame.contains(name)) << frame;
+        for (const auto& [key, value] : members.items()) {
+            EXPECT_EQ(frame.at(name).value(key, Json()), value) << name;
+        }
+        if (frame.contains("cid")) {
+            Network.Inject(ToText({{"cid", frame.at("cid")}}).toUtf8());
+        }
+        Await(std::move(request));
+    };
+    SocketClient& client = Client();
+    const UserPresence ada{.UserId = "ada"};
+    const Json party{{"party_id", "p"}};
+    const Json member{{"party_id", "p"}, {"presence", ada}};
+    const MatchmakerCriteria criteria{.Query = "*", .MinCount = 2, .MaxCount = 4, .CountMultiple = 2};
+
+    expectRequest(client.CreatePartyAsync(true, 3, {}), "party_create", {{"open", true}, {"max_size", 3}});
+    expectRequest(client.JoinPartyAsync("p", {}), "party_join", party);
+    expectRequest(client.LeavePartyAsync("p", {}), "party_leave", party);
+    expectRequest(client.ClosePartyAsync("p", {}), "party_close", party);
+    expectRequest(client.ListPartyJoinRequestsAsync("p", {}), "party_join_request_list", party);
+    expectRequest(client.AcceptPartyMemberAsync("p", ada, {}), "party_accept", member);
+    expectRequest(client.PromotePartyMemberAsync("p", ada, {}), "party_promote", member);
+    expectRequest(client.RemovePartyMemberAsync("p", ada, {}), "party_remove", member);
+    expectRequest(client.SendPartyDataAsync("p", 7, "e2e4", {}), "party_data_send",
+                  {{"op_code", "7"}, {"data", "ZTJlNA=="}});
+    expectRequest(client.AddMatchmakerAsync(criteria, {}), "matchmaker_add",
+                  {{"query", "*"}, {"min_count", 2}, {"max_count", 4}, {"count_multiple", 2}});
+    expectRequest(client.AddMatchmakerPartyAsync("p", criteria, {}), "party_matchmaker_add",
+                  {{"party_id", "p"}, {"query", "*"}});
+    expectRequest(client.RemoveMatchmakerAsync("t", {}), "matchmaker_remove", {{"ticket", "t"}});
+    expectRequest(client.RemoveMatchmakerPartyAsync("p", "t", {}), "party_matchmaker_remove",
+                  {{"party_id", "p"}, {"ticket", "t"}});
+    expectRequest(client.JoinMatchAsync(Json{{"token", "t"}}, {}), "match_join", {{"token", "t"}});
+    expectRequest(client.JoinMatchAsync(Json{{"match_id", "m"}}, {}), "match_join", {{"match_id", "m"}});
+    expectRequest(client.CreateMatchAsync("n", {}), "match_create", {{"name", "n"}});
+    expectRequest(client.UpdateChatMessageAsync("c", "m", "hi", {}), "channel_message_update",
+                  {{"channel_id", "c"}, {"message_id", "m"}, {"content", "hi"}});
+    expectRequest(client.RemoveChatMessageAsync("c", "m", {}), "channel_message_remove",
+                  {{"channel_id", "c"}, {"message_id", "m"}});
+    expectRequest(client.RpcAsync("f", "{}", {}), "rpc", {{"id", "f"}, {"payload", "{}"}});
+}
+
 TEST_F(SocketTest, ListenersOutlastReconnectsAndBadFrames) {
     Start();
     QStringList heard;

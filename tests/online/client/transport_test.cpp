@@ -40,6 +40,7 @@ TEST(TransportTest, SecretsAreMaskedEvenInTextThatIsCutShort) {
         {R"({"transfer_data":{"data":"a}b","v":"1"},"x":1})", R"({"transfer_data":"***","x":1})"},
         {R"({"data":{"token_id":"abc)", R"({"data":{"token_id":"***")"},
         {R"({"transfer_data":{"data":")" + QString(500'000, 'a'), R"({"transfer_data":"***")"},
+        {R"("{\"invitation_token\":\"abc\",\"x\":1}")", R"("{\"invitation_token\":\"***\",\"x\":1}")"},
         {"Bearer eyJhbGc.eyJ1aWQ.c2ln-_ refused", "Bearer *** refused"},
         {"/sign-in-tokens/my%20code: my code", "/sign-in-tokens/***: ***"},
     };
