@@ -1,5 +1,6 @@
 #include "learning/challenges/challenges_test.h"
 
+#include "game/tutorial/tutorial_controller.h"
 #include "learning/challenges/challenges_context.h"
 #include "learning/challenges/dialogs/challenge_bonus_popup.h"
 #include "learning/challenges/dialogs/challenge_summary_dialog.h"
@@ -52,6 +53,21 @@ TEST_F(PuzzleScreen, TheGoalCountsDownAndTheLastReplyLoses) {
     Play("e1e2");
     AwaitReply();
     EXPECT_EQ(Status(), ChallegeStatus::LOST);
+}
+
+TEST_F(PuzzleScreen, AMateByEnPassantIsExplainedAndWins) {
+    SetPuzzle("k7/2K5/8/3pP3/8/8/6B1/6B1 w - d6 0 1", 1);
+    OpenPuzzle();
+    Play("e5d6");
+    Advance(2s);
+    auto& lesson = Get<Game::TutorialController>();
+    EXPECT_EQ(lesson.State().MessageKey, "enpassant_tutorial_desc_step2");
+
+    lesson.PressOk();
+    Advance(2s);
+    EXPECT_FALSE(lesson.State().IsActive);
+    EXPECT_EQ(Status(), ChallegeStatus::FINISHED);
+    EXPECT_TRUE(IsSummaryOpen());
 }
 
 TEST_F(PuzzleScreen, AStalemateIsALossAndARetryIsPaidOnce) {
