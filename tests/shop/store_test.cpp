@@ -31,9 +31,17 @@ TEST_F(StoreTest, EveryProductIsForSaleAndCreditsWhatItShows) {
 }
 
 TEST_F(StoreTest, ABundleBringsItsExtrasAndIsForgottenWithTheAccount) {
+    int updates = 0;
+    const auto countUpdates = [&] {
+        QObject::connect(&Get<ConsumablePurchaseStorage>(),
+                         &ConsumablePurchaseStorage::OnConsumablePurchaseStorageUpdated, [&] { ++updates; });
+    };
     StartUp();
+    countUpdates();
     ASSERT_TRUE(Buy("chess_product_list_4"));
+    EXPECT_EQ(updates, 1);
     Relaunch();
+    countUpdates();
     EXPECT_EQ(Balance(), Amount(7500, 70));
     EXPECT_TRUE(Get<AvatarProvider>().IsUnlocked(38) && Get<AvatarProvider>().IsUnlocked(39));
     EXPECT_TRUE(Get<Game::SkinUnlockDataHandler>().WasSkinUnlocked(15));
@@ -41,8 +49,13 @@ TEST_F(StoreTest, ABundleBringsItsExtrasAndIsForgottenWithTheAccount) {
     EXPECT_EQ(Get<SegmentationStorage>().SegmentationPurchasesCounter.Value(), 1);
     EXPECT_TRUE(Get<ConsumablePurchaseStorage>().IsConsumableProductBought("chess_product_list_4"));
 
+    Get<ConsumablePurchaseStorage>().NotifyListeners();
+    EXPECT_EQ(updates, 2);
+
     Get<Storage>().ClearAll();
     EXPECT_FALSE(Get<ConsumablePurchaseStorage>().IsConsumableProductBought("chess_product_list_4"));
+    Get<ConsumablePurchaseStorage>().NotifyListeners();
+    EXPECT_EQ(updates, 2);
 }
 
 TEST_F(StoreTest, APurchaseCutShortIsCreditedOnceWhereverTheGameWasKilled) {

@@ -12,6 +12,7 @@
 #include "shop/segmentation/segmentation.h"
 #include "shop/store/chess_product_factory.h"
 #include "shop/store/chess_purchaser.h"
+#include "shop/store/consumable_purchase_storage.h"
 #include "ui/framework/popups/ui_manager.h"
 #include "ui/framework/view/view_catalog.h"
 
@@ -58,6 +59,12 @@ void WireStore(Services& services, StartUpSteps& steps) {
     Game::RegisterPaidActions(services);
 
     steps.Add(StartUpStep::Products, [&] { services.Get<ChessProductFactory>().Initialize(); });
+    steps.Add(StartUpStep::Catalogues, [&] {
+        auto& bought = services.Get<ConsumablePurchaseStorage>();
+        bought.NotifyListeners();
+        QObject::connect(&services.Get<Accounts::Account>(), &Accounts::Account::OnAccountImported, &bought,
+                         &ConsumablePurchaseStorage::NotifyListeners);
+    });
     steps.Add(StartUpStep::ConnectStore, [&] { return services.Get<ChessPurchaser>().ConnectAsync(); });
 }
 

@@ -2,10 +2,14 @@
 
 #include "core/storage/storage_entry.h"
 
+#include <QObject>
+
 namespace Chess::Shop {
 
 /// Which products the player has ever bought. It keeps no copy, so it follows an import or a deletion.
-class ConsumablePurchaseStorage {
+class ConsumablePurchaseStorage : public QObject {
+    Q_OBJECT
+
 public:
     explicit ConsumablePurchaseStorage(Storage& storage)
         : _productIds(storage, "key_consumable_product_list", {}, Transfer::Yes) {}
@@ -18,7 +22,18 @@ public:
         if (!IsConsumableProductBought(productId)) {
             _productIds.Update([&](auto& ids) { ids.push_back(productId); });
         }
+        NotifyListeners();
     }
+
+    /// For a list that was replaced underneath, as by an account import. An empty one tells nobody.
+    void NotifyListeners() {
+        if (!_productIds.Value().empty()) {
+            emit OnConsumablePurchaseStorageUpdated();
+        }
+    }
+
+signals:
+    void OnConsumablePurchaseStorageUpdated();
 
 private:
     StorageEntry<std::vector<QString>> _productIds;
