@@ -15,6 +15,7 @@
 #include "online/screens/quick/quick_game_events.h"
 #include "online/service/service.h"
 #include "results/analysis/analysis_in_progress_popup_view_model.h"
+#include "shop/ads/advertisement.h"
 #include "ui/framework/popups/ui_manager.h"
 
 #include <QQuickItem>
@@ -259,6 +260,54 @@ TEST_F(OnlineGames, TheAnalysisStepsBackOverCapturesAndIsFreeOnce) {
     EXPECT_EQ(Gold(), 0);
     Get<Results::AnalysisInProgressPopupViewModel>().RequestAnalysisInterrupted();
     EXPECT_EQ(Gold(), 200);
+}
+
+TEST_F(OnlineGames, AnAdComesBetweenTheEndAndTheResultWhichIsPaidAlready) {
+    ConsentsToAds = true;
+    StartRated();
+    StartQuickGame();
+    const int gold = Gold();
+    Stats().Stored.PlayerReturnsCount.Set(2);
+    Stats().Stored.GamesPlayedForAds.Set(30);
+    Stats().Stored.GamesPlayedWithoutInterstitialForAds.Set(5);
+    Get<Shop::Advertisement>().LoadAds();
+    Advance(1s);
+
+    Opponent().Surrender();
+    Wait(Shop::Advertisement::BreakPanelTag);
+    Screenshot("online_interstitial_break");
+    EXPECT_EQ(Gold(), gold + 300);
+    EXPECT_EQ(Xp(), 10);
+    EXPECT_FALSE(IsShown("SummaryPopupView"));
+    WatchAd();
+    Wait("SummaryPopupView");
+    EXPECT_EQ(Gold(), gold + 300);
+    EXPECT_EQ(Stats().Stored.GamesPlayedWithoutInterstitialForAds.Value(), 0);
+}
+
+TEST_F(OnlineGames, TheFeeComesBackWhenTheGameIsAbandonedOrLostWithTheServer) {
+    StartRated();
+    Get<Accounts::Prefs>().MarkRoomAsVisited("pawn");
+    const int gold = Gold();
+    StartQuickGame();
+    EXPECT_EQ(Gold(), gold - 200);
+    Opponent().Leave();
+    WaitUntil([&] { return Screen().IsMatchCompleted(); }, "the abandoned game's end");
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Xp(), 0);
+    ChooseFromMenu("quit");
+    Wait("roomsPager");
+
+    // A backend that restarts forgets its running matches, and the archive never hears of this one.
+    StartQuickGame();
+    EXPECT_EQ(Gold(), gold - 200);
+    PassTheMove();
+    Server().Stop();
+    WaitForText("playerClock/disconnectedText", "Disconnected");
+    Server().Start();
+    WaitUntil([&] { return Gold() == gold; }, "the fee back", 2min);
+    EXPECT_TRUE(Logged("Archived game max load attempts exceeded"));
+    EXPECT_FALSE(Screen().IsMatchCompleted());
 }
 
 TEST_F(OnlineGames, AfterACutTheBoardIsRebuiltAndAMissedEndComesFromTheArchive) {
