@@ -1,6 +1,7 @@
 #include "backend/arena/arena.h"
 #include "backend/times.h"
 #include "backend_support/test_backend.h"
+#include "backend_support/test_match_player.h"
 #include "online/protocol/server_records.h"
 #include "runtime/format.h"
 #include "support/async.h"
@@ -10,6 +11,7 @@ namespace {
 
 using Backend::ArenaEdition;
 using namespace Online;
+using Action = Wire::Rts::Action;
 
 struct ArenaBackend : testing::Test {
     ArenaBackend() { AdvanceTo(Edition.CreateTime); }
@@ -107,6 +109,44 @@ TEST_F(ArenaBackend, APrizeIsGrantedAtTheEndAndClaimedOnce) {
     EXPECT_EQ(Server.Rpc(ann, Rpcid::PrizeClaimMultiple, claim).Status, 200);
     EXPECT_EQ(Server.Rpc(ann, Rpcid::PrizeClaimMultiple, claim).Status, 200);
     EXPECT_TRUE(grants(ann).empty());
+}
+
+TEST_F(ArenaBackend, ArenaPlayersHearTheTimeLeftAndBothStandingsAtTheEnd) {
+    AdvanceTo(Edition.StartActive());
+    TestMatchPlayer ann(Server, "Ann");
+    TestMatchPlayer bob(Server, "Bob");
+    const Json ticket{{"tournament_id", Edition.ShortId()}};
+    for (TestMatchPlayer* player : {&ann, &bob}) {
+        Join(player->Player);
+        player->Search(ticket);
+    }
+    ann.JoinAndGetReady();
+    bob.JoinAndGetReady();
+    EXPECT_EQ(ann.Latest(Action::kSetTournamentClock).set_tournament_clock().left_milliseconds(),
+              (Edition.EndActive() - Now).count());
+
+    TestMatchPlayer& white = ann.IsWhite() ? ann : bob;
+    TestMatchPlayer& black = ann.IsWhite() ? bob : ann;
+    white.Move("e2e4");
+    black.Move("e7e5");
+    white.Surrender();
+    for (TestMatchPlayer* player : {&ann, &bob}) {
+        std::map<int, Wire::Rts::TournamentExtension::Action::SetPlayerProgress> told;
+        for (const Action& action : player->TakeActions()) {
+            if (action.has_set_tournament_player_progress()) {
+                told[action.set_tournament_player_progress().player_color()] =
+                    action.set_tournament_player_progress();
+            }
+        }
+        ASSERT_EQ(told.size(), 2u);
+        for (const auto& [color, standing] :
+             {std::pair(Wire::Game::COLOR_WHITE, &white), std::pair(Wire::Game::COLOR_BLACK, &black)}) {
+            const LeaderboardRecord record = Page(standing->Player, Edition.Id()).OwnerRecords.at(0);
+            EXPECT_EQ(told[color].rank(), record.Rank);
+            EXPECT_EQ(told[color].score(), record.Score);
+        }
+    }
+    EXPECT_GT(Page(black.Player, Edition.Id()).OwnerRecords.at(0).Score, 0);
 }
 
 } // namespace

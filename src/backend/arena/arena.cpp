@@ -5,6 +5,7 @@
 #include "backend/leaderboards/leaderboards.h"
 #include "backend/live_ops/event_schedule.h"
 #include "backend/matches/matches.h"
+#include "backend/matches/referee.h"
 #include "backend/matches/tickets.h"
 #include "backend/rooms/rooms.h"
 #include "backend/services/remote_config.h"
@@ -60,7 +61,7 @@ Arena::Arena(GameApi& api, Leaderboards& boards, EventSchedule& schedule, Remote
     tickets.AddKind("tournament_id", [this, &tickets](const User& caller, const QString& shortId) {
         const ArenaEdition edition = Edition("arena_" + shortId);
         RequirePlaying(caller, edition);
-        return Search{.Terms = {MatchKind::Arena, ArenaEdition::RoomId, edition.Id()},
+        return Search{.Terms = {MatchKind::Arena, ArenaEdition::RoomId, edition.Id(), edition.EndActive()},
                       .Pool = edition.Id(),
                       .Patience = Tickets::WaitForPeople,
                       .StandIn = [&tickets, caller] { return tickets.ComputerOpponentFor(caller); }};
@@ -163,14 +164,27 @@ void Arena::Score(MatchReport& report) {
     }
     const ArenaEdition edition = Edition(report.Terms.TournamentId);
     const bool counts = edition.IsActiveAt(_clock.UtcNow());
+    // Both are credited before either is told a rank, which the other's points may change.
+    BySide<std::optional<Leaderboards::Record>> before;
     for (const int side : {0, 1}) {
-        const int points = counts ? PointsFor(report.Outcome.ScoreOf(side)) : 0;
-        if (const auto progress = AddPoints(report.Players[side], edition, points)) {
-            auto& item = *report.Summaries[side].add_items()->mutable_tournament_progress();
-            SetChange(*item.mutable_score(), progress->Score.PreviousValue, progress->Score.CurrentValue);
-            SetChange(*item.mutable_leaderboard_position(), progress->LeaderboardPosition.PreviousValue,
-                      progress->LeaderboardPosition.CurrentValue);
+        before[side] = _boards.Find(edition.Id(), report.Players[side].GameId);
+        if (before[side]) {
+            Credit(report.Players[side], edition, counts ? PointsFor(report.Outcome.ScoreOf(side)) : 0);
         }
+    }
+    for (const int side : {0, 1}) {
+        if (!before[side]) {
+            continue;
+        }
+        const auto progress = ProgressSince(*before[side], edition);
+        auto& item = *report.Summaries[side].add_items()->mutable_tournament_progress();
+        SetChange(*item.mutable_score(), progress.Score.PreviousValue, progress.Score.CurrentValue);
+        SetChange(*item.mutable_leaderboard_position(), progress.LeaderboardPosition.PreviousValue,
+                  progress.LeaderboardPosition.CurrentValue);
+        auto& standing = report.Standings[side].emplace();
+        standing.set_player_color(ToWireColor(side));
+        standing.set_rank(progress.LeaderboardPosition.CurrentValue);
+        standing.set_score(progress.Score.CurrentValue);
     }
 }
 
@@ -180,13 +194,22 @@ std::optional<Online::TournamentProgress> Arena::AddPoints(const User& user, con
     if (!before) {
         return std::nullopt;
     }
+    Credit(user, edition, points);
+    return ProgressSince(*before, edition);
+}
+
+void Arena::Credit(const User& user, const ArenaEdition& edition, int points) {
     if (points > 0) {
         _boards.Add(edition.Id(), user.GameId, user.Username, points);
         FillBoards();
         _boards.Add(ChampionshipAt(_clock.UtcNow()), user.GameId, user.Username, points);
     }
-    const auto after = _boards.Find(edition.Id(), user.GameId).value();
-    return {{Progress(before->Rank, after.Rank), Progress(before->Score, after.Score)}};
+}
+
+Online::TournamentProgress Arena::ProgressSince(const Online::LeaderboardRecord& before,
+                                                const ArenaEdition& edition) const {
+    const auto after = _boards.Find(edition.Id(), before.OwnerId).value();
+    return {Progress(before.Rank, after.Rank), Progress(before.Score, after.Score)};
 }
 
 } // namespace Chess::Backend

@@ -55,6 +55,9 @@ private:
     /// None for a user who has no record.
     std::optional<Online::TournamentProgress> AddPoints(const User& user, const ArenaEdition& edition,
                                                         int points);
+    void Credit(const User& user, const ArenaEdition& edition, int points);
+    Online::TournamentProgress ProgressSince(const Online::LeaderboardRecord& before,
+                                             const ArenaEdition& edition) const;
 
     Leaderboards& _boards;
     RemoteConfig& _config;

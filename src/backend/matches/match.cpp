@@ -50,6 +50,11 @@ void Match::Join(int side, const QString& sessionId) {
     state.set_your_color(ToWireColor(side));
     TellPlayers(side);
     *Tell(side).mutable_init_board() = _referee.DescribeBoard();
+    if (const auto end = _report.Terms.TournamentEnd) {
+        const qint64 left = std::max<qint64>(0, (*end - _clock.UtcNow()).count());
+        Tell(side).mutable_set_tournament_clock()->set_left_milliseconds(
+            static_cast<int>(std::min<qint64>(left, std::numeric_limits<int>::max())));
+    }
     if (IsActive()) {
         if (_referee.DescribeCheck()) {
             // The game takes a check as given by the side that it last heard was to move.
@@ -195,6 +200,11 @@ void Match::Finish(Verdict verdict) {
             Rts::Request hint;
             hint.mutable_hint();
             Refuse(side, hint, Rts::Error::INTERNAL_ERROR);
+        }
+        for (const int standing : Sides) {
+            if (const auto& progress = _report.Standings[standing]) {
+                *Tell(side).mutable_set_tournament_player_progress() = *progress;
+            }
         }
         if (verdict.Genesis == Wire::Game::CHECKMATE) {
             *Tell(side).mutable_highlight() = _referee.DescribeCheck().value();

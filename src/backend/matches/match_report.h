@@ -22,6 +22,8 @@ struct MatchTerms {
     /// The room whose time control holds.
     QString RoomId;
     QString TournamentId;
+    /// When a tournament's games stop counting; the players are told how long they have.
+    std::optional<UtcTime> TournamentEnd;
 };
 
 struct Verdict {
@@ -46,6 +48,8 @@ struct MatchReport {
     std::string Len;
     Verdict Outcome;
     BySide<Wire::Rts::Action::ShowSummary> Summaries;
+    /// A tournament's rank and score of each side after the game, which both players are told.
+    BySide<std::optional<Wire::Rts::TournamentExtension::Action::SetPlayerProgress>> Standings;
 };
 
 /// Fills a summary's counter.
