@@ -281,6 +281,8 @@ TEST_F(OnlineGames, AnAdComesBetweenTheEndAndTheResultWhichIsPaidAlready) {
     EXPECT_FALSE(IsShown("SummaryPopupView"));
     WatchAd();
     Wait("SummaryPopupView");
+    Advance(3s);
+    Screenshot("online_summary_win");
     EXPECT_EQ(Gold(), gold + 300);
     EXPECT_EQ(Stats().Stored.GamesPlayedWithoutInterstitialForAds.Value(), 0);
 }
@@ -423,6 +425,7 @@ TEST_F(OnlineGames, AFriendsGameIsFreeAndOnlyTheFriendCanCallItOff) {
     WaitForText("info", "Waiting for your friend");
     emit challenges.Rejected(bob->NakamaId());
     WaitForText("info", "can't play");
+    Screenshot("online_friend_rejected");
     EXPECT_FALSE(IsShown("retryButton"));
     Back();
     Wait("HomeView");
