@@ -155,6 +155,18 @@ TEST_F(OnlineGames, AloneTheFirstGameIsFreeAndThreeGamesGiveARating) {
 
     Tap("eloRankingButton");
     Screenshot("online_ranking");
+    const auto countries = [&] {
+        QStringList flags;
+        for (const QVariant& row : Property("rankingList", "items").toList()) {
+            flags << row.toMap()["CountryFlag"].toString();
+        }
+        return flags;
+    };
+    const auto distinct = [](QStringList flags) { return flags.removeDuplicates(), flags.size(); };
+    EXPECT_GT(distinct(countries()), 1);
+    Tap("countryTab");
+    WaitUntil([&] { return countries().size() > 1 && distinct(countries()) == 1; }, "the country's ranking");
+    Tap("worldTab");
     Tap("rankingAvatar1");
     Wait("PlayerCardPopupView");
     Back();
