@@ -6,6 +6,8 @@
 #include "account_support/player_data.h"
 #include "account_support/signed_in_player.h"
 #include "backend/matches/tickets.h"
+#include "core/player/storages.h"
+#include "core/rooms/online_game_preferences.h"
 #include "journey_support/online_journey.h"
 #include "journey_support/other_player.h"
 #include "learning/book/book_data.h"
@@ -16,6 +18,7 @@
 #include "online/service/service.h"
 #include "results/analysis/analysis_in_progress_popup_view_model.h"
 #include "shop/ads/advertisement.h"
+#include "ui/framework/home/home_context.h"
 #include "ui/framework/popups/ui_manager.h"
 
 #include <QQuickItem>
@@ -176,6 +179,30 @@ TEST_F(OnlineGames, AloneTheFirstGameIsFreeAndThreeGamesGiveARating) {
     Advance(2s);
     EXPECT_FALSE(IsShown("GenericMatchmakingView"));
     EXPECT_TRUE(Get<UIManager>().IsOverlayVisible());
+}
+
+TEST_F(OnlineGames, TheRoomsOpenWhereTheyWereLeftUnlessTheirLineUpChanged) {
+    Start();
+    auto& page = Get<OnlineRoomsPreferences>().LastVisibleRoomIndex;
+    auto& migrated = Get<PrefsStorage>().RoomsMigrationVersion;
+    const auto reopen = [&] {
+        Get<HomeContext>().OpenMenuHomeScreen();
+        Wait("HomeView");
+        OpenRooms();
+        Advance(1s);
+        return Property("roomsPager", "currentPage").toInt();
+    };
+    page = 1;
+    EXPECT_EQ(reopen(), 0);
+    EXPECT_EQ(migrated.Value(), 2);
+
+    const int last = int(Property("roomsPager", "items").toList().size()) - 1;
+    page = 99;
+    EXPECT_EQ(reopen(), last);
+    page = 1;
+    EXPECT_EQ(reopen(), 1);
+    page = -3;
+    EXPECT_EQ(reopen(), 0);
 }
 
 TEST_F(OnlineGames, DrawOffersHintsAndEmoji) {
