@@ -19,7 +19,8 @@ constexpr int PushStep = Side == Color::White ? 8 : -8;
 
 inline void MoveList::SerializeMoves(SquareSet targets, auto moveTo) {
     int size = _size;
-    if (size + PopCnt(targets) > Capacity) [[unlikely]] {
+    // A set holds at most 64 squares, so only a nearly full list needs them counted.
+    if (size > Capacity - Square::Count && size + PopCnt(targets) > Capacity) [[unlikely]] {
         throw std::out_of_range("Too many moves in one position");
     }
     for (const int to : Squares(targets)) {
