@@ -178,6 +178,22 @@ TEST_F(FacadeTest, TheModeOfOneThreadDoesNotLabelAnothersError) {
     EXPECT_THAT([&] { other.get(); }, ThrowsWith<ChessException>("MODE_UNDEFINED"));
 }
 
+TEST_F(FacadeTest, TheHintUndoMarkerReachesOnlyTheFacadesOfTheSameGame) {
+    // Black has just hung its queen; a commenting engine answers by offering the player help.
+    const std::string_view fen = "rnb1kbnr/pppp1ppp/8/4p1q1/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq -";
+    Environment game = TestEnvironment();
+    game.isCommenting = true;
+    Facade searches(game);
+    Facade rules(game);
+    EXPECT_TRUE(searches.GetBestMove(fen, "", 7).isHintUndoCombo);
+
+    // Another game's facade neither takes the marker nor clears it.
+    EXPECT_THAT(Brief(facade.PlayMove(StartFen, "", "e2e4")), EndsWith("'e2e4', SWITCH_SIDE"));
+    EXPECT_FALSE(facade.GetBestMove(fen, "", 7).isHintUndoCombo);
+    EXPECT_THAT(Brief(rules.PlayMove(fen, "", "f3g5")), EndsWith("'f3g5', HINT_UNDO_COMBO, SWITCH_SIDE"));
+    EXPECT_THAT(Brief(rules.PlayMove(fen, "", "f3g5")), EndsWith("'f3g5', SWITCH_SIDE"));
+}
+
 TEST_F(FacadeTest, SplitsTheKingsStepsWithTheKingStillInPlace) {
     EXPECT_THAT(facade.GetSquaresForKing("7k/8/8/8/8/8/1P6/K6r w", "", 0), ElementsAre(Square::A2));
     EXPECT_THAT(facade.GetSquaresNotForKing("7k/8/8/8/8/8/1P6/K6r w", "", 0), ElementsAre(Square::B1));

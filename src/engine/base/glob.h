@@ -33,8 +33,6 @@ inline constexpr int hashSize = 65536;
 inline std::atomic<bool> isUsingExceptions = true;
 /// Whether the facade also plays the engine's best move on its working position.
 inline std::atomic<bool> isTextMode = false;
-/// Whether the next move list carries the hint-plus-undo marker.
-inline std::atomic<bool> sendHintUndoCombo = false;
 /// Whether searches write progress lines.
 inline std::atomic<bool> isReporting = false;
 

@@ -1,6 +1,5 @@
 #include "engine/facade/action_list_builder.h"
 
-#include "engine/base/glob.h"
 #include "engine/rules/arbiter.h"
 #include "engine/rules/logic.h"
 
@@ -98,7 +97,7 @@ void ActionListBuilder::AddMove(const Board& before, Move move) {
     }
 }
 
-void ActionListBuilder::AddMoveOutcome(const Board& after, int plies) {
+void ActionListBuilder::AddMoveOutcome(const Board& after, int plies, bool isHintUndoCombo) {
     // Where the game may go on, the check is shown: before a repetition is announced, after fifty moves are.
     const auto result = ResultOf(after, plies);
     if (!result || result == DRAW_TRIPLE) {
@@ -110,7 +109,7 @@ void ActionListBuilder::AddMoveOutcome(const Board& after, int plies) {
     if (result == DRAW_FIFTY) {
         AddCheckIfAny(after);
     }
-    if (Glob::sendHintUndoCombo.exchange(false)) {
+    if (isHintUndoCombo) {
         _actions.push_back({ACTION_HINT_UNDO_COMBO});
     }
     _actions.push_back(result ? ResultAction(*result) : MoveAction{ACTION_SWITCH_SIDE});

@@ -22,8 +22,9 @@ public:
 
     /// The pieces' part of a move, and the update of the record.
     void AddMove(const Board& before, Move move);
-    /// What follows the move that made the record `plies` long: a result, or the other side's turn.
-    void AddMoveOutcome(const Board& after, int plies);
+    /// What follows the move that made the record `plies` long: a result, or the other side's turn. With
+    /// `isHintUndoCombo`, the hint-plus-undo marker comes before it.
+    void AddMoveOutcome(const Board& after, int plies, bool isHintUndoCombo);
 
     /// Takes back a move, which leaves `shortenedLen` as the record.
     void AddUndo(const Board& before, Move move, std::string_view shortenedLen);

@@ -46,7 +46,7 @@ std::vector<int> KingSteps(const Board& board, int side, bool attacked) {
 
 Facade::Facade(const Environment& environment)
     : _console(environment.console), _playingEngine(std::make_unique<Driver>(environment)),
-      _toolbox(std::make_unique<Toolbox>()) {
+      _toolbox(std::make_unique<Toolbox>()), _sendHintUndoCombo(environment.hintUndoCombo) {
     _toolbox->SetPosition(StartFen, "");
 }
 
@@ -96,7 +96,7 @@ ActionList Facade::PlayMove(std::string_view fen, std::string_view len, std::str
     ActionListBuilder actions(_playerSide, _isReviewMode);
     actions.AddMove(_toolbox->board, move);
     _toolbox->MakeMove(move, pliesBefore);
-    actions.AddMoveOutcome(_toolbox->board, pliesBefore + 1);
+    actions.AddMoveOutcome(_toolbox->board, pliesBefore + 1, _sendHintUndoCombo->exchange(false));
     return actions.Take();
 }
 
@@ -118,7 +118,7 @@ ActionList Facade::Undo(std::string_view fen, std::string_view len, int numberOf
 }
 
 MoveObject Facade::GetBestMove(std::string_view fen, std::string_view len, int level) {
-    Glob::sendHintUndoCombo = false;
+    *_sendHintUndoCombo = false;
     ReplayForSearch(fen, len);
     Glob::engineMode = MODE_PLAY;
     ReportExpectedMove();
@@ -126,7 +126,7 @@ MoveObject Facade::GetBestMove(std::string_view fen, std::string_view len, int l
     const Move move = _playingEngine->GetBestMove(_toolbox->board, level);
     MoveObject answer = FinishSearch(move, "move", fen, len);
     answer.isHintUndoCombo = _playingEngine->IsHelpNeeded();
-    Glob::sendHintUndoCombo = answer.isHintUndoCombo;
+    *_sendHintUndoCombo = answer.isHintUndoCombo;
     if (Glob::isTextMode) {
         _toolbox->ReplayMove(MoveToString(move));
     }

@@ -138,6 +138,9 @@ private:
     int _playerSide = 0;
     bool _isReviewMode = false;
     bool _isVerbose = false;
+    /// Whether the next move list carries the hint-plus-undo marker. Only the facades of the same environment
+    /// share it, so that another game's search can neither raise nor clear it.
+    std::shared_ptr<std::atomic<bool>> _sendHintUndoCombo;
 };
 
 } // namespace Engine

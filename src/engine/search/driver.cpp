@@ -29,6 +29,7 @@ constexpr std::size_t MaxForbiddenCombos = 255;
 Driver::Driver(const Environment& environment)
     : toolbox(levels, environment.clock), _console(environment.console), _random(environment.seed),
       _gameKeys(GameKeySeed) {
+    isCommenting = environment.isCommenting;
     SetVerbose();
 }
 

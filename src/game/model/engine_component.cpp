@@ -10,7 +10,11 @@ namespace Chess::Game {
 using Engine::IFacade;
 
 EngineComponent::EngineComponent(GameServices& services)
-    : _services(services), _searches({.seed = services.Chance.NextSeed()}) {
+    : EngineComponent(services, {.seed = services.Chance.NextSeed()}) {}
+
+// Both facades take one environment, so that a best move's offer of help reaches the move list of its game.
+EngineComponent::EngineComponent(GameServices& services, const Engine::Environment& environment)
+    : _services(services), _rules(environment), _searches(environment) {
     SendLevels(services.Levels.Initialize());
     _rules.SetExceptions(services.RemoteConfig.IsEngineExceptionsEnabled());
     Forget(_searches.Run([isHandcrafted = services.RemoteConfig.IsHandcraftedLevelsEnabled(),

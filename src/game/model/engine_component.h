@@ -55,6 +55,8 @@ public:
     void ResetLevels() { SendLevels(_services.Levels.ResetLevels()); }
 
 private:
+    EngineComponent(GameServices& services, const Engine::Environment& environment);
+
     void SendLevels(const EngineLevels::Tables& tables);
 
     GameServices& _services;
