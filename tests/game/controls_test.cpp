@@ -3,6 +3,7 @@
 #include "game/board_test.h"
 #include "game/clocks/turn_timers.h"
 #include "game/controls/actions_controller.h"
+#include "game/controls/game_button_interactability.h"
 #include "game/panels/matching_player_panel.h"
 #include "game/promotion/pawn_promotion_popup_view_model.h"
 
@@ -83,6 +84,63 @@ TEST_F(PaidButtons, AFreeTryOutlastsTheTurnsAndIsGoodOnce) {
     Advance(6s);
     EXPECT_EQ(TheGame->GetLen(), "e2e4 e7e5");
     EXPECT_EQ(Undo->State(), ActionsState::NoMore);
+}
+
+TEST_F(PaidButtons, TheBadgeStaysHiddenAndReadiesItsPlusSignWhenGoldRunsOut) {
+    OpenWith(0);
+    const HintBadge& badge = *Hint->Badge();
+    EXPECT_EQ(Hint->State(), ActionsState::NoMore);
+    EXPECT_EQ(badge.Counter(), "+");
+    EXPECT_EQ(badge.FontSize(), HintBadge::PlusSignFontSize);
+    EXPECT_FALSE(badge.IsAvailable() || badge.IsVisible());
+    EXPECT_TRUE(badge.IsInteractable());
+
+    Get<Accounts::Wallet>().CreateReward({1000, 0}).Commit();
+    EXPECT_EQ(Hint->State(), ActionsState::Limited);
+    TapMove("g1f3");
+    EXPECT_FALSE(Hint->Badge()->IsInteractable()) << "pale while the piece flies";
+}
+
+TEST(HintBadges, ACounterPicksItsBackgroundAndFitsItself) {
+    struct Case {
+        int Value;
+        QString Counter;
+        bool IsAvailable;
+    };
+    for (const Case& c : {Case{0, "0", false}, Case{3, "3", true}, Case{-1, "-1", false}}) {
+        HintBadge badge;
+        badge.ShowPlusSign();
+        badge.SetValue(c.Value);
+        EXPECT_EQ(badge.Counter(), c.Counter);
+        EXPECT_EQ(badge.IsAvailable(), c.IsAvailable) << c.Value;
+        EXPECT_EQ(badge.FontSize(), 0) << "fits itself again after a plus sign";
+    }
+}
+
+TEST_F(BoardTest, AGameButtonWaitsForFlightsAndOptionallyForTheEnd) {
+    Save(StartFen);
+    auto& game = Open(QStringList{"e7e5", "b8c6"});
+    GameButtonInteractabilityController resign(game, true);
+    GameButtonInteractabilityController review(game, false);
+    GameButtonInteractabilityController held(game, false);
+    held.SetCustomFlag(false);
+    EXPECT_TRUE(resign.IsInteractable() && review.IsInteractable());
+
+    TapMove("e2e4");
+    EXPECT_FALSE(resign.IsInteractable() || review.IsInteractable());
+    Advance(6s);
+    EXPECT_TRUE(resign.IsInteractable() && review.IsInteractable());
+
+    resign.SetUpdateStateEnabled(false);
+    TapMove("g1f3");
+    EXPECT_TRUE(resign.IsInteractable()) << "frozen as it stood";
+    resign.SetUpdateStateEnabled(true);
+    Advance(6s);
+
+    game.LoseGameAction({});
+    EXPECT_FALSE(resign.IsInteractable());
+    EXPECT_TRUE(review.IsInteractable());
+    EXPECT_FALSE(held.IsInteractable());
 }
 
 TEST_F(BoardTest, ThePromotionPopupReportsItsChoiceOnce) {

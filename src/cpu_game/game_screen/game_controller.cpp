@@ -25,7 +25,7 @@ const SimplePopupDataPack CPUFiftyMoveDrawProposalDataPack{
 } // namespace
 
 GameController::Table::Table(GameController& screen)
-    : Game(screen._gameServices), Hint(Game, screen._paid), Undo(Game, screen._paid),
+    : Game(screen._gameServices), Hint(Game, screen._paid), Undo(Game, screen._paid), Surrender(Game, true),
       Review(Game, screen._services), Analysis(Game, Review, screen._services),
       Ending(Game, screen._gameServices.Common.EndStrings, screen._services,
              [this] { Analysis.OnAnalysisClick(); }),
@@ -99,7 +99,8 @@ void GameController::DescribePlay(GameViewState& state) {
     state.IsPlayerTurn = onTurn && onTurn->IsHuman && !table.Game.IsGameOver();
     state.IsCpuThinking = table.Game.IsCpuThinking();
     state.IsSettingsInteractable = !table.HasEnded && !table.FirstGame.State().IsGuided;
-    state.IsReplayInteractable = state.IsSettingsInteractable && !table.Game.IsGameOver();
+    table.Surrender.SetCustomFlag(state.IsSettingsInteractable);
+    state.IsReplayInteractable = table.Surrender.IsInteractable();
     state.Review = table.Review.State();
     state.Analysis = table.Analysis.State();
     state.FirstGame = table.FirstGame.State();

@@ -4,6 +4,7 @@
 #include "cpu_game/review/game_analysis_controller.h"
 #include "cpu_game/tutorials/first_game_tutorial.h"
 #include "cpu_game/tutorials/undo_tutorial.h"
+#include "game/controls/game_button_interactability.h"
 #include "game/model/classic_game.h"
 #include "ui/framework/simple_popup/simple_popup_data_pack.h"
 #include "ui/framework/view/view_model.h"
@@ -90,6 +91,8 @@ private:
         Game::ClassicGame Game;
         Game::HintController Hint;
         Game::UndoController Undo;
+        /// The menu's resignation waits while a piece moves and ends with the game.
+        Game::GameButtonInteractabilityController Surrender;
         GameReviewController Review;
         GameAnalysisController Analysis;
         GameEndFlow Ending;

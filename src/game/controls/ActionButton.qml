@@ -16,6 +16,11 @@ IconButton {
 
     onClicked: controller.OnClick()
 
+    HintBadge {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        badge: root.controller?.Badge ?? null
+    }
     AnimatedMoneyPanel {
         id: coins
 

@@ -2,15 +2,14 @@ import QtQuick
 import Chess.Ui.Framework
 import Chess.Ui.Kit
 
-// How many uses a button has left, or a plus sign that offers more.
+// How many uses a button has left, or a plus sign that offers more. Give it the controller's `Badge`.
 Tag {
-    property int value: 0
-    property bool showsPlusSign: false
-    readonly property int plusSignFontSize: 64
+    property QtObject badge
 
     implicitHeight: Theme.iconSmall + Theme.gapTiny
-    color: value > 0 && !showsPlusSign ? Theme.green : Theme.slate
-    opacity: enabled ? 1 : 0.5
-    size: showsPlusSign ? plusSignFontSize : Theme.fontCaption
-    text: showsPlusSign ? "+" : value
+    visible: badge?.IsVisible ?? false
+    color: badge?.IsAvailable ? Theme.green : Theme.slate
+    opacity: badge?.IsInteractable ?? true ? 1 : 0.5
+    size: badge?.FontSize > 0 ? badge.FontSize : Theme.fontCaption
+    text: badge?.Counter ?? ""
 }

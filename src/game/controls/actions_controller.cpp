@@ -87,6 +87,12 @@ void ActionsController::Refund() {
 
 void ActionsController::SetState(ActionsState state) {
     _state = state;
+    // No state shows the badge; running out of gold readies its plus sign.
+    if (state == NoMore) {
+        _badge.ShowPlusSign();
+    }
+    _badge.SetVisibility(false);
+    _badge.SetInteractable(IsUsable());
     emit changed();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/wallet/transaction.h"
+#include "game/controls/hint_badge.h"
 #include "game/model/chess_game.h"
 
 namespace Chess {
@@ -43,6 +44,7 @@ class ActionsController : public QObject {
     Q_PROPERTY(int Cost READ Cost NOTIFY changed)
     Q_PROPERTY(bool IsFree READ IsFree NOTIFY changed)
     Q_PROPERTY(bool IsUsable READ IsUsable NOTIFY changed)
+    Q_PROPERTY(Chess::Game::HintBadge* Badge READ Badge CONSTANT)
 
 public:
     ActionsState State() const { return _state; }
@@ -51,6 +53,7 @@ public:
     bool IsFree() const { return _isFreeActionsEnabled || _state == ActionsState::TryForFree; }
     bool IsUsable() const { return _state != ActionsState::WaitingForMove && IsInteractable(); }
     bool IsHintUnavailable() const;
+    HintBadge* Badge() { return &_badge; }
 
     Q_INVOKABLE void OnClick();
     void UpdateState();
@@ -84,6 +87,7 @@ private:
     void SetState(ActionsState state);
 
     const Accounts::DefinedTransaction& _fee;
+    HintBadge _badge;
     std::optional<Accounts::Transaction> _payment;
     ActionsState _state = ActionsState::Unknown;
     int _cost = 0;
