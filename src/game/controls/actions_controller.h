@@ -54,6 +54,8 @@ public:
     bool IsUsable() const { return _state != ActionsState::WaitingForMove && IsInteractable(); }
     bool IsHintUnavailable() const;
     HintBadge* Badge() { return &_badge; }
+    /// Readies the badge's plus sign, which offers more gold.
+    void ShowRequireSign() { _badge.ShowPlusSign(); }
 
     Q_INVOKABLE void OnClick();
     void UpdateState();
