@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <cstdio>
 #include <deque>
 #include <random>
 
@@ -101,8 +102,10 @@ struct MonkeyJourney : Journey {
         return {shown, tappable};
     }
 
+    /// Each action is also written out at once, so that a crash shows what led to it.
     void Remember(const QString& action) {
         _history.push_back(QString::number(_done) + ": " + action);
+        std::fprintf(stderr, "monkey %s\n", qUtf8Printable(_history.back()));
         if (_history.size() > RememberedActions) {
             _history.pop_front();
         }
@@ -122,14 +125,19 @@ struct MonkeyJourney : Journey {
         const auto [shown, tappable] = InView();
         const QStringList squares = shown.filter(QRegularExpression("^square_"));
         const int roll = Pick(0, 99);
+        if (!tappable.isEmpty()) {
+            _standstill = {};
+        }
         try {
             if (tappable.isEmpty() || roll < 4) {
                 const Duration wait = std::chrono::seconds(Pick(1, roll < 2 ? 3600 : 20));
                 Remember(QString("advance %1 ms").arg(wait.count()));
                 Advance(wait);
-                _standstill = tappable.isEmpty() ? _standstill + wait : Duration{};
-                ASSERT_LT(_standstill, LongestStandstill) << "Nothing can be tapped on:\n"
-                                                          << List().join('\n').toStdString() << History();
+                if (InView().second.isEmpty()) {
+                    _standstill += wait;
+                    ASSERT_LT(_standstill, LongestStandstill) << "Nothing can be tapped on:\n"
+                                                              << List().join('\n').toStdString() << History();
+                }
             } else if (roll < 10) {
                 Remember("back");
                 Back();

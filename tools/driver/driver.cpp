@@ -240,8 +240,16 @@ QQuickItem& Driver::WaitForTappable(const QString& name) {
     QQuickItem* target = nullptr;
     const auto obstacle = [&]() -> QString {
         QStringList reasons;
-        for (QQuickItem* item : FindShown(Root(), name)) {
-            ScrollIntoView(*item);
+        // Scrolling one into view may recycle the rows of the others.
+        const auto shown = FindShown(Root(), name);
+        const std::vector<QPointer<QQuickItem>> candidates(shown.begin(), shown.end());
+        for (const QPointer<QQuickItem>& item : candidates) {
+            if (item != nullptr) {
+                ScrollIntoView(*item);
+            }
+            if (item == nullptr) {
+                continue;
+            }
             reasons.append(ObstacleTo(*item));
             if (reasons.last().isEmpty()) {
                 target = item;
