@@ -16,7 +16,11 @@ using Accounts::Amount;
 using Accounts::BalanceChange;
 
 /// How many actions, and the seed of their choice: CHESS_MONKEY_ACTIONS=100000 CHESS_MONKEY_SEED=7.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr int DefaultActions = 60; // each action takes a few seconds under the sanitizers
+#else
 constexpr int DefaultActions = 200;
+#endif
 constexpr int DefaultSeed = 1;
 /// After so many actions, the monkey makes sure that it can still find its way out of the game.
 constexpr int ActionsBetweenEscapes = 100;
