@@ -55,8 +55,37 @@ TEST_F(ReviewTest, TheReviewedPositionSurvivesTheSettings) {
     EXPECT_FALSE(IsResultShown());
 }
 
+TEST_F(ReviewTest, ALongerRecordIsReviewedFromItsEndAndAShorterOneIsIgnored) {
+    OpenGame(BeforeWhiteMates);
+    TheGame().WinGameAction();
+    Advance(3s);
+    Result().RequestOverlay();
+    Window->FinishTransition();
+    Review().MoveToSpecificPosition(1);
+    Advance(3s);
+
+    Review().AppendLen(QString(BeforeWhiteMates) + " h5f7");
+    Advance(3s);
+    EXPECT_EQ(Screen().State().Review.TurnIndicator, "7/7");
+    EXPECT_EQ(PieceCount(), 31);
+    EXPECT_FALSE(Screen().State().Review.CanMoveForward);
+    Review().AppendLen("e2e4");
+    EXPECT_EQ(Screen().State().Review.TurnIndicator, "7/7");
+    Review().MoveBack();
+    Advance(3s);
+    EXPECT_EQ(Screen().State().Review.TurnIndicator, "6/7");
+    EXPECT_EQ(PieceCount(), 32);
+    EXPECT_EQ(Saved().Game.LEN, BeforeWhiteMates);
+
+    Review().SetVisibility(false);
+    EXPECT_FALSE(Screen().State().Review.IsVisible);
+    Review().SetVisibility(true);
+    EXPECT_TRUE(Screen().State().Review.IsVisible);
+}
+
 TEST_F(ReviewTest, AStoppedFreeAnalysisStaysFreeAndIsSoldOnlyOnce) {
     OpenReview(WhiteIsMated);
+    Analysis().SetTimelineInteractable(false);
     Analysis().OnAnalysisClick();
     EXPECT_TRUE(TheGame().IsPaused());
     EXPECT_FALSE(AreHeadersUsable());
@@ -70,6 +99,7 @@ TEST_F(ReviewTest, AStoppedFreeAnalysisStaysFreeAndIsSoldOnlyOnce) {
     EXPECT_FALSE(Get<Accounts::Stats>().HasFreeAnalysis());
     EXPECT_FALSE(Screen().State().Analysis.IsOffered);
     EXPECT_TRUE(AreHeadersUsable());
+    EXPECT_FALSE(Screen().State().Analysis.IsTimelineInteractable) << "kept through the runs";
 
     Review().MoveToSpecificPosition(4);
     EXPECT_EQ(Screen().State().Analysis.Deviation, 1);

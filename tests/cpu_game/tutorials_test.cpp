@@ -21,7 +21,8 @@ TEST_F(TutorialsTest, TheUndoLessonIsAbandonedWhenTheCaptureMates) {
 
 TEST_F(TutorialsTest, OnlyTheEnginesCaptureStartsTheUndoLessonAndSkippingResumesTheGame) {
     OpenGame("e2e4 d7d5");
-    Play("e4d5");
+    // Less than the engine's shortest turn, so that the test makes the engine's capture.
+    Play("e4d5", 500ms);
     EXPECT_FALSE(Overlay().State().IsActive);
     Play("d8d5");
     EXPECT_EQ(Overlay().State().MessageKey, "undo_tutorial_desc_step1");

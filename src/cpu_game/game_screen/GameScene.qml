@@ -53,6 +53,7 @@ View {
                 anchors.bottom: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width - 2 * Theme.gap
+                enabled: root.viewState.Analysis.IsTimelineInteractable
                 events: root.viewState.Analysis.Events
                 maximum: root.viewState.Review.LastMoveIndex
                 value: root.viewState.Review.CurrentMoveIndex
@@ -80,7 +81,7 @@ View {
                 analysis: root.viewState.Analysis
                 controller: root.review
                 review: root.viewState.Review
-                visible: root.isOver
+                visible: root.isOver && root.viewState.Review.IsVisible
                 onAnalysisClicked: root.analysis.OnAnalysisClick()
                 onPlayClicked: root.viewModel.PlayFromMoment()
             }

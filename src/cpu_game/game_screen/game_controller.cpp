@@ -74,6 +74,7 @@ void GameController::ObserveGame() {
     const auto refresh = [this] { Update([this](auto& state) { DescribePlay(state); }); };
     Observe(table.Game, &Game::ChessGame::OnStateChangedAction, refresh);
     Observe(table.Analysis, &GameAnalysisController::Changed, refresh);
+    Observe(table.Review, &GameReviewController::OnVisibilityChanged, refresh);
     Observe(table.FirstGame, &TutorialFirstGameWithCpuController::Changed, refresh);
     Observe(table.Game.Ending(), &Game::GameEndingLogic::endGameEvent, [this, refresh] {
         _table->HasEnded = true;

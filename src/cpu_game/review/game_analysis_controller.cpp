@@ -56,7 +56,9 @@ Task<> GameAnalysisController::StartGameAnalysis() {
         co_return;
     }
     _services.Activity.BuyGameAnalysis();
-    _state = {.Status = STARTED, .Length = _game.PlyCount()};
+    _state = {.Status = STARTED,
+              .Length = _game.PlyCount(),
+              .IsTimelineInteractable = _state.IsTimelineInteractable};
     HoldScreen(true);
     emit Changed();
 
@@ -92,6 +94,12 @@ void GameAnalysisController::StopGameAnalysis() {
     _state.Status = STOPPED;
     emit Changed();
     Forget(HandleAnalysisInterrupted());
+}
+
+void GameAnalysisController::SetTimelineInteractable(bool isInteractable) {
+    if (std::exchange(_state.IsTimelineInteractable, isInteractable) != isInteractable) {
+        emit Changed();
+    }
 }
 
 Task<> GameAnalysisController::HandleAnalysisInterrupted() {

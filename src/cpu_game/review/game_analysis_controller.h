@@ -21,7 +21,10 @@ struct GameAnalysisViewState {
     QString CheckmateInMovesText;
     /// For the evaluation bar: from -1 to 1, and positive is bad for the player.
     float Deviation = 0;
-    VIEW_FIELDS(Status, IsOffered, Cost, Step, Length, Events, CheckmateInMovesText, Deviation)
+    /// Whether the player may move along the timeline.
+    bool IsTimelineInteractable = true;
+    VIEW_FIELDS(Status, IsOffered, Cost, Step, Length, Events, CheckmateInMovesText, Deviation,
+                IsTimelineInteractable)
 };
 
 /// Sells and runs the analysis of a finished game, and then comments on whatever position the review shows.
@@ -42,6 +45,9 @@ public:
     Q_INVOKABLE void OnAnalysisClick();
     /// A paid run is refunded and a free one stays free. It can be started again at once.
     Q_INVOKABLE void StopGameAnalysis();
+    /// The timeline is shown once the analysis is complete.
+    Q_INVOKABLE bool IsTimelineActive() const { return _state.Status == GameAnalysisStatus::COMPLETED; }
+    Q_INVOKABLE void SetTimelineInteractable(bool isInteractable);
 
 signals:
     void Changed();

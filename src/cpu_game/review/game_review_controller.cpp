@@ -21,6 +21,7 @@ GameReviewViewState GameReviewController::State() const {
         .CurrentMoveIndex = _currentMoveIndex,
         .LastMoveIndex = LastMoveIndex(),
         .TurnIndicator = Format("{0}/{1}", _currentMoveIndex + 1, _movesHistory.size()),
+        .IsVisible = _isVisible,
     };
 }
 
@@ -73,6 +74,26 @@ void GameReviewController::MoveToSpecificPosition(int moveIndex, bool forceMove)
         }
         return _game.Engine().SetPosition(_game.InitialFen(), GetCurrentMoveIndexLen());
     });
+}
+
+void GameReviewController::AppendLen(const QString& len) {
+    if (len.size() < _game.GetLen().size()) {
+        return;
+    }
+    const bool isShown = GetCurrentMoveIndexLen() == LENUtils::JoinLen(LENUtils::SplitLen(len));
+    _movesHistory = LENUtils::SplitLen(len);
+    if (isShown) {
+        _currentMoveIndex = LastMoveIndex();
+        emit OnPositionChanged();
+    } else {
+        MoveToSpecificPosition(LastMoveIndex(), true);
+    }
+}
+
+void GameReviewController::SetVisibility(bool isVisible) {
+    if (std::exchange(_isVisible, isVisible) != isVisible) {
+        emit OnVisibilityChanged();
+    }
 }
 
 void GameReviewController::Enqueue(Step step) {

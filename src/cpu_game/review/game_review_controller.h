@@ -17,7 +17,10 @@ struct GameReviewViewState {
     int CurrentMoveIndex = -1;
     int LastMoveIndex = -1;
     QString TurnIndicator;
-    VIEW_FIELDS(IsEnabled, CanMoveBack, CanMoveForward, CurrentMoveIndex, LastMoveIndex, TurnIndicator)
+    /// The buttons of the review may be put away while it goes on.
+    bool IsVisible = true;
+    VIEW_FIELDS(IsEnabled, CanMoveBack, CanMoveForward, CurrentMoveIndex, LastMoveIndex, TurnIndicator,
+                IsVisible)
 };
 
 /// Steps through a finished game on its board, without changing its record. It starts by itself when the game
@@ -41,6 +44,10 @@ public:
     Q_INVOKABLE void MoveToEnd() { MoveToSpecificPosition(LastMoveIndex()); }
     Q_INVOKABLE void MoveToSpecificPosition(int moveIndex, bool forceMove = false);
 
+    /// Reviews a longer record of the same game, from its end. A shorter one is ignored.
+    Q_INVOKABLE void AppendLen(const QString& len);
+    Q_INVOKABLE void SetVisibility(bool isVisible);
+
     /// Remembers the shown position of a finished game, for when the screen is loaded again.
     void SaveState();
     /// The game goes on from the shown position, so it is no longer over and has no review.
@@ -49,6 +56,7 @@ public:
 signals:
     /// The review has started, or has come to another half-move.
     void OnPositionChanged();
+    void OnVisibilityChanged();
 
 private:
     /// Changes the index and gives the actions that take the board there; none if there is nothing to do.
@@ -65,6 +73,7 @@ private:
     QStringList _movesHistory;
     int _currentMoveIndex = StartPosition;
     bool _isEnabled = false;
+    bool _isVisible = true;
     std::deque<Step> _steps;
 };
 

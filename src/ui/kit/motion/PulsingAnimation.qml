@@ -8,6 +8,8 @@ Item {
     property bool playing: true
     property real peak: 1.06
     property int halfTime: 330
+    // The way back may take its own time.
+    property int returnTime: halfTime
     property int easingType: Easing.InSine
     property real _restScale: 1
     property real _swell: 0
@@ -33,7 +35,7 @@ Item {
             target: root
             property: "_swell"
             to: 0
-            duration: root.halfTime
+            duration: root.returnTime
             easing.type: root.easingType + 1
         }
     }
