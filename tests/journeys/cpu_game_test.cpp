@@ -184,6 +184,7 @@ TEST_F(CpuGameJourney, ARepetitionIsProposedAndItsDrawShowsTheReason) {
     Tap("acceptButton");
     WaitForText("reasonText", Get<GameEndStrings>().TextReason);
     Wait("SummaryPopupView/newGameButton");
+    Screenshot("cpu_draw");
     EXPECT_EQ(Get<GameEndStrings>().Label, LabelType::DRAW);
 }
 
