@@ -46,6 +46,33 @@ TEST_F(SetupTest, OnlyTheSavedGamesLevelResumesAndAnotherLevelReplacesIt) {
     EXPECT_EQ(Get<PrefsStorage>().CpuLastPlayedLevel.Value(), 2);
 }
 
+TEST_F(SetupTest, ThePickerOpensOnTheLastPlayedLevelAndTellsTheStandingOfEach) {
+    Get<Accounts::Stats>().SetCpuBestLevelResult(1, CpuGameResult::WIN);
+    Get<Accounts::Stats>().SetCpuBestLevelResult(3, CpuGameResult::DRAW);
+    Get<PrefsStorage>().CpuLastPlayedLevel.Set(4);
+    OpenSetup();
+    CPULevelChangePanel& picker = Get<CPULevelChangePanel>();
+    EXPECT_EQ(picker.State().StartingPage, 3);
+    EXPECT_EQ(picker.State().CpuLevelText, "Level: <font color=\"#E77107\"><b>4</b></font>");
+    EXPECT_EQ(Model().State().CPULevel, 4);
+
+    int reports = 0;
+    const QObject watcher;
+    QObject::connect(&picker, &CPULevelChangePanel::OnCpuLevelSelected, &watcher, [&] { ++reports; });
+    picker.SelectLevel(4);
+    EXPECT_EQ(reports, 0);
+    for (const auto& [level, standing, isPlayable] : {std::tuple(1, "Won", true),
+                                                      {2, "Not beaten yet", true},
+                                                      {3, "Drawn", true},
+                                                      {4, "Unlocked", true},
+                                                      {5, "Locked", false}}) {
+        picker.SelectLevel(level);
+        EXPECT_EQ(picker.State().BestResultText, standing);
+        EXPECT_EQ(Model().State().IsPlayButtonActive, isPlayable) << level;
+    }
+    EXPECT_EQ(reports, 5);
+}
+
 TEST_F(SetupTest, PlayChargesOnceHoweverOftenItIsTapped) {
     MakeInterstitialDue(*this);
     OpenSetup();
