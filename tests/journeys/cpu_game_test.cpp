@@ -229,6 +229,14 @@ TEST_F(CpuGameJourney, TheAnalysisShowsTheBetterMoveForABlunderAndIsFreeOnlyOnce
     Screenshot("game_analysis");
     Tap("moveBackButton");
     WaitGone("checkmateInMovesText");
+    auto& analysis = *qobject_cast<CpuGame::GameAnalysisController*>(
+        Get<CpuGame::GameController>().State().AnalysisController);
+    analysis.SetTimelineInteractable(false);
+    WaitUntil([&] { return !CanTap("timelineEvent4") && !CanTap("timelineSlider"); },
+              "a timeline to look at");
+    EXPECT_TRUE(IsShown("timelineEvent4"));
+    analysis.SetTimelineInteractable(true);
+    WaitUntil([&] { return CanTap("timelineEvent4"); }, "a timeline to tap again");
 
     Restart();
     SetBalance({250, 0});
