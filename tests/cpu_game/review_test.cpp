@@ -83,6 +83,17 @@ TEST_F(ReviewTest, ALongerRecordIsReviewedFromItsEndAndAShorterOneIsIgnored) {
     EXPECT_TRUE(Screen().State().Review.IsVisible);
 }
 
+TEST_F(ReviewTest, OnlyAMateOfOneToThreeMovesIsToldInSingularOrPlural) {
+    for (const auto& [remark, text] : {std::pair(" FAILED TO MATE IN 2", "Mate in 2 moves"),
+                                       {" BLUNDERED MATE IN 1", "Mate in 1 move"},
+                                       {" FAILED TO MATE IN 4", ""},
+                                       {" BLUNDERED MATE IN 0", ""},
+                                       {" ERROR 3", ""}}) {
+        EXPECT_EQ(GameAnalysisController::CheckmateInMovesText(Get<LocalizationManager>(), remark), text)
+            << remark;
+    }
+}
+
 TEST_F(ReviewTest, AStoppedFreeAnalysisStaysFreeAndIsSoldOnlyOnce) {
     OpenReview(WhiteIsMated);
     Analysis().SetTimelineInteractable(false);

@@ -150,7 +150,7 @@ void GameAnalysisController::ShowVerdict(int moveIndex) {
     const Engine::MoveObject& played = verdict.gameMoveObject;
     const Engine::MoveObject& best = verdict.commentMoveObject;
     if (const QString remark = RemarkOf(verdict); !remark.isEmpty()) {
-        _state.CheckmateInMovesText = CheckmateInMovesText(remark);
+        _state.CheckmateInMovesText = CheckmateInMovesText(_services.Texts, remark);
         _game.AnalysisMoves = {played, best};
         _game.Board().SetMovesBoardIndicators(best.secondSquare, played.secondSquare, BestMoveIcon(),
                                               ProvideErrorIcon(remark));
@@ -160,13 +160,14 @@ void GameAnalysisController::ShowVerdict(int moveIndex) {
     }
 }
 
-QString GameAnalysisController::CheckmateInMovesText(const QString& remark) const {
+QString GameAnalysisController::CheckmateInMovesText(const LocalizationManager& texts,
+                                                     const QString& remark) {
     const int moves = Results::AnalysisRemark(remark).NumberOfMovesToCheckmate();
     if (moves < 1 || moves > MaxMovesToShowCheckmateInMovesText) {
         return {};
     }
-    return Format("{0} {1}", _services.Texts.Localize("checkmate_challenge_label", moves),
-                  _services.Texts.Localize(moves > 1 ? "checkmate_plural" : "checkmate_singular"));
+    return Format("{0} {1}", texts.Localize("checkmate_challenge_label", moves),
+                  texts.Localize(moves > 1 ? "checkmate_plural" : "checkmate_singular"));
 }
 
 void GameAnalysisController::UpdateDeviation(int moveIndex) {

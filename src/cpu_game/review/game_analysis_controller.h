@@ -4,6 +4,10 @@
 #include "results/analysis/game_analysis_status.h"
 #include "results/analysis/timeline_event_data.h"
 
+namespace Chess {
+class LocalizationManager;
+}
+
 namespace Chess::CpuGame {
 
 using Results::GameAnalysisStatus;
@@ -38,6 +42,9 @@ public:
     GameAnalysisController(Game::ChessGame& game, GameReviewController& review, GameScreenServices& services);
     ~GameAnalysisController() override;
 
+    /// "Mate in n moves" for a remark on a missed or allowed mate that is near enough; else empty.
+    static QString CheckmateInMovesText(const LocalizationManager& texts, const QString& remark);
+
     GameAnalysisViewState State() const;
     bool IsRunning() const { return _state.Status == GameAnalysisStatus::STARTED; }
 
@@ -63,7 +70,6 @@ private:
 
     void FollowReview();
     void ShowVerdict(int moveIndex);
-    QString CheckmateInMovesText(const QString& remark) const;
     void UpdateDeviation(int moveIndex);
 
     Game::ChessGame& _game;
