@@ -61,14 +61,14 @@ TEST_F(ReviewTest, ALongerRecordIsReviewedFromItsEndAndAShorterOneIsIgnored) {
     Advance(3s);
     Result().RequestOverlay();
     Window->FinishTransition();
-    Review().MoveToSpecificPosition(1);
-    Advance(3s);
+    Analyse();
 
     Review().AppendLen(QString(BeforeWhiteMates) + " h5f7");
     Advance(3s);
     EXPECT_EQ(Screen().State().Review.TurnIndicator, "7/7");
     EXPECT_EQ(PieceCount(), 31);
     EXPECT_FALSE(Screen().State().Review.CanMoveForward);
+    EXPECT_EQ(Screen().State().Analysis.CheckmateInMovesText, "") << "no verdict on the new move";
     Review().AppendLen("e2e4");
     EXPECT_EQ(Screen().State().Review.TurnIndicator, "7/7");
     Review().MoveBack();

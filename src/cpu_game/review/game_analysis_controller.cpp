@@ -137,7 +137,8 @@ void GameAnalysisController::FollowReview() {
     if (_state.Status == COMPLETED) {
         const int moveIndex = _review.CurrentMoveIndex();
         UpdateDeviation(moveIndex);
-        if (moveIndex != GameReviewController::StartPosition) {
+        // A record that grew after the analysis has no verdict on its last moves.
+        if (moveIndex != GameReviewController::StartPosition && moveIndex < std::ssize(_verdicts)) {
             ShowVerdict(moveIndex);
         }
     }
@@ -171,6 +172,7 @@ QString GameAnalysisController::CheckmateInMovesText(const LocalizationManager& 
 }
 
 void GameAnalysisController::UpdateDeviation(int moveIndex) {
+    moveIndex = std::min(moveIndex, static_cast<int>(std::ssize(_analysisTable.plies)) - 1);
     if (moveIndex <= 0) {
         _state.Deviation = 0;
     } else if (const int score = _analysisTable.GetValueAfterMove(moveIndex)) {
