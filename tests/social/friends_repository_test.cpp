@@ -1,6 +1,7 @@
 #include "backend_support/test_socket.h"
 #include "online/client/rts_client.h"
 #include "online/protocol/chat_encoder.h"
+#include "social/friends/friend_model.h"
 #include "social/social_test.h"
 
 namespace Chess::Testing {
@@ -74,6 +75,40 @@ TEST_F(FriendsRepositoryTest, ABlockedUserIsRelatedButInNoList) {
     EXPECT_EQ(Friends().ListFriends().size() + Friends().ListInvitees().size() +
                   Friends().ListInviters().size(),
               0u);
+}
+
+TEST_F(FriendsRepositoryTest, AnEntryAnswersForItselfThroughTheList) {
+    const auto stranger =
+        Get<Accounts::UserRepository>().FromRawData<Friend>({.Fruid = "stranger", .NakamaId = "stranger"});
+    EXPECT_FALSE(Await(stranger->Accept()));
+    EXPECT_EQ(Network.Count("POST /v2/friend"), 0);
+
+    BobAdds();
+    ASSERT_TRUE(RunUntil([&] { return Friends().HasPendingInvitations(); }));
+    const FriendPtr bob = Friends().FindByFruid(Bob.UserId);
+    EXPECT_TRUE(Await(bob->Accept()));
+    EXPECT_TRUE(Friends().IsFriend(*bob));
+    EXPECT_TRUE(Await(bob->RemoveOrDecline()));
+    EXPECT_FALSE(Friends().IsRelated(*bob));
+    EXPECT_FALSE(Await(bob->RemoveOrDecline()));
+}
+
+TEST(FriendRecordTest, EveryFieldTakesPartInEquality) {
+    using Record = FriendModel::Friend;
+    const Record base{"f", 1,     "flag", "Ann",  1200,
+                      "n", false, false,  "icon", Online::OnlineSubstatus::Default};
+    for (const auto& change : std::vector<std::function<void(Record&)>>{
+             [](Record& r) { r.FirebaseId = "g"; }, [](Record& r) { r.AvatarID = 2; },
+             [](Record& r) { r.CountryFlag = "other"; }, [](Record& r) { r.Nickname = "Bea"; },
+             [](Record& r) { r.ELO = 1300; }, [](Record& r) { r.FriendNakamaID = "m"; },
+             [](Record& r) { r.IsOutgoingRequest = true; }, [](Record& r) { r.HasNewMessage = true; },
+             [](Record& r) { r.OnlineStatusIcon = "other"; },
+             [](Record& r) { r.OnlineStatus = Online::OnlineSubstatus::Playing; }}) {
+        Record changed = base;
+        change(changed);
+        EXPECT_NE(changed, base);
+    }
+    EXPECT_EQ(Record(base), base);
 }
 
 } // namespace

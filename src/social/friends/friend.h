@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/player_card/friends_link.h"
 #include "account/users/user.h"
 #include "online/protocol/social_records.h"
 
@@ -14,10 +15,12 @@ enum class OnlineStatus { Offline, Online, Playing };
 struct FriendAdditionalData : Accounts::UserAdditionalData {
     RelationshipStatus Relationship = RelationshipStatus::Mutual;
     OnlineStatus Status = OnlineStatus::Offline;
+    /// The signed-in account's friends list, which the entry's own answers go to.
+    Accounts::FriendsLink* Link = nullptr;
 };
 
 /// A user who is related to the signed-in player. It is the very object that the user cache holds.
-class Friend : public QObject, public Accounts::User {
+class Friend : public QObject, public Accounts::User, public std::enable_shared_from_this<Friend> {
     Q_OBJECT
 public:
     explicit Friend(Accounts::UserRepository& users) : User(users) {}
@@ -34,6 +37,11 @@ public:
         }
     }
 
+    /// Accepts this user's request, or sends one; false if that fails or there is no friends list.
+    Task<bool> Accept();
+    /// Ends the friendship or the request; false if that fails or there is no friends list.
+    Task<bool> RemoveOrDecline();
+
     /// The chat with this friend holds unread messages.
     bool HasNewMessage = false;
 
@@ -44,12 +52,16 @@ private:
     void ProcessAdditionalData(const Accounts::UserAdditionalData& data) override {
         if (const auto* own = dynamic_cast<const FriendAdditionalData*>(&data)) {
             _relationship = own->Relationship;
+            if (own->Link) {
+                _link = own->Link;
+            }
             SetStatus(own->Status);
         }
     }
 
     RelationshipStatus _relationship = RelationshipStatus::Mutual;
     OnlineStatus _status = OnlineStatus::Offline;
+    Accounts::FriendsLink* _link = nullptr;
 };
 
 using FriendPtr = std::shared_ptr<Friend>;

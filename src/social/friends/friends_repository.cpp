@@ -167,6 +167,7 @@ std::vector<FriendPtr> FriendsRepository::ListWith(RelationshipStatus relationsh
 FriendPtr FriendsRepository::CreateListItem(const UserProfileDto& profile, RelationshipStatus relationship) {
     FriendAdditionalData data;
     data.Relationship = relationship;
+    data.Link = &_link;
     const FriendPtr entry = _users.FromRawData<Friend>(profile, {}, &data);
     RemoveListItem(entry);
     _entries.push_back({entry});
