@@ -162,6 +162,17 @@ TEST_F(FriendsTabTest, AFailedChallengeShowsTheErrorWhileAFailedReloadLiftsItsPa
     EXPECT_FALSE(tab.State().ShareIDButtonActive);
 }
 
+TEST_F(FriendsTabTest, ARatingThatCouldNotBeFetchedIsFetchedAfterTheReconnection) {
+    BefriendBob();
+    Network.Cut();
+    auto& tab = Open();
+    tab.RequestRating(Bob.UserId);
+    EXPECT_FALSE(PassUntil([&] { return !tab.State().Friends.front().Elo.isEmpty(); }, 2s));
+
+    Network.Restore();
+    EXPECT_TRUE(PassUntil([&] { return !tab.State().Friends.front().Elo.isEmpty(); }));
+}
+
 TEST_F(FriendsTabTest, AFailedShareCanBeTriedAgain) {
     All().Add<DynamicLinks>([](Services&) { return std::make_shared<BrokenLinks>(); });
     auto& tab = Open();

@@ -54,6 +54,8 @@ void FriendsTabViewModel::Init(const HandOver&) {
 
 void FriendsTabViewModel::Clear() {
     _eloByFruid.clear();
+    _ratingShown.clear();
+    _ratingLoading.clear();
     _ui.ClosePanel(ErrorPanelViewModel::Tag);
 }
 
@@ -113,11 +115,24 @@ Task<> FriendsTabViewModel::LoadFriends() {
 
 Task<> FriendsTabViewModel::LoadRating(QString fruid) {
     const FriendPtr entry = _friends.FindByFruid(fruid);
-    if (!entry || _eloByFruid.contains(fruid)) {
+    _ratingShown.insert(fruid);
+    if (!entry || _eloByFruid.contains(fruid) || _ratingLoading.contains(fruid)) {
         co_return;
     }
-    _eloByFruid.insert(fruid, {});
-    const int elo = (co_await entry->Rating(false, Lifetime())).Elo;
+    _ratingLoading.insert(fruid);
+    const auto done = Finally([this, fruid] { _ratingLoading.remove(fruid); });
+    int elo = 0;
+    try {
+        elo = (co_await entry->Rating(false, Lifetime())).Elo;
+    } catch (const std::exception&) {
+        Log::Warning(Format("Could not load the rating of {0}: {1}", fruid, Accounts::CurrentError()), this);
+        co_return;
+    }
+    // Offline, the cache answers what it knows, and nothing is not the same as no rating. Both are asked
+    // again at the next change of the list, which a reconnection brings.
+    if (elo == 0 && !_onlineService.IsConnected()) {
+        co_return;
+    }
     _eloByFruid.insert(fruid, elo == 0 ? FriendRow::NoElo : QString::number(elo));
     RefreshList();
 }
@@ -131,6 +146,11 @@ void FriendsTabViewModel::RefreshList() {
         AddRows(state.Friends, _friends.ListInvitees());
         AddRows(state.FriendRequests, _friends.ListInviters());
     });
+    for (const QString& fruid : QSet(_ratingShown)) {
+        if (!_eloByFruid.contains(fruid) && !_ratingLoading.contains(fruid)) {
+            Forget(LoadRating(fruid));
+        }
+    }
 }
 
 void FriendsTabViewModel::AddRows(std::vector<FriendRow>& rows, const std::vector<FriendPtr>& entries) const {

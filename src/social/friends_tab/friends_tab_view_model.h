@@ -109,6 +109,9 @@ private:
     LocalizationManager& _texts;
 
     QHash<QString, QString> _eloByFruid;
+    /// Rows that have come into view; a rating that could not be fetched is asked again for them.
+    QSet<QString> _ratingShown;
+    QSet<QString> _ratingLoading;
 };
 
 } // namespace Chess::Social
