@@ -43,6 +43,14 @@ TEST_F(ChatTest, OpensWithTheNewestHundredAndListsEachMessageOnce) {
     EXPECT_EQ(chat->Messages().back().Content, "105");
     EXPECT_FALSE(bob->HasNewMessage);
     EXPECT_EQ(Network.Count("/v2/channel/"), 1);
+
+    chat->Deactivate();
+    const auto heardInactive = [&] { return Logs.filter("is active: False").size(); };
+    const auto before = heardInactive();
+    emit Get<SocketClient>().On().ReceivedChannelMessage(unread);
+    ASSERT_TRUE(RunUntil([&] { return heardInactive() > before; }));
+    EXPECT_EQ(chat->UnreadMessagesCount(), 0);
+    EXPECT_FALSE(bob->HasNewMessage);
 }
 
 TEST_F(ChatTest, AFailedHistoryIsLoadedAtTheNextOpeningAndAClosedScreenActivatesNothing) {

@@ -96,7 +96,10 @@ Task<> Chat::HandleReceivedChannelMessage(ChannelMessage record) {
     Log::Info(Format("Chat {0} is active: {1}", ChannelId, BoolText(_isActive)), this);
     if (_isActive) {
         Add(message);
-    } else {
+    } else if (!_knownIds.contains(message.MessageId) &&
+               std::ranges::find(_unreadMessages, message.MessageId, &ChatMessage::MessageId) ==
+                   _unreadMessages.end()) {
+        // A message that is delivered again is not news.
         _unreadMessages.push_back(message);
     }
     emit OnMessageReceived(message);
