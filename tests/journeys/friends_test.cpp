@@ -52,6 +52,8 @@ struct Friends : OnlineJourney {
     void AddFromCard(const QString& fruid) {
         Get<UIManager>().ShowPopup(Accounts::PlayerCardPopupViewModel::Tag,
                                    Accounts::PlayerCardRequest{fruid});
+        Wait("addFriendButton");
+        Screenshot("player_card");
         Tap("addFriendButton");
     }
 
@@ -68,6 +70,7 @@ struct Friends : OnlineJourney {
         BobsSocket->TakeEvents();
         Tap("friend_Bob/challengeFriendButton");
         Wait("GenericMatchmakingView");
+        Screenshot("challenge_waiting");
         const auto news =
             BobsSocket->NextEvent().at("notifications").get<NotificationList>().Notifications.at(0);
         return InvitationPayload{Json::parse(news.Content.toStdString()).get<MatchInvitationPayload>().Token};
@@ -81,6 +84,8 @@ struct Friends : OnlineJourney {
 
     QString ShareLink() {
         Tap("sendInviteButton");
+        Wait("alertOkButton");
+        Screenshot("share_link");
         Tap("alertOkButton");
         return QRegularExpression("https://\\S+").match(Fakes.Device.Clipboard).captured();
     }
@@ -125,6 +130,8 @@ TEST_F(Friends, RequestsAreAnsweredOnTheCardOrOnTheTab) {
     EXPECT_FALSE(IsShown("friend_Zoe/chatButton"));
     Screenshot("tab_pending");
     Tap("friend_Maximiliana/avatarButton");
+    Wait("removeFriendButton");
+    Screenshot("player_card_friend");
     Tap("removeFriendButton");
     WaitGone("friend_Maximiliana");
 }
@@ -258,6 +265,10 @@ TEST_F(Friends, TwoGamesMeetByALinkThenChatAndPlay) {
     const QString link = ShareLink();
 
     OtherPlayer other(*this, {"--backend", Server().Url().toString(), link});
+    other.Do("wait friend_Ann");
+    if (const QString folder = qEnvironmentVariable("CHESS_SCREENSHOTS"); !folder.isEmpty()) {
+        other.Do("shot " + QDir(folder).filePath("link_opened.png"));
+    }
     other.Do("tap friend_Ann/chatButton");
     other.Do("wait chatList");
     other.Do("wait noticeText");
