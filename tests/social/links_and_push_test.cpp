@@ -36,7 +36,9 @@ TEST_F(InvitationLinksTest, OnlyAGoodLinkMakesAFriendAndItDoesSoOnce) {
 
     EXPECT_TRUE(StartWith(LinkOf(Bob.GameId)));
     Get<FriendInvitationHandler>().ObserveFriendInvitationReceived();
-    emit Fakes.Links.LinkReceived(LinkOf(Bob.GameId));
+    const QUrl again = LinkOf(Bob.GameId);
+    emit Fakes.Links.LinkReceived(again);
+    emit Fakes.Links.LinkReceived(again);
     Await(Friends().Load());
     EXPECT_EQ(Network.Count(Online::Rpcid::AddFriendViaLink), 2);
     EXPECT_TRUE(Friends().IsFriend(*BobsUser()));
