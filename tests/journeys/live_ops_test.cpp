@@ -1,11 +1,14 @@
 #include "account/storage/prefs.h"
 #include "account/wallet/wallet.h"
+#include "core/config/app_config.h"
 #include "journey_support/online_journey.h"
 #include "liveops/blitz_tournament/widgets/tournament_widgets.h"
 #include "liveops/schedule/live_ops_repository.h"
 #include "liveops/vadove_zadire/vadove_zadire_tournament.h"
 #include "liveops/voruzo_rira/voruzo_rira_tournament.h"
 #include "liveops/weekly/event_popups.h"
+#include "ui/framework/errors/wrong_api_view_models.h"
+#include "ui/framework/home/developer_actions.h"
 #include "ui/framework/home/home_context.h"
 
 #include <QQuickItem>
@@ -275,6 +278,9 @@ TEST_F(LiveOpsJourney, TheBlitzEntryIsTakenOnceTheSlotsAreFullAndThreeWinsCrownT
     Screenshot("blitz_champion");
     EXPECT_EQ(Reported("fake_tournament_join"), 1);
     EXPECT_EQ(Reported("fake_tournament_game_start"), 3);
+    for (const QString stage : {"1", "2", "3"}) {
+        EXPECT_EQ(Reported("fake_tournament_win_game_" + stage), 1) << stage.toStdString();
+    }
 }
 
 TEST_F(LiveOpsJourney, ALossAndAnIdleMinuteEachEndTheBlitzTournament) {
@@ -287,6 +293,7 @@ TEST_F(LiveOpsJourney, ALossAndAnIdleMinuteEachEndTheBlitzTournament) {
     Tap("newGameButton");
     WaitForText("statusText", "You are out");
     Screenshot("blitz_lost");
+    EXPECT_EQ(Reported("fake_tournament_win_game_1"), 0);
     EXPECT_FALSE(Current<VadoveZadireTournament>()->IsLost());
 
     Tap("playAgainButton");
@@ -322,6 +329,85 @@ TEST_F(LiveOpsJourney, TheLaddersCountdownStartsAfreshAfterAFailedStartAndAfterB
     Back();
     Tap("quitButton");
     Wait("HomeView");
+}
+
+TEST_F(LiveOpsJourney, OnlyAWonBlitzGameAsksForARating) {
+    Remote.erase("rate_app_first_time_interval");
+    Start();
+    // The first question waits some minutes after the first start.
+    Advance(11min);
+    SetBalance({500, 10});
+    EnterBlitz();
+    PlayBlitzGame();
+    DrawOnlineGame("SummaryTournamentPopupView");
+    Tap("newGameButton");
+    Wait("FakeTournamentLadderView");
+    EXPECT_FALSE(IsShown("RateAppQuestionPopupView"));
+
+    PlayBlitzGame();
+    WinOnlineGame("SummaryTournamentPopupView");
+    Tap("newGameButton");
+    Wait("RateAppQuestionPopupView");
+    Screenshot("blitz_rate_question");
+    EXPECT_FALSE(IsShown("FakeTournamentLadderView"));
+    Back();
+    Wait("FakeTournamentLadderView");
+    EXPECT_EQ(Reported("fake_tournament_win_game_2"), 1);
+}
+
+TEST_F(LiveOpsJourney, AnOutdatedGameIsToldSoOnTheLadderAndMayTryAgain) {
+    Start();
+    SetBalance({500, 10});
+    EnterBlitz();
+    Get<AppConfig>().RcOverride["online_min_api_client_version"] = "99.0.0";
+    Advance(45s);
+    Tap("playButton");
+    Wait(WrongApiDialogViewModel::Tag);
+    Screenshot("blitz_wrong_api");
+    // The countdown starts afresh.
+    EXPECT_GT(Text("joinGameTimer"), "00:20");
+    EXPECT_TRUE(IsShown("playButton"));
+    EXPECT_FALSE(IsShown("GenericMatchmakingView"));
+    EXPECT_EQ(Balance(), (Amount{0, 0}));
+}
+
+TEST_F(LiveOpsJourney, TheDeveloperActionsMoveTheCurrentEventsOnAndLeaveAbsentOnesAlone) {
+    const auto run = [this](const QString& name) {
+        const auto& actions = Get<DeveloperActions>().All();
+        const auto action = std::ranges::find_if(actions, [&](const auto& one) { return one.Name == name; });
+        ASSERT_NE(action, actions.end()) << name.toStdString();
+        action->Run();
+        Advance(1s);
+    };
+    const QStringList names = {"VoruzoRiraAdvance", "VadoveZadireAdvance", "VadoveZadireLose"};
+    Remote["live_ops_events_v3"] = "{}";
+    Start();
+    for (const QString& name : names) {
+        run(name);
+    }
+    EXPECT_EQ(Current<VoruzoRiraTournament>(), nullptr);
+
+    Remote.erase("live_ops_events_v3");
+    Restart();
+    Current<VoruzoRiraTournament>()->JoinTournament();
+    Current<VadoveZadireTournament>()->JoinTournament();
+    const auto progress = [&] {
+        const auto racers = Current<VoruzoRiraTournament>()->GetPlayers();
+        return std::ranges::count_if(racers, [](const auto& racer) { return racer.Current.Progress > 0; });
+    };
+    EXPECT_EQ(progress(), 0);
+    run("VoruzoRiraAdvance");
+    EXPECT_GE(progress(), 1);
+    EXPECT_TRUE(std::ranges::any_of(Current<VoruzoRiraTournament>()->GetPlayers(), [](const auto& racer) {
+        return racer.IsPlayer && racer.Current.Progress == 1;
+    }));
+
+    const int place = Current<VadoveZadireTournament>()->GetCurrentPlace();
+    run("VadoveZadireAdvance");
+    EXPECT_EQ(Current<VadoveZadireTournament>()->GetCurrentPlace(), place + 1);
+    EXPECT_FALSE(Current<VadoveZadireTournament>()->IsLost());
+    run("VadoveZadireLose");
+    EXPECT_TRUE(Current<VadoveZadireTournament>()->IsLost());
 }
 
 TEST_F(LiveOpsJourney, AnAnnouncedBlitzTournamentOpensWithAFreeEntryAndGoesAtItsEnd) {

@@ -36,8 +36,22 @@ void FakeTournamentMatchmakingContextState::OpenGameScreen(Online::MatchPtr matc
 void FakeTournamentGameContextState::RecordResult(const std::optional<Online::CompleteGame>& game) {
     const Outcome outcome = Online::OutcomeOf(game);
     _currentProgress = _tournament.Progress().CurrentUserProgress();
-    _tournament.Progress().SetTournamentGameResult(outcome == Outcome::Lose ? GameStatus::LOST
-                                                                            : GameStatus::WON);
+    const bool won = outcome != Outcome::Lose;
+    _tournament.Progress().SetTournamentGameResult(won ? GameStatus::WON : GameStatus::LOST);
+    if (won) {
+        // The stage is won, also by a draw: the player goes on in the bracket.
+        switch (_currentProgress) {
+        case UserProgress::QUARTERFINAL:
+            _mode.Activity.FakeTournamentWinQuarterfinal();
+            break;
+        case UserProgress::SEMIFINAL:
+            _mode.Activity.FakeTournamentWinSemifinal();
+            break;
+        case UserProgress::FINAL:
+            _mode.Activity.FakeTournamentWinFinal();
+            break;
+        }
+    }
     RecordInRoom(Data().Room.RoomId, outcome);
 }
 
