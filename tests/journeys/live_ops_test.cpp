@@ -450,6 +450,8 @@ TEST_F(LiveOpsJourney, TheBlitzWidgetsWorkOnAnyScreen) {
         {TournamentTimeIsUpDialog::Tag, "closeButton", 2}};
     for (const auto& [dialog, button, answersSoFar] : cases) {
         Get<DialogManager>().Attach(dialog, request);
+        Wait(button);
+        Screenshot(dialog);
         Tap(button);
         WaitGone(dialog);
         EXPECT_EQ(answers, answersSoFar);
@@ -457,11 +459,13 @@ TEST_F(LiveOpsJourney, TheBlitzWidgetsWorkOnAnyScreen) {
     for (const QString dialog : {"TournamentEntryDialog", "UpcomingTournamentDialog"}) {
         Open("dialog", dialog);
         WaitForText("prize_3", "2000");
+        Screenshot(dialog);
         EXPECT_EQ(IsShown("participateButton/goldPrice"), dialog == "TournamentEntryDialog");
         Close(dialog);
     }
     Open("panel", "TournamentBanner");
     WaitForText("tournamentBanner/timerCaption", "Ends in");
+    Screenshot("TournamentBanner");
 }
 
 } // namespace
