@@ -172,6 +172,29 @@ TEST_F(WeeklyEventsTest, TheStoredFormsKeepTheirSpelling) {
     EXPECT_EQ(Stored("key_vadove_zadire_state"), islands);
 }
 
+TEST_F(WeeklyEventsTest, ADamagedStoredEventIsNotResumed) {
+    const QString player = R"({"is_player":true,"progress":1,"place":2})";
+    const std::vector<std::tuple<const char*, QString, bool>> cases = {
+        {"key_voruzo_rira_state", R"({"voruzo_rira_id":"race","state":[)" + player + ",{},{}]}", true},
+        {"key_voruzo_rira_state", R"({"voruzo_rira_id":"race","state":[)" + player + ",{}]}", false},
+        {"key_voruzo_rira_state",
+         R"({"voruzo_rira_id":"race","state":[{"is_player":true,"is_podium":true,"progress":5,"place":4},{},{}]})",
+         false},
+        {"key_vadove_zadire_state", R"({"voruzo_rira_id":"islands","current_place":2,"state":[{}]})", true},
+        {"key_vadove_zadire_state", R"({"voruzo_rira_id":"islands","current_place":6,"state":[{}]})", false},
+        {"key_vadove_zadire_state", R"({"voruzo_rira_id":"islands","elimination_mode":3,"state":[{}]})",
+         false},
+        {"key_vadove_zadire_state", R"({"voruzo_rira_id":"islands","state":[{"previous_place":-1}]})",
+         false}};
+    for (const auto& [key, text, resumes] : cases) {
+        Get<PreferenceStore>().Set(key, text);
+        Restart();
+        const bool joined =
+            QString(key).contains("voruzo") ? Race()->HasPlayerJoined() : Islands()->HasPlayerJoined();
+        EXPECT_EQ(joined, resumes) << text.toStdString();
+    }
+}
+
 TEST_F(WeeklyEventsTest, FiveStepsLeaveFiveFourOrTwoWhoShareThePool) {
     std::set<int> arrivals;
     for (int run = 0; run < 20; ++run) {
