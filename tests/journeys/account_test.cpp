@@ -81,6 +81,11 @@ TEST_F(AccountJourney, AfterOnboardingTheProfileShowsTheEloChartAndTheRooms) {
     EXPECT_EQ(Text("eloRating"), "1152");
     EXPECT_EQ(Text("quickMatchWins"), "7");
     Screenshot("profile");
+    Tap("energyHeader");
+    Wait("ShopPopupView");
+    Back();
+    WaitGone("ShopPopupView");
+    EXPECT_TRUE(CanTap("goldHeader"));
 
     Tap("statisticsTab");
     WaitForText("player_profile_statistics_wins", "0");

@@ -8,13 +8,38 @@ View {
 
     readonly property bool showsOverview: viewState.Tab === "PROFILE"
 
+    function handleSetProfileVisible() {
+        reveal.start();
+    }
+
+    function handleShowError(effect) {
+        profileBlock.visible = !effect.IsError;
+    }
+
     onBackPressed: viewModel.RequestBack()
 
+    // The profile block stays hidden for its first two frames, while its layout settles.
+    FrameAnimation {
+        id: reveal
+
+        onTriggered: {
+            if (currentFrame < 2)
+                return;
+            stop();
+            profileBlock.opacity = 1;
+            profileBlock.enabled = true;
+        }
+    }
     ScreenFrame {
         onBack: root.viewModel.RequestBack()
 
         ColumnLayout {
+            id: profileBlock
+
+            objectName: "playerProfileLayout"
             anchors.fill: parent
+            enabled: false
+            opacity: 0
             spacing: Theme.gap
 
             RowLayout {

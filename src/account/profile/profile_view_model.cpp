@@ -6,6 +6,8 @@
 #include "core/analytics/user_activity.h"
 #include "core/countries/countries.h"
 #include "runtime/format.h"
+#include "ui/framework/view/hand_over.h"
+#include "ui/kit/panels/scoped_loading_panel.h"
 
 namespace Chess::Accounts {
 namespace {
@@ -15,9 +17,10 @@ constexpr auto NoElo = "---";
 } // namespace
 
 ProfileViewModel::ProfileViewModel(Account& account, Stats& stats, ProfileContext& context,
-                                   CountryFlags& countryFlags, UserActivity& activity, Clock& clock)
-    : _account(account), _stats(stats), _context(context), _countryFlags(countryFlags), _activity(activity),
-      _clock(clock) {}
+                                   CountryFlags& countryFlags, UIManager& ui, ViewModelBundle& bundle,
+                                   UserActivity& activity, Clock& clock)
+    : _account(account), _stats(stats), _context(context), _countryFlags(countryFlags), _ui(ui),
+      _bundle(bundle), _activity(activity), _clock(clock) {}
 
 void ProfileViewModel::SetEloHistory(int buttonIndex) {
     const auto range = static_cast<EloTimeRange>(buttonIndex);
@@ -40,12 +43,29 @@ void ProfileViewModel::RequestBack() {
     Forget(_context.Back());
 }
 
-ProfileViewState ProfileViewModel::InitState(const HandOver&) {
+void ProfileViewModel::RequestOpenShop() {
+    if (!IsInitialized()) {
+        return;
+    }
+    _bundle.Put(BundleKey::CurrencyHeadersInteractable, false);
+    emit OnOpenShop();
+}
+
+void ProfileViewModel::RequestCurrencyHeaderInteractability() {
+    _bundle.Put(BundleKey::CurrencyHeadersInteractable, true);
+}
+
+PlayerInfo ProfileViewModel::GetPlayerInfo() const {
     const StatsStorage& stored = _stats.Stored;
     const int elo = stored.EloRating.Value();
+    return {_account.Profile.Name(), elo < 1 ? NoElo : QString::number(elo),
+            QString::number(stored.XpRating.Value()), _account.OnlineStatus()};
+}
+
+ProfileViewState ProfileViewModel::InitState(const HandOver&) {
+    const StatsStorage& stored = _stats.Stored;
     return {
-        .Player = {_account.Profile.Name(), elo < 1 ? NoElo : QString::number(elo),
-                   QString::number(stored.XpRating.Value()), _account.OnlineStatus()},
+        .Player = GetPlayerInfo(),
         .Avatar = {.AvatarID = _account.Profile.AvatarId(),
                    .CountryFlag = _countryFlags.GetFlag(_account.Profile.CountryCode()).toString(),
                    .EditProfileIconEnabled = true,
@@ -59,6 +79,24 @@ ProfileViewState ProfileViewModel::InitState(const HandOver&) {
 
 void ProfileViewModel::Init(const HandOver&) {
     _activity.PlayerProfileShow();
+    RaiseEffect(ProfileViewEffect::SetProfileVisible{});
+    SetupProfile();
+}
+
+void ProfileViewModel::SetupProfile() {
+    if (_account.IsCompleted()) {
+        return;
+    }
+    const ScopedLoadingPanel loading(_ui);
+    RequestRefreshProfileUI();
+}
+
+void ProfileViewModel::RequestRefreshProfileUI() {
+    RaiseEffect(ProfileViewEffect::ShowError{false});
+    Update([this](auto& state) {
+        state.Player = GetPlayerInfo();
+        state.EloProgress = PlayerELOProgress::Of(_stats, _currentTimeRange, _clock.UtcNow());
+    });
 }
 
 } // namespace Chess::Accounts

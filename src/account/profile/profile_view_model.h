@@ -8,7 +8,9 @@
 
 namespace Chess {
 class CountryFlags;
+class UIManager;
 class UserActivity;
+class ViewModelBundle;
 } // namespace Chess
 
 namespace Chess::Accounts {
@@ -44,28 +46,54 @@ struct ProfileViewState {
     VIEW_FIELDS(Player, Avatar, Onboarding, EloProgress, HistoryButtonIndex, Tab)
 };
 
+struct ProfileViewEffect {
+    /// The profile block starts hidden, and shows a little after the screen has opened.
+    struct SetProfileVisible {};
+    /// Hides the profile block when true.
+    struct ShowError {
+        bool IsError = false;
+        VIEW_FIELDS(IsError)
+    };
+    using Any = std::variant<SetProfileVisible, ShowError>;
+};
+
 /// The player's own profile, all from local data.
-class ProfileViewModel : public ViewModel<ProfileViewState> {
+class ProfileViewModel : public ViewModel<ProfileViewState, ProfileViewEffect::Any> {
     Q_OBJECT
 
 public:
     ProfileViewModel(Account& account, Stats& stats, ProfileContext& context, CountryFlags& countryFlags,
-                     UserActivity& activity, Clock& clock);
+                     UIManager& ui, ViewModelBundle& bundle, UserActivity& activity, Clock& clock);
 
     /// Takes an `EloTimeRange`. The choice lasts for the run.
     Q_INVOKABLE void SetEloHistory(int buttonIndex);
     Q_INVOKABLE void SelectTab(int tabId);
     Q_INVOKABLE void RequestEditProfile();
     Q_INVOKABLE void RequestBack();
+    /// A tap on a currency header. The shop opens on its own first tab, whichever header it was.
+    void RequestOpenShop();
+    /// The shop has closed.
+    void RequestCurrencyHeaderInteractability();
+
+signals:
+    /// Opening the shop is the app's: call `RequestCurrencyHeaderInteractability` once it is closed.
+    void OnOpenShop();
 
 private:
     ProfileViewState InitState(const HandOver& data) override;
     void Init(const HandOver& data) override;
 
+    /// Until the account is complete, the player's values are read again.
+    void SetupProfile();
+    void RequestRefreshProfileUI();
+    PlayerInfo GetPlayerInfo() const;
+
     Account& _account;
     Stats& _stats;
     ProfileContext& _context;
     CountryFlags& _countryFlags;
+    UIManager& _ui;
+    ViewModelBundle& _bundle;
     UserActivity& _activity;
     Clock& _clock;
     EloTimeRange _currentTimeRange = EloTimeRange::Days7;

@@ -1,5 +1,6 @@
 #include "app/features/features.h"
 
+#include "account/profile/profile_view_model.h"
 #include "account/signed_in/account.h"
 #include "app/sandbox/sandbox_view_model.h"
 #include "game/module.h"
@@ -7,9 +8,11 @@
 #include "platform/sandbox/module.h"
 #include "shop/ads/advertisement.h"
 #include "shop/consent/consent_handler.h"
+#include "shop/currency_panel/currency_panel_view_model.h"
 #include "shop/module.h"
 #include "shop/rate_app/rate_app.h"
 #include "shop/segmentation/segmentation.h"
+#include "shop/shop_screen/shop_popup.h"
 #include "shop/store/chess_product_factory.h"
 #include "shop/store/chess_purchaser.h"
 #include "shop/store/consumable_purchase_storage.h"
@@ -68,12 +71,25 @@ void WireStore(Services& services, StartUpSteps& steps) {
     steps.Add(StartUpStep::ConnectStore, [&] { return services.Get<ChessPurchaser>().ConnectAsync(); });
 }
 
+/// The profile lies below the shop, so the app carries a tap on its currency headers over.
+void WireProfileShop(Services& services, StartUpSteps& steps) {
+    steps.Add(StartUpStep::Window, [&] {
+        auto& profile = services.Get<Accounts::ProfileViewModel>();
+        QObject::connect(&services.Get<CurrencyPanelViewModel>(), &CurrencyPanelViewModel::OnShopTabRequested,
+                         &profile, &Accounts::ProfileViewModel::RequestOpenShop);
+        QObject::connect(&profile, &Accounts::ProfileViewModel::OnOpenShop, [&] {
+            services.Get<ShopPopup>().Open([&profile] { profile.RequestCurrencyHeaderInteractability(); });
+        });
+    });
+}
+
 } // namespace
 
 void WireShop(Services& services, StartUpSteps& steps) {
     WireSandboxes(services, steps);
     WireAdsAndPanels(services, steps);
     WireStore(services, steps);
+    WireProfileShop(services, steps);
 }
 
 } // namespace Chess
