@@ -123,6 +123,25 @@ TEST_F(AccountScreensTest, TheProfileRemembersItsPeriod) {
     EXPECT_THAT(TakeEvents(), Contains("player_profile_show").Times(2));
 }
 
+TEST_F(AccountScreensTest, OnlyAnIncompleteAccountIsReadAgainAsTheProfileOpens) {
+    auto& profile = Get<ProfileViewModel>();
+    const QObject observer;
+    QStringList effects;
+    profile.ObserveEffects(observer, [&](const ProfileViewEffect::Any& effect) {
+        effects << std::visit([](const auto& raised) { return TypeName<std::decay_t<decltype(raised)>>(); },
+                              effect);
+    });
+    Window->Start<ProfileViewModel>();
+    EXPECT_THAT(effects, ElementsAre("SetProfileVisible"));
+    Window->Close<ProfileViewModel>();
+
+    ASSERT_TRUE(Await(Get<Account>().DeleteAccount()));
+    effects.clear();
+    Window->Start<ProfileViewModel>();
+    EXPECT_THAT(effects, ElementsAre("SetProfileVisible", "ShowError"));
+    EXPECT_FALSE(Ui().IsOpen(LoadingPanel::Tag));
+}
+
 TEST_F(AccountScreensTest, StatisticsStartOnTheBlitzRoomOrTheFirstThereIs) {
     Get<Stats>().IncrementWinForRoom("pawn-blitz");
     for (const auto& [rooms, wins] :
@@ -152,6 +171,15 @@ TEST_F(AccountScreensTest, DiscardingOneListKeepsTheChoiceAcceptedInTheOther) {
     EXPECT_TRUE(ShowsMessage());
     EXPECT_EQ(Get<Account>().Profile.Values(), (Online::UserProfileBody{" abc ", 5, "GB"}));
     EXPECT_THAT(TakeEvents(), Contains("player_profile_country_changed"));
+
+    // Retrying reads the stored profile, which holds what the failed save wrote.
+    setup.RequestUpdateSaveButtonState("x");
+    setup.RequestCountryOptionsDisplayed();
+    Pick<CountryChoicePopupViewModel>("FR", true);
+    setup.RequestRefreshUserData();
+    EXPECT_EQ(std::tuple(setup.State().User.Username, setup.State().User.CountryCode,
+                         setup.State().IsSaveButtonInteractable),
+              std::tuple(" abc ", "GB", true));
 }
 
 TEST_F(AccountScreensTest, ADeletedAccountOpensTheSetupAndBackFromOnlinePlayLeadsHome) {
@@ -188,8 +216,9 @@ TEST_F(AccountScreensTest, TheCardsButtonFollowsTheRelation) {
                                                       {RequestReceived, false, false}}) {
         Friends.Current = relation;
         const auto state = OpenCard({ann.UserId}).State();
-        EXPECT_EQ(std::pair(state.IsAddFriendButtonActive, state.IsRemoveFriendButtonActive),
-                  std::pair(canAdd, canRemove));
+        EXPECT_EQ(std::tuple(state.IsAddFriendButtonActive, state.IsRemoveFriendButtonActive,
+                             state.KickMemberButtonActive),
+                  std::tuple(canAdd, canRemove, false));
     }
     Friends.Current = None;
     EXPECT_FALSE(OpenCard({Get<Account>().Fruid()}).State().IsAddFriendButtonActive);

@@ -76,4 +76,12 @@ PopupFrame {
         visible: root.viewState.IsRemoveFriendButtonActive
         onClicked: root.viewModel.RequestRemoveFriend()
     }
+    GameButton {
+        objectName: "kickMemberButton"
+        Layout.fillWidth: true
+        color: Theme.red
+        text: Texts.get("clan_kick_member")
+        visible: root.viewState.KickMemberButtonActive
+        onClicked: root.viewModel.RequestKickClanMember()
+    }
 }

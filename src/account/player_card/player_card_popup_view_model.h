@@ -30,13 +30,22 @@ struct PlayerCardPopupViewState {
     PlayerAvatarViewState Avatar{.AvatarID = -1, .ELO = "-"};
     QString XPRating = "-";
     AchievementsViewState Achievements;
+    /// The card shows no arena panel, and nothing sets these.
+    int ArenaScore = 0;
+    int ArenaRankingPosition = 0;
     bool IsAddFriendButtonActive = false;
     bool IsRemoveFriendButtonActive = false;
+    /// Clan members are removed in the clan's own screens, so the card never shows this button.
+    bool KickMemberButtonActive = false;
     bool IsLoadingStatistics = true;
     /// Not empty if the player could not be found.
     QString ErrorText;
 
-    VIEW_FIELDS(Name, Avatar, XPRating, Achievements, IsAddFriendButtonActive, IsRemoveFriendButtonActive,
+    bool IsArenaPanelVisible() const { return ArenaScore >= 0 && ArenaRankingPosition >= 0; }
+    bool IsArenaRankingPositionPanelVisible() const { return IsArenaPanelVisible(); }
+
+    VIEW_FIELDS(Name, Avatar, XPRating, Achievements, ArenaScore, ArenaRankingPosition,
+                IsAddFriendButtonActive, IsRemoveFriendButtonActive, KickMemberButtonActive,
                 IsLoadingStatistics, ErrorText)
 };
 
@@ -55,6 +64,8 @@ public:
     Q_INVOKABLE void RequestAddFriend() { Forget(SetFriendship(true)); }
     Q_INVOKABLE void RequestRemoveFriend() { Forget(SetFriendship(false)); }
     Q_INVOKABLE void RequestClose();
+    /// Does nothing: see `KickMemberButtonActive`.
+    Q_INVOKABLE void RequestKickClanMember() {}
 
 private:
     PlayerCardPopupViewState InitState(const HandOver& data) override;

@@ -30,6 +30,7 @@ View {
             }
             Card {
                 Layout.fillWidth: true
+                visible: !root.viewState.IsError
 
                 BodyText {
                     Layout.fillWidth: true
@@ -53,6 +54,7 @@ View {
             }
             ColumnLayout {
                 spacing: Theme.gap
+                visible: !root.viewState.IsError
 
                 ProfileChoiceButton {
                     objectName: "avatarButton"
@@ -76,6 +78,20 @@ View {
                         width: 120
                         source: root.user.FlagSprite
                     }
+                }
+            }
+            Card {
+                objectName: "errorLayout"
+                Layout.fillWidth: true
+                visible: root.viewState.IsError
+
+                Notice {
+                    Layout.fillWidth: true
+                    buttonName: "retryButton"
+                    buttonText: Texts.get("try_again")
+                    icon: "warning"
+                    text: Texts.get("something_went_wrong_error")
+                    onClicked: root.viewModel.RequestRefreshUserData()
                 }
             }
             Item {

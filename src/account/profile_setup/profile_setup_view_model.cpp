@@ -50,14 +50,27 @@ void ProfileSetupViewModel::RequestBack() {
     }
 }
 
+void ProfileSetupViewModel::RequestRefreshUserData() {
+    Update([this](auto& state) {
+        state.User = ReadProfileData();
+        state.IsSaveButtonInteractable = state.User.Username.size() >= MinNickCharacterCount;
+        state.IsError = false;
+    });
+}
+
 ProfileSetupViewState ProfileSetupViewModel::InitState(const HandOver&) {
+    const UserData user = ReadProfileData();
+    return {_texts.Localize(_account.IsCompleted() ? "edit_profile_title" : "create_profile_title"),
+            _texts.Localize("profile_inputbar_minmax_chars", MinNickCharacterCount, MaxNickCharacterCount),
+            MaxNickCharacterCount, user, user.Username.size() >= MinNickCharacterCount};
+}
+
+UserData ProfileSetupViewModel::ReadProfileData() const {
     const Profile& profile = _account.Profile;
     const bool hasAvatar = profile.AvatarId() != AvatarProvider::TempAvatarId;
     UserData user{profile.Name(), hasAvatar ? profile.AvatarId() : _avatarProvider.GetRandomUnlocked().Id};
     SetCountry(user, profile.CountryCode());
-    return {_texts.Localize(_account.IsCompleted() ? "edit_profile_title" : "create_profile_title"),
-            _texts.Localize("profile_inputbar_minmax_chars", MinNickCharacterCount, MaxNickCharacterCount),
-            MaxNickCharacterCount, user, profile.Name().size() >= MinNickCharacterCount};
+    return user;
 }
 
 void ProfileSetupViewModel::Init(const HandOver&) {

@@ -34,8 +34,10 @@ struct ProfileSetupViewState {
     int CharacterLimit = 0;
     UserData User;
     bool IsSaveButtonInteractable = false;
+    /// Shows the error block, with its retry button, in place of the input.
+    bool IsError = false;
 
-    VIEW_FIELDS(TitleLabelText, MinMaxCharactersText, CharacterLimit, User, IsSaveButtonInteractable)
+    VIEW_FIELDS(TitleLabelText, MinMaxCharactersText, CharacterLimit, User, IsSaveButtonInteractable, IsError)
 };
 
 /// Creates or edits the player's name, avatar and country. Going back saves nothing.
@@ -56,6 +58,8 @@ public:
     Q_INVOKABLE void RequestAvatarOptions();
     Q_INVOKABLE void RequestCountryOptionsDisplayed();
     Q_INVOKABLE void UpdateProfile() { Forget(Save()); }
+    /// Reads the stored profile again, dropping what was typed or chosen.
+    Q_INVOKABLE void RequestRefreshUserData();
     Q_INVOKABLE void RequestBack();
 
 private:
@@ -63,6 +67,7 @@ private:
     void Init(const HandOver& data) override;
     void Clear() override;
 
+    UserData ReadProfileData() const;
     void OfferChoice(const QString& popupTag, const QString& currentId,
                      std::function<void(UserData&, const QString&)> accept);
     void SetCountry(UserData& user, const QString& countryCode) const;
