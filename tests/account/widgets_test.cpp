@@ -62,6 +62,30 @@ TEST_F(AccountWidgets, TheProfileButtonShowsARatingOnlyOnceThereIsOne) {
     EXPECT_EQ(Find("eloBadge")->property("text"), "1234");
 }
 
+TEST_F(AccountWidgets, AStatusButtonIsSelectedOnlyForItsOwnStatusAndNamesItWhenTapped) {
+    ShowWidget(R"(OnlineStatusButton { id: button; objectName: "busy"; onlineStatus: "DoNotDisturb"
+                   localizationKey: "online_status_do_not_disturb"; onStatusSelected: status => log(status) })");
+    EXPECT_FALSE(Run("button.highlighted").toBool());
+    Run("button.selectedStatus = 'DoNotDisturb'");
+    EXPECT_TRUE(Run("button.highlighted").toBool());
+    Run("button.selectedStatus = 'Playing'");
+    EXPECT_FALSE(Run("button.highlighted").toBool());
+    Tap("busy");
+    EXPECT_EQ(TakeLog(), "DoNotDisturb");
+}
+
+TEST_F(AccountWidgets, TheRoomPagersArrowsTurnFasterForAMoment) {
+    ShowWidget(R"(StatisticsRoomViewPager { id: pager; objectName: "rooms"; width: 1080; arrowsVisible: true
+                   items: ["pawn-blitz", "pawn", "knight"] })");
+    Play(100ms);
+    const double normal = Number("pager.highlightMoveDuration");
+    Tap("nextButton");
+    EXPECT_LT(Number("pager.highlightMoveDuration"), normal);
+    Play(300ms);
+    EXPECT_EQ(Number("pager.highlightMoveDuration"), normal);
+    EXPECT_EQ(Number("pager.currentPage"), 1);
+}
+
 TEST_F(AccountWidgets, ThePlayMorePopupsShowTheGamesPlayed) {
     Get<Stats>().Stored.OnboardingGamesCompleted.Set(2);
     EXPECT_EQ(BarOf(EloRankingAvailabilityViewModel::Tag), "2/3 0.66");

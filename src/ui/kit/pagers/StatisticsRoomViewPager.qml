@@ -9,6 +9,12 @@ ViewPager {
     // A room was tapped; the pager turns to it by itself.
     signal roomClick(string roomId)
 
+    // Relative speeds of a turn by the arrows and of any other.
+    readonly property real buttonScrollSpeed: 40
+    readonly property real defaultScrollSpeed: 15
+
+    arrowMoveDuration: Theme.normal * defaultScrollSpeed / buttonScrollSpeed
+    arrowMoveHold: 100
     implicitHeight: 240
     pageWidth: 240
     startingScreen: Array.from(items).indexOf("pawn-blitz")

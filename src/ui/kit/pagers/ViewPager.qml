@@ -12,6 +12,10 @@ ListView {
     property int startingScreen: 0
     property bool arrowsVisible: false
     property bool arrowsWiggle: false
+    // A turn by the arrows may run at its own pace, which lasts `arrowMoveHold` milliseconds.
+    property int arrowMoveDuration: Theme.normal
+    property int arrowMoveHold: 0
+    property bool _isArrowMove: false
     // Where the pager last came to rest; `currentIndex` follows the finger. -1 without pages.
     property int currentPage: -1
     // Unlike `count`, this does not wait for the next frame.
@@ -42,6 +46,13 @@ ListView {
         goToPage(Math.max(0, index));
     }
 
+    function _turnByArrow(direction) {
+        _isArrowMove = true;
+        arrowMoveEnd.restart();
+        goToScreenModel(direction);
+        arrowClicked();
+    }
+
     function _settle() {
         if (currentIndex < 0 || currentIndex === currentPage)
             return;
@@ -63,7 +74,7 @@ ListView {
     }
 
     cacheBuffer: Math.max(0, 2 * pageWidth)
-    highlightMoveDuration: Theme.normal
+    highlightMoveDuration: _isArrowMove ? arrowMoveDuration : Theme.normal
     highlightRangeMode: ListView.StrictlyEnforceRange
     interactive: count > 0
     orientation: ListView.Horizontal
@@ -79,6 +90,13 @@ ListView {
         id: pages
     }
 
+    Delay {
+        id: arrowMoveEnd
+
+        time: root.arrowMoveHold
+        onFinished: root._isArrowMove = false
+    }
+
     IconButton {
         objectName: "prevButton"
         parent: root
@@ -88,10 +106,7 @@ ListView {
         round: true
         size: 112
         visible: root.arrowsVisible && root.currentIndex > 0
-        onClicked: {
-            root.goToScreenModel(-1);
-            root.arrowClicked();
-        }
+        onClicked: root._turnByArrow(-1)
 
         transform: FirstUseArrowAnimation {
             playing: root.arrowsWiggle
@@ -107,10 +122,7 @@ ListView {
         round: true
         size: 112
         visible: root.arrowsVisible && root.currentIndex < root.count - 1
-        onClicked: {
-            root.goToScreenModel(1);
-            root.arrowClicked();
-        }
+        onClicked: root._turnByArrow(1)
 
         transform: FirstUseArrowAnimation {
             playing: root.arrowsWiggle
