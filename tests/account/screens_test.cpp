@@ -102,6 +102,7 @@ TEST_F(AccountScreensTest, TheEloChartShowsThePeriodAndFillsItUpToALine) {
     EXPECT_THAT(chartOf(EloTimeRange::Days30).Points, ElementsAre(1234, 1234, 1234));
     EXPECT_THAT(chartOf(EloTimeRange::Days90).Labels, ElementsAre("01.31", "03.05", "03.12"));
     EXPECT_EQ(chartOf(EloTimeRange::Days7).MaximumRating, 1050);
+    EXPECT_EQ(chartOf(static_cast<EloTimeRange>(9)).Points, chartOf(EloTimeRange::Days7).Points);
 
     // Its entry falls in the very second of the first filler.
     stats.EnsureEloIsUpToDate(1300);
@@ -225,6 +226,21 @@ TEST_F(AccountScreensTest, TheCardsButtonFollowsTheRelation) {
 
     const auto missing = OpenCard({"nobody"}).State();
     EXPECT_FALSE(missing.ErrorText.isEmpty() || missing.IsAddFriendButtonActive);
+}
+
+TEST_F(AccountScreensTest, TheCardShowsTheBestEngineLevelWithItsLaurel) {
+    using enum CpuGameResult;
+    using Best = HighestReachedCpuLevelHighlights;
+    for (const auto& [best, text, laurel] : {std::tuple(Best{}, "Level -", NONE),
+                                             {Best{std::nullopt, Best::ReasonWin}, "Level 1", NONE},
+                                             {Best{0, Best::ReasonWin}, "Level 1", NONE},
+                                             {Best{5, Best::ReasonDraw}, "Level 5", DRAW},
+                                             {Best{7, Best::ReasonWin}, "Level 7", WIN}}) {
+        Get<Account>().OwnHighlights().SetHighestReachedCpuLevel(best);
+        const auto shown = OpenCard({Get<Account>().Fruid()}).State().Achievements;
+        EXPECT_EQ(std::pair(shown.BestCpuScoreValueText, shown.BestCpuResult),
+                  std::pair(QString(text), laurel));
+    }
 }
 
 TEST_F(AccountScreensTest, TheCardActsOnItsOwnPlayerAndClosesOnlyAfterASuccess) {

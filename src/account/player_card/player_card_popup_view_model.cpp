@@ -13,6 +13,7 @@ namespace Chess::Accounts {
 namespace {
 
 constexpr auto NoEloText = "---";
+constexpr auto NoValue = "-";
 
 CpuGameResult GetCpuGameResult(const HighestReachedCpuLevelHighlights& best) {
     if (best.Level.value_or(0) < 1) {
@@ -76,9 +77,12 @@ Task<> PlayerCardPopupViewModel::Load(QString fruid) {
 AchievementsViewState PlayerCardPopupViewModel::AchievementsOf(const Highlights& highlights) const {
     const auto& best = highlights.HighestReachedCpuLevel();
     const auto& room = highlights.RoomWithMostWins();
+    // A record without an engine section has neither value.
+    const bool hasBest = best.Level || best.Reason;
     AchievementsViewState achievements{
         GetCpuGameResult(best),
-        _texts.Localize("player_profile_best_cpu_score_value", std::max(1, best.Level.value_or(1))),
+        hasBest ? _texts.Localize("player_profile_best_cpu_score_value", std::max(1, best.Level.value_or(1)))
+                : _texts.Localize("player_profile_best_cpu_score_value", NoValue),
         OnlineRoomLogoProvider::ProvideRoomLogo(room.Id).toString()};
     if (room.WinsCount) {
         achievements.QuickMatchWinsValueText = QString::number(*room.WinsCount);

@@ -22,6 +22,12 @@ constexpr int MinLabels = 2;
 constexpr int MaxLabels = 5;
 constexpr int MaxFillerPoints = 100;
 
+/// A week for any value that is no range.
+int GetDayOffset(EloTimeRange range) {
+    const auto index = static_cast<std::size_t>(range);
+    return index < DaysOfRange.size() ? DaysOfRange[index] : DaysOfRange.front();
+}
+
 int AxisMargin(int rating) {
     const int remainder = rating % EloChartVerticalAxisScale;
     return remainder > 0 ? EloChartVerticalAxisScale - remainder : EloChartDefaultAlignment;
@@ -62,7 +68,7 @@ PlayerELOProgress PlayerELOProgress::Of(const Stats& stats, EloTimeRange range, 
         return chart;
     }
 
-    const UtcTime start = now - std::chrono::days(DaysOfRange.at(static_cast<std::size_t>(range)));
+    const UtcTime start = now - std::chrono::days(GetDayOffset(range));
     TimedPoints points(history.upper_bound(UnixSeconds(start)),
                        history.upper_bound(UnixSeconds(now + FutureAllowance)));
     AddMissingMinimumIfNeeded(points, history, stats.Stored.OnboardingGamesNeeded.Value(), UnixSeconds(now));
