@@ -51,9 +51,17 @@ TEST_F(AccountJourney, AnEditedProfileSurvivesARestartAndShowsOnThePlayersCard) 
     Tap("countryButton");
     ScrollTo("choiceList", "choice_BR");
     Tap("choice_BR");
+    Screenshot("profile_countries");
     Tap("selectButton");
     WaitGone("choiceList");
     Screenshot("profile_setup");
+    Server().Stop();
+    Tap("saveButton");
+    Wait("ErrorPanelView", 1min);
+    Screenshot("profile_setup_error");
+    EXPECT_EQ(Text("nameInput"), "Alexandrinax");
+    Server().Start();
+    WaitGone("ErrorPanelView");
     Tap("saveButton");
     WaitForText("playerName", "Alexandrinax");
 
@@ -63,7 +71,13 @@ TEST_F(AccountJourney, AnEditedProfileSurvivesARestartAndShowsOnThePlayersCard) 
     EXPECT_EQ(Me().Profile.Values(), (Online::UserProfileBody{"Alexandrinax", 5, "BR"}));
     Get<UIManager>().ShowPopup(PlayerCardPopupViewModel::Tag, PlayerCardRequest{fruid});
     WaitForText("cardName", "Alexandrinax");
-    Screenshot("player_card");
+    Screenshot("player_card_own");
+    Back();
+    WaitGone("PlayerCardPopupView");
+
+    Get<UIManager>().ShowPopup(PlayerCardPopupViewModel::Tag, PlayerCardRequest{"nobody"});
+    Wait("cardError");
+    Screenshot("player_card_missing");
     Back();
     WaitGone("PlayerCardPopupView");
 }
@@ -116,6 +130,7 @@ TEST_F(AccountJourney, ACodeMovesTheAccountToAnotherDevice) {
     Screenshot("transfer_apply");
     Tap("acceptButton");
     WaitForText("ErrorPanelView", "Something went wrong");
+    Screenshot("transfer_apply_error");
     Tap("cancelButton");
 
     OtherPlayer other(*this, {"--backend", Server().Url().toString()});

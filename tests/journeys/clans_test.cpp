@@ -141,6 +141,7 @@ TEST_F(ClansJourney, AJoinerAddsTheirXpAndChatsWithTheOthers) {
     Shoot("clans_chat");
     Tap("chatAvatar_" + bob.UserId);
     WaitForText("cardName", "Bob");
+    Shoot("clans_member_card");
     Back();
 
     Caller().Call("POST", "/v2/group/" + clan + "/kick?user_ids=" + Get<Account>().NakamaId(),
