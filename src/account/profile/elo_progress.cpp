@@ -2,6 +2,7 @@
 
 #include "account/storage/stats.h"
 #include "account/unix_time.h"
+#include "core/log/log.h"
 
 namespace Chess::Accounts {
 namespace {
@@ -48,6 +49,7 @@ std::vector<QString> DateLabels(const TimedPoints& points) {
     for (int label = 0; label <= gaps; ++label) {
         const int roundedUp = (label * last + gaps - 1) / gaps;
         labels.push_back(QDateTime::fromSecsSinceEpoch(points[roundedUp].first, Qt::UTC).toString("MM.dd"));
+        Log::Info([&] { return Format("Formatter: {0}", labels.back()); });
     }
     return labels;
 }
@@ -71,6 +73,7 @@ PlayerELOProgress PlayerELOProgress::Of(const Stats& stats, EloTimeRange range, 
     const UtcTime start = now - std::chrono::days(GetDayOffset(range));
     TimedPoints points(history.upper_bound(UnixSeconds(start)),
                        history.upper_bound(UnixSeconds(now + FutureAllowance)));
+    Log::Info([&] { return Format("Model: {0}", points.size()); });
     AddMissingMinimumIfNeeded(points, history, stats.Stored.OnboardingGamesNeeded.Value(), UnixSeconds(now));
     for (const auto& [time, elo] : points) {
         chart.Points.push_back(elo);
