@@ -84,12 +84,12 @@ SKINS = (
         textures.damask, "#d49a2a", particles.twinkle, RED, GOLD,
     ),
     Skin(
-        16, "volcano", facet, pale(BOXWOOD, ORANGE, "#241210"), deep("#8f2420", GOLD, "#1a0908"), "#b9aaa2", "#6b5b5c",
+        16, "volcano", facet, pale(BOXWOOD, ORANGE, "#241210"), deep("#8f2420", GOLD, "#1a0908"), "#b9aaa2", "#857473",
         textures.cracks, "#33232a", particles.ember, RED, ORANGE,
     ),
     Skin(
         17, "starlight", facet, pale(MOON, GOLD, "#191540"), deep("#352e7a", tone("#4fe3e0"), "#08061f"), "#9aa3e6",
-        "#565cb0", textures.stars, "#1d1b4a", particles.twinkle, VIOLET, GOLD,
+        "#6870c6", textures.stars, "#1d1b4a", particles.twinkle, VIOLET, GOLD,
     ),
     Skin(
         18, "dungeon", pixel, pale(BOXWOOD, GOLD), deep("#2f4a45", GREEN), "#cfc9ae", "#8a8f74", textures.bricks,
