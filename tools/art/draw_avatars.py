@@ -1,6 +1,9 @@
-"""The players' avatars, the stand-in for a missing player, and the golden frame."""
+"""The players' avatars, the stand-in for a missing player, and the golden frame. The avatars that move are also
+drawn in two layers, the backdrop and the figure, so that the figure can move on its still tile."""
 
-from portraits import creatures, fantasy, legends, mammals, people, robots
+from contextlib import contextmanager
+
+from portraits import backdrops, creatures, fantasy, legends, mammals, masters, people, robots
 from portraits.backdrops import CORNER, disc
 from portraits.faces import OVAL
 from portraits.pen import beads, detail, leaf
@@ -95,6 +98,36 @@ AVATARS = {
     84: mammals.lucky_cat,
 }
 
+# The won avatars; the game's avatar catalogue gives each one its motion.
+ANIMATED = (48, 49, 50, 51, 52, 53, 54, 61, 62, 65, 66)
+
+_BACKDROPS = ("disc", "rays", "checks", "stars", "bubbles", "hills", "peaks", "waves", "jungle")
+_MARK = "<!--backdrop-->"
+
+
+@contextmanager
+def _marked_backdrops():
+    """Makes every backdrop end with a mark, so that a portrait can be cut in two after it."""
+    modules = (creatures, fantasy, legends, mammals, masters, people, robots)
+    saved = [(module, name, getattr(module, name)) for module in modules for name in _BACKDROPS if hasattr(module, name)]
+    for module, name, original in saved:
+        setattr(module, name, lambda *args, original=original, **kwargs: original(*args, **kwargs) + _MARK)
+    try:
+        yield
+    finally:
+        for module, name, original in saved:
+            setattr(module, name, original)
+
+
+def layers(character):
+    """The backdrop and the figure of a portrait."""
+    with _marked_backdrops():
+        drawing = character()
+    back, mark, figure = drawing.rpartition(_MARK)
+    if not mark:
+        raise ValueError(f"{character.__name__} has no backdrop")
+    return back.replace(_MARK, ""), figure
+
 
 def fallback():
     return disc(SLATE) + flat(SHOULDERS, SLATE.shade) + flat(OVAL, SLATE.shade)
@@ -114,5 +147,9 @@ def golden_frame():
 def draw():
     for avatar_id, character in AVATARS.items():
         write(f"avatars/{avatar_id}", character())
+    for avatar_id in ANIMATED:
+        back, figure = layers(AVATARS[avatar_id])
+        write(f"avatars/moving/{avatar_id}_back", back)
+        write(f"avatars/moving/{avatar_id}_figure", figure)
     write("avatars/fallback", fallback())
     write("avatars/golden_frame", golden_frame())

@@ -12,6 +12,21 @@ namespace {
 constexpr int AvatarCount = 84;
 constexpr std::array RewardIds{48, 49, 50, 51, 52, 53, 54, 61, 62, 65, 66};
 
+// The won avatars move: each one a motion that suits the character.
+constexpr std::array<std::pair<int, const char*>, 11> Animations{{
+    {48, "breathe"},
+    {49, "sway"},
+    {50, "hop"},
+    {51, "shine"},
+    {52, "sway"},
+    {53, "breathe"},
+    {54, "shine"},
+    {61, "hop"},
+    {62, "shine"},
+    {65, "sway"},
+    {66, "breathe"},
+}};
+
 struct AvatarData {
     int Id = 0;
     int OrderIndex = 0;
@@ -46,7 +61,8 @@ AvatarProvider::AvatarProvider(GameRemoteConfig& remoteConfig, AvatarUnlockData&
     for (int id = 1; id <= AvatarCount; ++id) {
         _avatars.push_back({.Id = id,
                             .IsReward = std::ranges::count(RewardIds, id) > 0,
-                            .Image = Format("qrc:/art/avatars/{}.svg", id)});
+                            .Image = Format("qrc:/art/avatars/{}.svg", id),
+                            .Animation = ProvideAvatarAnimationTemplate(id)});
     }
     Apply(ParseAvatarData(remoteConfig.GetAvatarsData.Default()), _avatars);
 }
@@ -70,6 +86,11 @@ const Avatar& AvatarProvider::ProvideAvatar(int id) const {
 
 QUrl AvatarProvider::ProvideAvatarSprite(int id) const {
     return id < 1 ? FallbackAvatarSprite() : ProvideAvatar(id).Image;
+}
+
+QString AvatarProvider::ProvideAvatarAnimationTemplate(int id) {
+    const auto entry = std::ranges::find(Animations, id, &std::pair<int, const char*>::first);
+    return entry == Animations.end() ? QString() : QString::fromLatin1(entry->second);
 }
 
 QUrl AvatarProvider::FallbackAvatarSprite() {

@@ -20,6 +20,8 @@ struct Avatar {
     /// Won, never bought.
     bool IsReward = false;
     QUrl Image;
+    /// The idle motion of an animated avatar; empty for a still one.
+    QString Animation;
 
     bool operator==(const Avatar&) const = default;
 };
@@ -44,6 +46,9 @@ public:
     /// The fallback picture for an id below 1.
     QUrl ProvideAvatarSprite(int id) const;
     static QUrl FallbackAvatarSprite();
+    /// The motion an animated avatar plays ("breathe", "sway", "hop", "shine"); empty for a still avatar and
+    /// for an id below 1.
+    static QString ProvideAvatarAnimationTemplate(int id);
 
     bool IsUnlocked(int id) const { return _unlockData.WasAvatarUnlocked(id); }
     void Unlock(int id) { _unlockData.AddUnlocked(id); }

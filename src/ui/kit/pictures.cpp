@@ -1,5 +1,6 @@
 #include "ui/kit/pictures.h"
 
+#include "core/avatars/avatar_provider.h"
 #include "core/countries/countries.h"
 #include "core/rooms/room_pictures.h"
 
@@ -10,6 +11,10 @@ namespace Chess {
 QString Pictures::avatar(int avatarId) {
     const QString name = "avatars/" + (avatarId < 1 ? "fallback" : QString::number(avatarId));
     return QFile::exists(":/art/" + name + ".svg") ? name : QString();
+}
+
+QString Pictures::avatarAnimation(int avatarId) {
+    return AvatarProvider::ProvideAvatarAnimationTemplate(avatarId);
 }
 
 QString Pictures::clanLogo(int logoId) {

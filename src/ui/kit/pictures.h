@@ -17,6 +17,8 @@ public:
 
     /// The fallback for an id below 1.
     Q_INVOKABLE static QString avatar(int avatarId);
+    /// The motion of an animated avatar; empty for a still one.
+    Q_INVOKABLE static QString avatarAnimation(int avatarId);
     Q_INVOKABLE static QString clanLogo(int logoId);
     Q_INVOKABLE static QString roomLogo(const QString& roomId);
     /// The caption of a flag.

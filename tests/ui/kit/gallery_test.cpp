@@ -66,7 +66,7 @@ TEST_F(Gallery, Cards) {
         Row {
             spacing: 50
             PlayerAvatarView { size: 220; avatarId: 7; elo: "1480"; countryFlag: "qrc:/flags/pl.png"; editProfileIconEnabled: true; countryName: "Poland" }
-            PlayerAvatarView { size: 220; avatarId: 21; hasSpecialFrame: true; status: "Online" }
+            PlayerAvatarView { size: 220; avatarId: 51; hasSpecialFrame: true; status: "Online" }
             PlayerAvatarView { avatarId: 33; dim: true; countryFlag: "qrc:/flags/br.png"; status: "Playing" }
             PlayerAvatarView { size: 110 }
         })");

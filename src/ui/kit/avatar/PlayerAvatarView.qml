@@ -60,6 +60,7 @@ Item {
     AvatarView {
         anchors.centerIn: parent
         avatarId: root.avatarId
+        useAnimation: true
         size: root.size * (root.frameEnabled ? 0.87 : 1)
 
         Rectangle {
