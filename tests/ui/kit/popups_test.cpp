@@ -1,5 +1,6 @@
 #include "kit_support/kit_test.h"
 #include "ui/kit/choice/choice_popups.h"
+#include "ui/kit/panels/dialog_view_queue.h"
 #include "ui/kit/panels/error_panel_view_model.h"
 #include "ui/kit/tournament_popups/tournament_popup_view_models.h"
 
@@ -74,6 +75,30 @@ TEST_F(Popups, QuittingATournamentIsLeftToTheOpener) {
     EXPECT_TRUE(StaysOpenAfter("quitButton"));
     EXPECT_FALSE(StaysOpenAfter("keepPlayingButton"));
     EXPECT_EQ(quits, 1);
+}
+
+} // namespace
+} // namespace Chess::Testing
+
+namespace Chess::Testing {
+namespace {
+
+TEST_F(Popups, ADialogQueueStartsEmptyOverItsOverlayAndItsListenerCanBeCleared) {
+    Show(R"(Item { id: overlay
+                   DialogViewQueue { id: queue; overlay: overlay
+                                     Component.onCompleted: setOnQueueEmptyListener(() => log("empty")) } })");
+    EXPECT_EQ(Run("queue.count === 0 && !queue.isAnyDialogActive && queue.overlay === overlay"), true);
+    EXPECT_EQ(Run("queue.hasOnQueueEmptyListener"), true);
+    Run("queue.clearOnQueueEmptyListener()");
+    EXPECT_EQ(Run("queue.hasOnQueueEmptyListener"), false);
+    Run("queue.setOnQueueEmptyListener(3)");
+    EXPECT_EQ(Run("queue.hasOnQueueEmptyListener"), false) << "only a function is a listener";
+    EXPECT_EQ(TakeLog(), "");
+
+    auto overlay = std::make_unique<QQuickItem>();
+    DialogViewQueue queue(overlay.get());
+    overlay.reset();
+    EXPECT_EQ(queue.Overlay(), nullptr);
 }
 
 } // namespace
