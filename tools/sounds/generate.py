@@ -96,7 +96,7 @@ def interface_sounds():
     return {
         "menu_button_click": (TAP, mix((0, 1, marimba(659, 0.11)), (0, 0.3, knock(900, 0.03)))),
         "difficulty_click": (TAP, mix((0, 1, marimba(784, 0.16)), (0, 0.4, knock(1100, 0.04)))),
-        "settings_click": (TAP, mix((0, 0.6, knock(1000, 0.03)), (0.04, 1, knock(1400, 0.04)))),
+        "settings_click": (TAP, mix((0, 0.6, knock(620, 0.035)), (0.04, 1, knock(830, 0.045)))),
         "map_click_1": (TAP, phrase(marimba, "C5 G5", 0.045, 0.18)),
         "paper_click": (TAP, paper),
         "turn_page": (TAP, page),
