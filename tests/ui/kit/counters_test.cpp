@@ -26,6 +26,7 @@ TEST(EloRoll, ColumnsRollTheWayTheRatingWent) {
 
     const EloRoll first(0, 1200);
     EXPECT_EQ(first.entryAt(0, 800 + 900), 1);
+    EXPECT_GT(first.entryAt(0, 800 + 300), 3) << "settles back from the end of the strip";
     EXPECT_EQ(first.entryAt(3, 1700), 5) << "still spinning";
     EXPECT_EQ(first.DurationInMilliseconds(), 3200 + 900);
 }

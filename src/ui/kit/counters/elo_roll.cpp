@@ -62,6 +62,8 @@ std::vector<EloRoll::Move> EloRoll::MovesOf(int column) const {
     if (IsFirstRating()) {
         moves.assign(NumberOfLoops * (column + 1),
                      {FirstDigitIndex, LastDigitIndex, DigitOnboardMoveDuration});
+        // The last spin leaves the column at the end of its strip, and it rolls back from there.
+        entry = LastDigitIndex;
     } else {
         moves.push_back({entry, entry, EloBackgroundMoveDuration});
         if (IsUp() ? target < entry : target > entry) {
