@@ -36,8 +36,10 @@ TEST_F(Avatars, AMovingAvatarIsMadeOnceAndKeptWhileAStillOneIsShown) {
     Run("log(view._animation.playing); var made = view._animation; view.setAvatar(50); log(view._animation "
         "=== made)");
     EXPECT_EQ(TakeLog(), "true true") << "the same moving avatar is not made again";
+    Play(100ms);
+    EXPECT_LT(Number("view._animation.children[1].transform[2].y"), -5) << "avatar 50 hops";
     Play(500ms);
-    EXPECT_LT(Number("view._animation.children[1].transform[2].y"), -1) << "avatar 50 hops";
+    EXPECT_EQ(Number("view._animation.children[1].transform[2].y"), 0) << "and lands";
 
     Run(R"(var made = view._animation; view.avatarId = 7;
            log([view.animated, view.currentAvatarId, made.playing, view._animation === made].join(' '));

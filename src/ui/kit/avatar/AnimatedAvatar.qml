@@ -96,12 +96,22 @@ Item {
                 duration: 1400
                 easing.type: Easing.InOutSine
             }
-            NumberAnimation {
-                target: lift
-                property: "y"
-                to: root.motion === "hop" ? -root.height * 0.05 : 0
-                duration: 260
-                easing.type: Easing.OutQuad
+            // A hop up and a bouncing landing, once a round.
+            SequentialAnimation {
+                NumberAnimation {
+                    target: lift
+                    property: "y"
+                    to: root.motion === "hop" ? -root.height * 0.06 : 0
+                    duration: 220
+                    easing.type: Easing.OutQuad
+                }
+                NumberAnimation {
+                    target: lift
+                    property: "y"
+                    to: 0
+                    duration: 380
+                    easing.type: Easing.OutBounce
+                }
             }
             NumberAnimation {
                 target: glints
@@ -125,13 +135,6 @@ Item {
                 to: root.motion === "sway" ? -3 : 0
                 duration: 1400
                 easing.type: Easing.InOutSine
-            }
-            NumberAnimation {
-                target: lift
-                property: "y"
-                to: 0
-                duration: 260
-                easing.type: Easing.OutBounce
             }
             NumberAnimation {
                 target: glints
