@@ -4,7 +4,7 @@
 from pathlib import Path
 
 from instruments import bell, coin, coin_shower, harp, knock, marimba, phrase
-from synth import master, mix, noise, room, write_wav
+from synth import dull, master, mix, noise, room, write_wav
 
 OUTPUT = Path(__file__).resolve().parents[2] / "resources" / "sounds"
 
@@ -85,13 +85,20 @@ def reward_sounds():
 
 
 def interface_sounds():
-    page = mix(
-        (0, 1, noise(0.4, 1100, 4200, attack=0.16, seed=2)),
-        (0.22, 0.4, noise(0.1, 2600, 900, attack=0.008, seed=4)),
+    # Paper keeps its crispness, without the hiss that a small speaker makes shrill.
+    page = dull(
+        mix(
+            (0, 1, noise(0.4, 1100, 4200, attack=0.16, seed=2)),
+            (0.22, 0.4, noise(0.1, 2600, 900, attack=0.008, seed=4)),
+        ),
+        6500,
     )
-    paper = mix(
-        (0, 1, noise(0.06, 3600, 1800, attack=0.003)),
-        (0.03, 0.6, noise(0.07, 2200, 1400, attack=0.004, seed=6)),
+    paper = dull(
+        mix(
+            (0, 1, noise(0.06, 3600, 1800, attack=0.003)),
+            (0.03, 0.6, noise(0.07, 2200, 1400, attack=0.004, seed=6)),
+        ),
+        6500,
     )
     return {
         "menu_button_click": (TAP, mix((0, 1, marimba(659, 0.11)), (0, 0.3, knock(900, 0.03)))),

@@ -2,7 +2,7 @@
 
 import random
 
-from synth import mix, noise, partial, pitch
+from synth import dull, mix, noise, partial, pitch
 
 
 def struck(frequency, decay, modes, attack=0.001):
@@ -14,10 +14,11 @@ def knock(frequency, decay=0.11):
     """Wood on wood: dense, short modes under the tick of the contact."""
     modes = [(0.47, 0.5, 1.2), (1, 1, 1), (1.58, 0.7, 0.7), (2.31, 0.55, 0.5), (3.4, 0.4, 0.35)]
     modes += [(4.9, 0.25, 0.25), (7.1, 0.12, 0.15)]
+    # Wood is dull: the tick of the contact has no hiss above a few kilohertz.
     return mix(
         (0, 1, struck(frequency, decay, modes, attack=0.0005)),
-        (0, 1.6, noise(0.018, 2600, 1200, attack=0.0005)),
-        (0, 3.0, noise(decay * 0.5, frequency * 1.6, frequency, attack=0.001, seed=1)),
+        (0, 1.6, dull(noise(0.018, 2600, 1200, attack=0.0005), 4500)),
+        (0, 3.0, dull(noise(decay * 0.5, frequency * 1.6, frequency, attack=0.001, seed=1), 4500)),
     )
 
 

@@ -47,6 +47,18 @@ def noise(duration, start_frequency, end_frequency, attack, seed=0):
     return sound
 
 
+def dull(sound, cutoff, passes=2):
+    """Takes the hiss off a sound: low-passes it, 6 dB an octave above `cutoff` for each pass."""
+    share = 1 - math.exp(-math.tau * cutoff / SAMPLE_RATE)
+    for _ in range(passes):
+        filtered, level = [], 0.0
+        for sample in sound:
+            level += share * (sample - level)
+            filtered.append(level)
+        sound = filtered
+    return sound
+
+
 def mix(*layers):
     """Adds up layers, each a (start time, gain, sound)."""
     result = [0.0] * max(samples_in(start) + len(sound) for start, _, sound in layers)
