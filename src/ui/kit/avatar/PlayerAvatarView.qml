@@ -20,6 +20,8 @@ Item {
     // The name of a presence, such as "Online" or "DoNotDisturb"; empty shows none.
     property string status
     property bool tappable: false
+    // A won avatar moves, unless the place keeps it still.
+    property bool useAnimation: true
     property real dimness: 0
 
     signal clicked
@@ -60,7 +62,7 @@ Item {
     AvatarView {
         anchors.centerIn: parent
         avatarId: root.avatarId
-        useAnimation: true
+        useAnimation: root.useAnimation
         size: root.size * (root.frameEnabled ? 0.87 : 1)
 
         Rectangle {
