@@ -36,9 +36,9 @@ int FromEnvironment(const char* name, int fallback) {
 }
 
 /// Buttons that lead out of a screen or answer a question so that it closes.
-const QRegularExpression
-    WayOut("back|close|exit|leave|quit|yes|confirm|continue|ok|claim|skip|later|no_?thanks",
-           QRegularExpression::CaseInsensitiveOption);
+const QRegularExpression WayOut(
+    "back|close|exit|leave|quit|yes|accept|confirm|continue|ok|claim|skip|later|no_?thanks|surrender|resign",
+    QRegularExpression::CaseInsensitiveOption);
 
 /// The whole game, played at random: taps, drags and swipes on whatever is in view, the back key, time
 /// that jumps, the game sent to the background and the network cut. After every action no warning may
@@ -151,9 +151,9 @@ struct MonkeyJourney : Journey {
                 Remember("drag " + from + " " + to);
                 Drag(from, to);
             } else if (roll < 26) {
-                // From one item to another, so that lists scroll and the finger stays in the window.
-                const QString from = PickOf(shown);
-                const QString to = PickOf(shown);
+                // From one button to another, so that lists scroll and the finger stays in the window.
+                const QString from = PickOf(tappable);
+                const QString to = PickOf(tappable);
                 Remember("swipe " + from + " " + to);
                 Press(from);
                 MoveTo(to);
