@@ -36,9 +36,9 @@ int FromEnvironment(const char* name, int fallback) {
 }
 
 /// Buttons that lead out of a screen or answer a question so that it closes.
-const QRegularExpression WayOut(
-    "back|close|exit|leave|quit|yes|accept|confirm|continue|ok|claim|skip|later|no_?thanks|surrender|resign",
-    QRegularExpression::CaseInsensitiveOption);
+const QRegularExpression WayOut("back|close|exit|leave|quit|yes|accept|confirm|continue|ok|claim|skip|later|"
+                                "no_?thanks|surrender|resign|refuse|cancel",
+                                QRegularExpression::CaseInsensitiveOption);
 
 /// The whole game, played at random: taps, drags and swipes on whatever is in view, the back key, time
 /// that jumps, the game sent to the background and the network cut. After every action no warning may
