@@ -7,6 +7,7 @@
 #include "account_support/signed_in_player.h"
 #include "backend/arena/arena_edition.h"
 #include "core/avatars/avatar_provider.h"
+#include "core/texts/localization_manager.h"
 #include "online/service/service.h"
 #include "online_support/online_test.h"
 #include "tournaments/arena/model/arena_payments.h"
@@ -112,6 +113,25 @@ TEST_F(ArenaModel, PrizesMergeAndAnAvatarThatCannotBeGivenFallsBack) {
     for (const char* avatar : {"48", "9999", "knight", ""}) {
         EXPECT_EQ(rewardsWith(avatar), (std::vector<ArenaReward>{{ResourceType::Gold, "", 450}})) << avatar;
     }
+}
+
+TEST_F(ArenaModel, PrizeGroupsAreCaptionedByTheirRanksAndAnUnknownCaptionIsEmpty) {
+    const auto& texts = Get<LocalizationManager>();
+    for (const auto& [caption, name] : {std::pair{0, ""},
+                                        {1, "Winner"},
+                                        {2, "Top 10"},
+                                        {3, "Places 4 to 10"},
+                                        {4, "For taking part"},
+                                        {7, ""}}) {
+        const PrizeGroup group{
+            .ConditionRankFrom = 4, .ConditionRankTo = 10, .PresentationCaptionId = caption};
+        EXPECT_EQ(ProvideRewardGroupName(group, texts), name) << caption;
+    }
+    EXPECT_EQ(Fakes.Crashes.Exceptions, QStringList{"Unsupported presentation caption ID 7"});
+
+    EXPECT_EQ(ProvideRewardGroupChestIcon("box_d"), "");
+    EXPECT_NE(ProvideRewardGroupChestIcon("box_b"), ProvideRewardGroupChestIcon("box_c"));
+    EXPECT_TRUE(Fakes.Crashes.Exceptions.contains("Missing icon for reward group box_d"));
 }
 
 TEST_F(ArenaModel, OverlappingJoinsChargeOnceAndAFailedOneNothing) {
