@@ -5,9 +5,12 @@
 #include "core/config/app_config.h"
 #include "journey_support/online_journey.h"
 #include "online/service/service.h"
+#include "platform/application_events.h"
 #include "tournaments/arena/hub/arena_entrance.h"
+#include "ui/framework/window/game_window.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 namespace Chess::Testing {
 namespace {
@@ -128,6 +131,7 @@ TEST_F(ArenaJourney, JoiningCostsFiveHundredGoldAndThePlayerThenWaitsForTheStart
     Tap(Action);
     Close("CurrencyOfferPopupView");
     EXPECT_FALSE(Logged("Joining"));
+    Screenshot("hub_pending");
 
     AddGold(1);
     Tap(Action);
@@ -198,6 +202,7 @@ TEST_F(ArenaJourney, AGameThatOutlastsTheEventOffersNoVideoAndLeadsHome) {
     DrawOnlineGame(Summary);
     WaitForText("newPointsText", "(+1)");
     EXPECT_FALSE(IsShown("rvBonusButton"));
+    Screenshot("summary_draw");
     Tap("newGameButton");
     Tap("onlineButton");
 }
@@ -223,6 +228,41 @@ TEST_F(ArenaJourney, TheRankingPagesAndSlidesWithTheOwnRowPinned) {
             ASSERT_LE(list.property("count").toInt(), 51);
         }
     }
+
+    // Under a finger too, grip after grip, the rows follow it through the slides without a jump.
+    auto& window = Game().Window();
+    const QPointF top = list.mapToScene({list.width() / 2, 0});
+    const double rowPixels = list.mapToScene({0, list.property("rowPitch").toDouble()}).y() - top.y();
+    const auto moveFinger = [&](QPointF finger) {
+        Game().Skip(Clock::FrameInterval);
+        QTest::mouseMove(&window, finger.toPoint(), int(Clock::FrameInterval.count()));
+    };
+    for (int grip = 0; grip < 20 && rank < 40; ++grip) {
+        QPointF finger = top + QPointF(0, 6 * rowPixels);
+        QTest::mousePress(&window, Qt::LeftButton, {}, finger.toPoint());
+        for (int step = 0; step < 25; ++step) {
+            moveFinger(finger -= QPointF(0, rowPixels / 5));
+            const int now = RankAtTop();
+            ASSERT_TRUE(now == rank || now == rank + 1) << rank << " became " << now;
+            rank = now;
+        }
+        // Held still before it is lifted, so that the list doesn't fly on.
+        for (int frame = 0; frame < 10; ++frame) {
+            moveFinger(finger);
+        }
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, finger.toPoint());
+        Advance(300ms);
+    }
+    ASSERT_GE(rank, 40);
+    EXPECT_GT(Property("rankingList", "items").toList().front().toMap()["Position"].toInt(), 1) << "no slide";
+    for (int step = 0; step < 30 && RankAtTop() > 5; ++step) {
+        list.setProperty("contentY",
+                         list.property("contentY").toDouble() - 5 * list.property("rowPitch").toDouble());
+        Advance(100ms);
+    }
+    list.setProperty("contentY", list.property("originY"));
+    Advance(100ms);
+    ASSERT_EQ(RankAtTop(), 1);
 
     for (const auto& [arrow, top] : {std::pair{"moveForwardButton", 101},
                                      {"moveForwardButton", 201},
@@ -300,8 +340,57 @@ TEST_F(ArenaJourney, TheButtonPointsToPrizesThatTheBannerClaimsBeforeItGoes) {
     Tap("bannerMainButton");
     Tap("claimButton");
     WaitForText("bannerMainButton", "Ranking");
+    Screenshot("banner_ranking");
     Advance(5min);
     WaitGone("bannerMainButton");
+}
+
+TEST_F(ArenaJourney, AComputerStandsInForAnOpponentWhoDoesNotComeAndThePlayerLosesOnTime) {
+    JoinAt(Midweek);
+    WaitForText(Action, "Start playing");
+    Tap(Action);
+    WaitForText("info", "Opponent found", 1min);
+    // The player never moves, and the clock ends the game.
+    Wait(Summary, 3min);
+    WaitForText("newPointsText", "(+0)");
+    EXPECT_TRUE(Text("rankingPositionText").startsWith('#'));
+    EXPECT_EQ(Stats().GamesPlayedPerRoom("pawn-blitz"), 1);
+    Tap("newGameButton");
+    Wait(Ranking);
+    WaitForText(Action, "Next game");
+}
+
+TEST_F(ArenaJourney, BackFromTheBackgroundTheHubCountsThePlayersAgain) {
+    JoinAt(Midweek);
+    WaitForText("playersJoinedLabel", "251");
+    auto& application = Get<ApplicationEvents>();
+    application.SetPaused(true);
+    LetOpponentJoin();
+    Advance(1min);
+    EXPECT_EQ(Text("playersJoinedLabel").left(3), "251");
+    application.SetPaused(false);
+    WaitForText("playersJoinedLabel", "252");
+    WaitForText(Action, "Start playing");
+    EXPECT_EQ(Text("statusLabel"), "Ends in");
+    Screenshot("hub_active_joined");
+}
+
+TEST_F(ArenaJourney, PrizesThatFailToLoadOnTheBannerAreAskedForAgain) {
+    JoinAt(Edition.EndActive() - 2min);
+    Back();
+    Advance(2min);
+    Server().Stop();
+    Tap("onlineButton");
+    WaitUntil([this] { return Property("bannerMainButton", "busy").toBool(); }, "the prizes to load");
+    Screenshot("banner_loading");
+    WaitForText("bannerMainButton", "Try again", 3min);
+    Screenshot("banner_retry");
+
+    Server().Start();
+    Tap("bannerMainButton");
+    WaitForText("bannerMainButton", "Claim", 2min);
+    Tap("bannerMainButton");
+    WaitForText("positionLabel", "#251");
 }
 
 } // namespace
