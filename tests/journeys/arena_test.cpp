@@ -144,6 +144,11 @@ TEST_F(ArenaJourney, JoiningCostsFiveHundredGoldAndThePlayerThenWaitsForTheStart
     WaitForRankAtTop(251);
     Screenshot("ranking_upcoming");
     Close(Ranking);
+    Back();
+    Tap("onlineButton");
+    WaitForText("bannerTimer", "Starts in");
+    Screenshot("banner_pending");
+    Tap("arenaBanner");
 
     Advance(5min);
     WaitForText(Action, "Start playing");
@@ -332,6 +337,7 @@ TEST_F(ArenaJourney, TheButtonPointsToPrizesThatTheBannerClaimsBeforeItGoes) {
     Wait("arenaButton");
     Advance(2min);
     Wait("arenaButton/rewardsIndicator");
+    Screenshot("button_prizes");
 
     Restart(24h - 5min);
     Tap("onlineButton");
