@@ -242,7 +242,8 @@ TEST_F(ArenaJourney, TheRankingPagesAndSlidesWithTheOwnRowPinned) {
         Game().Skip(Clock::FrameInterval);
         QTest::mouseMove(&window, finger.toPoint(), int(Clock::FrameInterval.count()));
     };
-    for (int grip = 0; grip < 20 && rank < 40; ++grip) {
+    while (rank < 40) {
+        const int rankAtGrip = rank;
         QPointF finger = top + QPointF(0, 6 * rowPixels);
         QTest::mousePress(&window, Qt::LeftButton, {}, finger.toPoint());
         for (int step = 0; step < 25; ++step) {
@@ -257,8 +258,9 @@ TEST_F(ArenaJourney, TheRankingPagesAndSlidesWithTheOwnRowPinned) {
         }
         QTest::mouseRelease(&window, Qt::LeftButton, {}, finger.toPoint());
         Advance(300ms);
+        // Five rows, less what it takes to start a drag.
+        ASSERT_GE(rank - rankAtGrip, 4) << "the list let go of the finger from rank " << rankAtGrip;
     }
-    ASSERT_GE(rank, 40);
     EXPECT_GT(Property("rankingList", "items").toList().front().toMap()["Position"].toInt(), 1) << "no slide";
     for (int step = 0; step < 30 && RankAtTop() > 5; ++step) {
         list.setProperty("contentY",
