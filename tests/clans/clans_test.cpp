@@ -9,14 +9,18 @@
 #include "clans/module.h"
 #include "clans/screens/chat/clan_chat_view_model.h"
 #include "clans/screens/create/clan_create_view_model.h"
+#include "clans/screens/info/clan_info_view_model.h"
 #include "clans/screens/list/clan_join_view_model.h"
 #include "clans/screens/ranking/clan_ranking_view_model.h"
 #include "clans/screens/tab/clans_view_model.h"
 #include "core/player/storages.h"
 #include "online_support/online_test.h"
+#include "shop_support/test_shop.h"
 #include "social/module.h"
 #include "social/notifications/notification_handler.h"
+#include "ui/framework/home/home_registry.h"
 #include "ui/framework/module.h"
+#include "ui/framework/navigation/context_internal.h"
 #include "ui/framework/popups/ui_manager.h"
 #include "ui/framework/view/view_binding.h"
 #include "ui/kit/module.h"
@@ -34,7 +38,7 @@ const CannedReply Refused{400, R"({"code":5,"message":"No."})"};
 struct ClansTest : OnlineTest {
     ClansTest() {
         for (const auto module : {RegisterTestAccount, RegisterUiFramework, RegisterUiKit,
-                                  Social::RegisterMessaging, RegisterClans}) {
+                                  Social::RegisterMessaging, RegisterTestShop, RegisterClans}) {
             Use(module);
         }
         Window.emplace(All());
@@ -264,6 +268,48 @@ TEST_F(ClansTest, TheRankingSkipsMissingClansAndLoadsAgainOnlyAfterAFailure) {
 
     load();
     EXPECT_EQ(Network.Count("/v2/leaderboard/"), 2);
+}
+
+TEST_F(ClansTest, TheInfoPanelStaysOpenOfflineButClosesAfterOtherFailuresAndOnNavigation) {
+    SignIn(*this);
+    const ClanPtr clan = Find("Golden Knights");
+    auto& ui = Get<UIManager>();
+    const auto open = [&] {
+        Get<ClanScreenServices>().ShowClanInfo({clan});
+        EXPECT_TRUE(ui.IsOpen(ClanInfoData::Tag));
+    };
+
+    Network.Cut();
+    open();
+    EXPECT_TRUE(TakeError().contains("internet"));
+    EXPECT_TRUE(ui.IsOpen(ClanInfoData::Tag));
+    EXPECT_TRUE(Get<ClanInfoViewModel>().State().ClanMembers.empty());
+    Network.Restore();
+    emit Get<ContextInternal>().OnStateChange(nullptr, nullptr, {});
+    EXPECT_FALSE(ui.IsOpen(ClanInfoData::Tag));
+
+    Network.Answer("/user?", Refused);
+    open();
+    EXPECT_EQ(TakeError(), "Something went wrong. Please try again.");
+    EXPECT_FALSE(ui.IsOpen(ClanInfoData::Tag));
+}
+
+TEST_F(ClansTest, OnlyLinesThatArriveWhileTheChatIsClosedMarkTheTab) {
+    const ClanPtr clan = SignInAndJoin();
+    const auto& hasBadge = Get<HomeRegistry>().Tabs.at(NavigationBarTab::CLANS).HasBadge;
+    const auto joinAs = [&](const QString& name) {
+        Server.Call("POST", "/v2/group/" + clan->Id() + "/join", Server.NewPlayer(name).SessionToken);
+    };
+    auto& chat = Window->Start<ClanChatViewModel>(clan);
+    FinishLoading();
+    const std::size_t rows = chat.State().MessageItems.size();
+    joinAs("Cat");
+    ASSERT_TRUE(RunUntil([&] { return chat.State().MessageItems.size() > rows; }));
+    EXPECT_FALSE(hasBadge());
+
+    Window->Close<ClanChatViewModel>();
+    joinAs("Dog");
+    EXPECT_TRUE(RunUntil([&] { return hasBadge(); }));
 }
 
 TEST_F(ClansTest, WithoutAConnectionThePlayerIsToldAndPaysNothing) {

@@ -173,6 +173,11 @@ TEST_F(ClansJourney, FoundingCostsGoldAndWaitsForTheModerator) {
     Tap("clanLogoChoice/chooseButton");
     Tap("choice_5");
     Tap("selectButton");
+    Tap("clanCountryChoice/chooseButton");
+    ScrollTo("choiceList", "choice_DE");
+    Shoot("clans_country_choice");
+    Tap("choice_DE");
+    Tap("selectButton");
     Tap("nextClanTypeButton");
     Retype("clanNameInput", "The Wise Night Owls!?");
     EXPECT_EQ(Text("clanNameLength"), "20/20");
@@ -188,6 +193,9 @@ TEST_F(ClansJourney, FoundingCostsGoldAndWaitsForTheModerator) {
     EXPECT_FALSE(CanTap("clanLogoChoice/chooseButton"));
     Shoot("clans_moderation");
     WaitForText("clanDetails/clanName", "The Wise Night Owls!");
+    Server().Run([&](Services& parts) {
+        EXPECT_EQ(parts.Get<Backend::ClanStore>().Search("The Wise Night Owls!", 1).at(0).LangTag, "DE");
+    });
 }
 
 TEST_F(ClansJourney, TheLeaderSeesTheRankingRemovesAMemberAndLeavesLast) {
