@@ -168,6 +168,9 @@ TEST_F(ClansJourney, FoundingCostsGoldAndWaitsForTheModerator) {
     EXPECT_EQ(Gold(), 0);
     WaitForText("clanCreateButton", "Create");
     EXPECT_EQ(Gold(), 0);
+    WaitForText("notificationText", "not approved");
+    Tap("notificationCloseButton");
+    WaitGone("notificationCard");
 
     SetGold(2000);
     Tap("clanLogoChoice/chooseButton");
