@@ -208,6 +208,33 @@ TEST_F(ClansTest, MembersAreRankedAndOnlyTheLeaderRemovesOthers) {
     EXPECT_EQ(clan->EdgeCount(), 1);
 }
 
+TEST_F(ClansTest, ARemovalLeavesThoseWithoutAProfileInTheCount) {
+    SignIn(*this);
+    const QString me = Get<Accounts::Account>().Fruid();
+    const TestPlayer bob = Server.NewPlayer("Bob");
+    Server.Run([&](Services& parts) {
+        parts.Get<Backend::ClanStore>().Found({"Night Owls", "US", "chess", true, "chess://avatars/clans/4"},
+                                              {me, bob.UserId});
+    });
+    const ClanPtr clan = Await(Repository().ListUserClans(true)).at(0);
+    ASSERT_EQ(clan->MembershipState, ClanMembershipState::SuperAdmin);
+    const auto entry = [](const QString& nakamaId, const QString& fruid, int state) {
+        return Online::GroupUser{{.Id = nakamaId, .Metadata = R"({"fruid":")" + fruid + R"("})"}, state};
+    };
+    const Online::GroupUserList withStranger{{entry(Get<Accounts::Account>().NakamaId(), me, 0),
+                                              entry(bob.GameId, bob.UserId, 2), entry("gone", "gone", 2)}};
+    Network.Answer("/user?", {.Body = ToText(withStranger).toUtf8()});
+    const auto members = Await(clan->GetMembers(true));
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(clan->EdgeCount(), 3);
+
+    const auto bobs =
+        std::ranges::find(members, bob.UserId, [](const auto& each) { return each->User->Fruid(); });
+    ASSERT_NE(bobs, members.end());
+    EXPECT_TRUE(Await(clan->KickMember(*bobs)));
+    EXPECT_EQ(clan->EdgeCount(), 2);
+}
+
 TEST_F(ClansTest, TheTabDecidesAgainAfterClanNewsWhateverFollowsIt) {
     SetRemote("clan_required_games", 0);
     const ClanPtr clan = SignInAndJoin();

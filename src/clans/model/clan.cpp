@@ -151,7 +151,8 @@ Task<bool> Clan::KickMember(ClanMemberPtr member, std::stop_token token) {
         throw;
     }
     std::erase(_members, member);
-    _group.EdgeCount = int(_members.size());
+    // Not the size of the list, which leaves out those without a profile.
+    _group.EdgeCount = std::max(0, _group.EdgeCount - 1);
     Log::Info(Format("KickMember(): successfully kicked member ({0}) from clan ({1})", userId, Id()), Prefix);
     co_return true;
 }
