@@ -3,6 +3,7 @@
 #include "core/player/storages.h"
 #include "fixture/game_test.h"
 
+#include <QDirIterator>
 #include <QRegularExpression>
 
 namespace Chess::Testing {
@@ -18,6 +19,11 @@ QStringList Captures(const char* pattern, const QString& text) {
     return found;
 }
 
+/// A lesson's commands: its moves, marks and the position it starts from.
+QStringList CommandsOf(const QString& text) {
+    return text.split('\n').filter(QRegularExpression("^#"));
+}
+
 QStringList PlaceholdersOf(const QString& text) {
     QStringList placeholders = Captures(R"(\{([^{}]*)\})", text);
     placeholders.removeDuplicates();
@@ -25,23 +31,50 @@ QStringList PlaceholdersOf(const QString& text) {
     return placeholders;
 }
 
-TEST(TextTablesTest, AreSortedWithoutRepeatsAndAgreeOnPlaceholders) {
+TEST(TextTablesTest, AreSortedCompleteAndAgreeWithEnglishOnPlaceholdersAndLessonMoves) {
     const TextTable english = ParseTextTable(ReadResource("LocalizationData/en.json").value());
     for (const QString& file : QDir(":/LocalizationData").entryList()) {
-        SCOPED_TRACE(file.toStdString() + ": scripts/sort-texts mends order and repeats");
+        SCOPED_TRACE(file.toStdString());
         const QString json = ReadResource("LocalizationData/" + file).value();
         const TextTable table = ParseTextTable(json);
         const QStringList keys = Captures(R"re((?m)^  "([^"]+)": ")re", json);
-        EXPECT_EQ(keys.size(), table.size());
-        EXPECT_TRUE(std::ranges::is_sorted(keys));
+        EXPECT_EQ(keys.size(), table.size()) << "scripts/sort-texts mends repeats";
+        EXPECT_TRUE(std::ranges::is_sorted(keys)) << "scripts/sort-texts mends the order";
         for (const QString& key : keys) {
             EXPECT_EQ(key, key.toLower());
             EXPECT_TRUE(english.contains(key)) << key.toStdString();
             const QStringList placeholders = PlaceholdersOf(table[key]);
             EXPECT_EQ(placeholders, PlaceholdersOf(english[key])) << key.toStdString();
             EXPECT_EQ(placeholders, placeholders.filter(QRegularExpression(R"(^\d+$)"))) << key.toStdString();
+            EXPECT_EQ(CommandsOf(table[key]), CommandsOf(english[key])) << key.toStdString();
+        }
+        for (const QString& key : english.keys()) {
+            EXPECT_TRUE(table.contains(key)) << "untranslated: " << key.toStdString();
         }
     }
+}
+
+TEST(TextTablesTest, HoldEveryKeyThatTheCodeNames) {
+    const TextTable english = ParseTextTable(ReadResource("LocalizationData/en.json").value());
+    // Called on the texts, not a book page's own Localize("title").
+    const QRegularExpression call(
+        R"re((?:[.>](?:Localize|LocalizeWith|GetLocalizedText|HasText)|\bTexts\.get)\(\s*"([\w-]+)"\s*[,)])re");
+    int named = 0;
+    for (QDirIterator path(CHESS_SOURCE_DIR "/src", {"*.cpp", "*.h", "*.qml"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+         path.hasNext();) {
+        QFile file(path.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+            // A comment's example is no call.
+            for (const auto& match : call.globalMatch(line.section("//", 0, 0))) {
+                ++named;
+                EXPECT_TRUE(english.contains(match.captured(1).toLower()))
+                    << file.fileName().toStdString() << ": " << match.captured(1).toStdString();
+            }
+        }
+    }
+    EXPECT_GT(named, 200);
 }
 
 TEST(TextTablesTest, NestOneLevelAndFillPlaceholdersOnce) {
