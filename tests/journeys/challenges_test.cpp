@@ -9,7 +9,11 @@
 #include "learning/challenges/progress/challenge_levels.h"
 #include "learning/challenges/progress/challenge_onboarding_storage.h"
 #include "learning/challenges/puzzle/solve_challenge_controller.h"
+#include "platform/sandbox/sandbox_ads.h"
 #include "puzzles/prover/mate_prover.h"
+#include "ui/framework/popups/ui_manager.h"
+
+#include <QQuickItem>
 
 namespace Chess::Testing {
 namespace {
@@ -181,6 +185,24 @@ TEST_F(Challenges, AVideoAddsItsBonus) {
     EXPECT_EQ(Balance().Gold, gold + GoldOf(field) + 200);
 }
 
+TEST_F(Challenges, ThePuzzleEndsAboveItsBanner) {
+    Start();
+    OpenFirstLevelWithoutTutorials();
+    Tap(SquareOf(GoldInReach()));
+    Wait(PuzzleScreen);
+    auto& ads = Get<SandboxAds>();
+    Forget(ads.Load(AdFormat::Banner, {}));
+    Advance(1s);
+    ads.SetBannerVisible(true);
+    Advance(1s);
+    Screenshot("puzzle_banner");
+    const qreal bannerTop = Item("bannerAd").mapToScene({0, 0}).y();
+    for (const QString name : {"hintButton", "undoButton", "goalLine"}) {
+        const QQuickItem& item = Item(name);
+        EXPECT_LE(item.mapToScene({0, item.height()}).y(), bannerTop) << name.toStdString();
+    }
+}
+
 TEST_F(Challenges, AClaimGoesOnOnceTheRateQuestionIsAnswered) {
     Remote.erase("rate_app_first_time_interval");
     Start();
@@ -263,9 +285,13 @@ TEST_F(Challenges, TheDialogsShowTheReward) {
     EXPECT_TRUE(Property("cancelButton", "busy").toBool());
     screen.HideDialog(ChallengeBonusPopup::Tag);
 
+    // The summary dialog shows what the won field pays.
+    Answer();
+    Wait("bonusButton");
+    Get<UIManager>().CloseAllPopups();
     Get<ChallengeSummaryDialog>().SetReward(true);
     screen.ShowDialog(ChallengeSummaryDialog::Tag);
-    Wait("ChallengeSummaryDialog/goldAmount");
+    WaitForText("ChallengeSummaryDialog/goldAmount", QString::number(GoldOf(field)));
     Screenshot("summary_dialog");
 }
 

@@ -42,6 +42,7 @@ TEST_F(ChallengeMap, TheLevelAfterTheLastOpenOneIsOffered) {
 
 TEST_F(ChallengeMap, ProgressKeepsItsStoredFormAndIsThereAfterARestart) {
     Levels().Progress.levelProgresses = {{.state = Playing, .ClearIndexes = {9, 2}, .KnightPosition = 2}};
+    Levels().Progress.EarnedReward = 25;
     EXPECT_EQ(
         Json(Levels().Progress).dump(),
         R"({"CollectedGold":0,"levelProgresses":[{"CollectedLevelGold":0,"state":1,"ClearIndexes":[9,2],)"

@@ -55,6 +55,18 @@ TEST_F(PuzzleScreen, TheGoalCountsDownAndTheLastReplyLoses) {
     EXPECT_EQ(Status(), ChallegeStatus::LOST);
 }
 
+TEST_F(PuzzleScreen, AStartForgetsEarnedGoldAndTheScreenOffersGold) {
+    Levels().Progress.EarnedReward = 50;
+    OpenPuzzle();
+    EXPECT_EQ(Levels().Progress.EarnedReward, 0);
+
+    auto& offer = Get<FakeOutOfCurrencyOffer>();
+    Puzzle().ShowOutOfGoldPopup();
+    EXPECT_THAT(offer.Opened, ElementsAre("gold"));
+    EXPECT_TRUE(offer.ShowedRvButton);
+    EXPECT_FALSE(offer.OnClose);
+}
+
 TEST_F(PuzzleScreen, AMateByEnPassantIsExplainedAndWins) {
     SetPuzzle("k7/2K5/8/3pP3/8/8/6B1/6B1 w - d6 0 1", 1);
     OpenPuzzle();

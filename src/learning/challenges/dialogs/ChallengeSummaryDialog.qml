@@ -8,6 +8,7 @@ SummaryDialogLogic {
     RewardChest {
         objectName: "chestRoot"
         Layout.alignment: Qt.AlignHCenter
+        amount: root.viewModel?.GoldText ?? ""
         delay: 400
         fadeTime: 400
         visible: root.viewState.HasVictoryHeader && (root.viewModel?.IsRewarded ?? false)

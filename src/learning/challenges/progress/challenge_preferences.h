@@ -37,6 +37,8 @@ struct ChallengePreferences {
 
     /// The level being played; not stored.
     std::optional<Level> CurrentLevel;
+    /// Gold won by the puzzle under way; back to 0 when one starts. Not stored.
+    int EarnedReward = 0;
     int CollectedGold = 0;
     /// By the levels' indexes.
     std::vector<LevelProgress> levelProgresses;

@@ -1,6 +1,7 @@
 #include "learning/challenges/puzzle/solve_challenge_controller.h"
 
 #include "account/storage/stats.h"
+#include "account/wallet/out_of_currency_offer.h"
 #include "account/wallet/wallet.h"
 #include "core/audio/audio_controller.h"
 #include "core/config/app_config.h"
@@ -54,7 +55,7 @@ SolveChallengeViewState SolveChallengeController::InitState(const HandOver&) {
 
 void SolveChallengeController::Init(const HandOver&) {
     Observe(_services.CurrencyPanel, &Shop::CurrencyPanelViewModel::OnShopTabRequested,
-            [this] { _services.ShopPopup.Open(); });
+            [this] { OpenShop(); });
     if (const ContextStateBase* state = _services.Context.State()) {
         Observe(*state, &ContextStateBase::OnUpdate,
                 [this] { _puzzle.Cover.StartAnimation(ChessScreen::ChallengeSolve.Name); });
@@ -93,9 +94,18 @@ void SolveChallengeController::ObserveGame() {
 
 void SolveChallengeController::StartAttempt() {
     _services.Levels.Result.status = ChallegeStatus::PLAYING;
+    _services.Levels.Progress.EarnedReward = 0;
     _puzzle.Stats.IncreaseChallengeCounter();
     _table->Game.StartGame();
     _table->OnboardingCheck = _services.Time.After(OnboardingDelay, [this] { ShowOnboardingIfFirst(); });
+}
+
+void SolveChallengeController::OpenShop() {
+    _services.ShopPopup.Open();
+}
+
+void SolveChallengeController::ShowOutOfGoldPopup() {
+    _services.Offer.UserNeedsGold({}, true);
 }
 
 void SolveChallengeController::ShowOnboardingIfFirst() {

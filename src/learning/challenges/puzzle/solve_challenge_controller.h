@@ -74,6 +74,9 @@ public:
     Q_INVOKABLE void HandleMenuToggled(bool isOpen);
     /// Shows the result's popup again.
     Q_INVOKABLE void HandleEndGameAction();
+    Q_INVOKABLE void OpenShop();
+    /// The offer of gold, with its video.
+    Q_INVOKABLE void ShowOutOfGoldPopup();
 
     /// For developers: wins the puzzle; writes it to the log.
     Q_INVOKABLE void Solve();
