@@ -62,6 +62,7 @@ void SolveChallengeController::Init(const HandOver&) {
     }
     _puzzle.Ads.LoadAds();
     _puzzle.Ads.ShowBannerAd();
+    _services.Levels.Progress.EarnedReward = 0;
     ObserveGame();
     if (_outcome.IsWon()) {
         // Back from the settings: the mate stands on the board.
@@ -94,7 +95,6 @@ void SolveChallengeController::ObserveGame() {
 
 void SolveChallengeController::StartAttempt() {
     _services.Levels.Result.status = ChallegeStatus::PLAYING;
-    _services.Levels.Progress.EarnedReward = 0;
     _puzzle.Stats.IncreaseChallengeCounter();
     _table->Game.StartGame();
     _table->OnboardingCheck = _services.Time.After(OnboardingDelay, [this] { ShowOnboardingIfFirst(); });
