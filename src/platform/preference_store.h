@@ -20,10 +20,13 @@ public:
     virtual void Set(const QString& key, Preference value) = 0;
     virtual void DeleteKey(const QString& key) = 0;
     virtual void DeleteAll() = 0;
-    /// Keeps the changes that the action makes as one: a kill leaves all of them or none.
+    /// Keeps the changes that the action makes as one: a kill leaves all of them or none. If they can't be
+    /// kept, or the action raises, none of them is made and the failure is raised.
     virtual void WriteTogether(const std::function<void()>& changes) = 0;
     /// Why the values of earlier runs were lost; empty if they weren't.
     virtual QString LoadError() const = 0;
+    /// Called after a batch of `WriteTogether` was undone, before its failure is raised.
+    virtual void OnRolledBack(std::function<void()> listener) = 0;
 
     bool HasKey(const QString& key) const { return Find(key).has_value(); }
 

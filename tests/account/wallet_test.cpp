@@ -59,6 +59,30 @@ TEST_F(WalletTest, CancelledAndEmptyTransactionsChangeNothing) {
     EXPECT_TRUE(Changes.empty());
 }
 
+TEST_F(WalletTest, ABalanceThatCantBeStoredIsNotChangedAndCanBeCommittedLater) {
+    Transaction fee = Purse().New(Fee::OnlineGame);
+    int replaced = 0;
+    QObject::connect(&Purse(), &Wallet::OnBalanceReplaced, [&] { ++replaced; });
+    QDir().mkdir(Folder.PathOf("preferences.json.new"));
+    EXPECT_FALSE(fee.Commit());
+    EXPECT_EQ(Purse().Balance(), (Amount{1000, 16}));
+    EXPECT_TRUE(Changes.empty());
+    EXPECT_TRUE(Logged("not stored"));
+
+    QDir().rmdir(Folder.PathOf("preferences.json.new"));
+    EXPECT_TRUE(fee.Commit());
+    QDir().mkdir(Folder.PathOf("preferences.json.new"));
+    EXPECT_FALSE(fee.Rollback());
+    EXPECT_EQ(Purse().Balance(), (Amount{800, 12}));
+    EXPECT_EQ(replaced, 2);
+
+    QDir().rmdir(Folder.PathOf("preferences.json.new"));
+    EXPECT_TRUE(fee.Rollback());
+    Restart();
+    EXPECT_EQ(Purse().Balance(), (Amount{1000, 16}));
+    EXPECT_EQ(Changes.size(), 2);
+}
+
 TEST_F(WalletTest, AShortageSaysWhatIsMissing) {
     SetBalance(*this, {150, 3});
     EXPECT_EQ(MissingFor({-200, -4}), (Amount{50, 1}));

@@ -196,6 +196,29 @@ TEST_F(StorageTest, ABadTransferCodeChangesNothing) {
     EXPECT_FALSE(Entries().Count.Exists());
 }
 
+TEST_F(StorageTest, AnImportThatCantBeStoredLeavesMemoryAndDiskAsTheyWere) {
+    Entries().Secret.Set("theirs");
+    const QString code = Get<Storage>().Export();
+    Entries().Secret.Set("mine");
+    Entries().Count.Set(42);
+    int replaced = 0;
+    QObject::connect(&Get<Storage>(), &Storage::Replaced, [&] { ++replaced; });
+
+    QDir().mkdir(Folder.PathOf("preferences.json.new"));
+    EXPECT_FALSE(Get<Storage>().Import(code));
+    EXPECT_EQ(Entries().Secret.Value(), "mine");
+    EXPECT_EQ(Entries().Count.Value(), 42);
+    EXPECT_EQ(Raw().GetInt("count"), 42);
+    EXPECT_EQ(replaced, 1);
+
+    QDir().rmdir(Folder.PathOf("preferences.json.new"));
+    Entries().Flag.Set(true);
+    Restart();
+    EXPECT_EQ(Entries().Secret.Value(), "mine");
+    EXPECT_EQ(Entries().Count.Value(), 42);
+    EXPECT_TRUE(Entries().Flag.Value());
+}
+
 TEST(StringRecordTest, HasTheLayoutOtherDevicesExpect) {
     const QString text(200, 'a');
     const QByteArray record = StringRecord::Write(text);

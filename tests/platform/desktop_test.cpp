@@ -5,6 +5,7 @@
 #include "platform/dynamic_links.h"
 #include "platform/identity.h"
 #include "platform/module.h"
+#include "platform/start_up_dependencies.h"
 #include "support/async.h"
 
 #include <QTemporaryDir>
@@ -42,6 +43,46 @@ TEST_F(DesktopTest, PreferencesKeepTheirKindsAndLandTogether) {
     EXPECT_EQ(std::tuple(next.GetInt("int"), next.GetFloat("float"), next.GetString("text")),
               std::tuple(1, 1.0F, "1"));
     EXPECT_EQ(next.GetInt("float", -1), -1);
+}
+
+TEST_F(DesktopTest, ABatchThatCantLandLeavesMemoryAndFileAsTheyWere) {
+    auto& store = All.Get<PreferenceStore>();
+    store.Set("kept", 1);
+    int rollbacks = 0;
+    store.OnRolledBack([&] { ++rollbacks; });
+    QDir().mkdir(Folder.PathOf("preferences.json.new"));
+    EXPECT_ANY_THROW(store.WriteTogether([&] {
+        store.Set("kept", 2);
+        store.WriteTogether([&] { store.Set("new", 3); });
+    }));
+    EXPECT_EQ(store.GetInt("kept"), 1);
+    QDir().rmdir(Folder.PathOf("preferences.json.new"));
+    EXPECT_THROW(store.WriteTogether([&] {
+        store.DeleteAll();
+        throw std::runtime_error("changed its mind");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(rollbacks, 2);
+    EXPECT_EQ(store.GetInt("kept"), 1);
+    EXPECT_FALSE(store.HasKey("new"));
+
+    store.Set("later", 4);
+    const FilePreferenceStore next(Folder);
+    EXPECT_EQ(std::tuple(next.GetInt("kept"), next.HasKey("new"), next.GetInt("later")),
+              std::tuple(1, false, 4));
+}
+
+TEST_F(DesktopTest, EachPlatformSetsItsOwnFrameRate) {
+    const std::pair<Platform, int> framesPerSecond[] = {
+        {Platform::Android, 62}, {Platform::Ios, 125}, {Platform::Desktop, 62}};
+    for (const auto& [platform, expected] : framesPerSecond) {
+        Clock clock(StartTime);
+        clock.SetFrameRate(StartUpDependencies::For(platform).TargetFrameRate);
+        int frames = 0;
+        const Timer animation = clock.EveryFrame([&] { ++frames; });
+        clock.Advance(1s);
+        EXPECT_EQ(frames, expected) << static_cast<int>(platform);
+    }
 }
 
 TEST_F(DesktopTest, ReportsWaitForConsentAndStayWithinTheirCap) {

@@ -18,7 +18,10 @@ bool Transaction::Commit() {
     Log::Info([&] { return "Commit: " + ToString(); }, this);
     // A listener of the wallet may destroy whatever holds this handle.
     const Transaction held = *this;
-    held._shared->Apply(held);
+    if (!held._shared->Apply(held)) {
+        held._shared->Current = State::Created;
+        return false;
+    }
     return true;
 }
 
@@ -27,8 +30,12 @@ bool Transaction::Rollback() {
         return false;
     }
     Log::Info([&] { return "Rollback: " + ToString(); }, this);
+    const auto held = _shared;
     const Transaction inverse = Inverted();
-    inverse._shared->Apply(inverse);
+    if (!inverse._shared->Apply(inverse)) {
+        held->Current = State::Committed;
+        return false;
+    }
     return true;
 }
 

@@ -11,7 +11,8 @@ namespace Chess::Accounts {
 /// transaction, so it is applied at most once however it is handed around.
 class Transaction {
 public:
-    using ChangeHandler = std::function<void(const Transaction&)>;
+    /// Answers whether the change was made.
+    using ChangeHandler = std::function<bool(const Transaction&)>;
 
     Transaction(Accounts::Amount amount, QString name, ChangeHandler walletChangeHandler,
                 bool isRollback = false);
@@ -22,7 +23,8 @@ public:
     const QString& Name() const { return _shared->Name; }
     bool IsRollback() const { return _shared->IsRollback; }
 
-    /// Each answers false, and changes nothing, when it is too early or too late for it.
+    /// Each answers false, and changes nothing, when it is too early or too late for it, or when the
+    /// balance can't be stored; then it can be tried again.
     bool Commit();
     /// Undoes a commit.
     bool Rollback();

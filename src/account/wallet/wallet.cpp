@@ -72,7 +72,7 @@ Transaction Wallet::CreateTransaction(Amount amount, bool silent, QString name) 
         throw WalletInsufficientFundsException(balance, missing);
     }
     return {amount, std::move(name),
-            [this, silent](const Transaction& applied) { ChangeBalance(applied, silent); }};
+            [this, silent](const Transaction& applied) { return ChangeBalance(applied, silent); }};
 }
 
 Transaction Wallet::Create(const DefinedTransaction& definition, const TransactionData& data) {
@@ -94,17 +94,24 @@ Transaction Wallet::CreateAdHoc(DefinedTransaction::Direction kind, Amount amoun
     return New({kind, adHocName, amount, silent});
 }
 
-void Wallet::ChangeBalance(const Transaction& transaction, bool silent) {
+bool Wallet::ChangeBalance(const Transaction& transaction, bool silent) {
     const Amount change = transaction.Amount();
     if (change.IsZero()) {
-        return;
+        return true;
     }
     const Amount before = Balance();
     const Amount after{SaturatingSum(before.Gold, change.Gold), SaturatingSum(before.Energy, change.Energy)};
-    _balances.Store.Preferences().WriteTogether([&] {
-        _balances.Gold.Set(after.Gold);
-        _balances.Energy.Set(after.Energy);
-    });
+    try {
+        // Undone as a whole when it can't be stored, so the balance stays the stored one.
+        _balances.Store.Preferences().WriteTogether([&] {
+            _balances.Gold.Set(after.Gold);
+            _balances.Energy.Set(after.Energy);
+        });
+    } catch (const std::exception& error) {
+        Log::Error(Format("ChangeBalance ({0}) not stored: {1}", transaction.ToString(), error.what()), this);
+        Log::RecordException(error);
+        return false;
+    }
     Log::Info(
         [&] {
             return Format("ChangeBalance ({0}): {1} + {2} = {3}, silent: {4}", transaction.ToString(),
@@ -112,6 +119,7 @@ void Wallet::ChangeBalance(const Transaction& transaction, bool silent) {
         },
         this);
     emit OnBalanceChanged({before, change, after, silent, transaction.Name()});
+    return true;
 }
 
 } // namespace Chess::Accounts

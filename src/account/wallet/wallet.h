@@ -84,7 +84,7 @@ private:
     Transaction Create(const DefinedTransaction& definition, const TransactionData& data);
     Transaction CreateAdHoc(DefinedTransaction::Direction kind, Amount amount, bool silent,
                             const QString& name);
-    void ChangeBalance(const Transaction& transaction, bool silent);
+    bool ChangeBalance(const Transaction& transaction, bool silent);
 
     WalletStorage& _balances;
     TransactionTable _table;

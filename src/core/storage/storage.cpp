@@ -30,6 +30,16 @@ Storage::Storage(PreferenceStore& preferences, AsyncTaskUtils& tasks)
     }
     Detail::SkipOnError(
         [this] { from_json(ParseJson(_preferences.GetString(KeyStorageIndex, "{}")), _index); });
+    _preferences.OnRolledBack([this] {
+        for (auto* entry : _entries) {
+            entry->DropCache();
+        }
+        emit Replaced();
+    });
+}
+
+Storage::~Storage() {
+    _preferences.OnRolledBack({});
 }
 
 QString Storage::Export() const {

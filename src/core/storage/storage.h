@@ -25,6 +25,7 @@ public:
     static constexpr const char* KeyStorageIndex = "key_storage_index";
 
     Storage(PreferenceStore& preferences, AsyncTaskUtils& tasks);
+    ~Storage() override;
 
     PreferenceStore& Preferences() const { return _preferences; }
 
@@ -36,7 +37,8 @@ public:
     void ClearAll();
 
 signals:
-    /// After `Import` and `ClearAll`: whatever was derived from stored values is out of date.
+    /// After `Import` and `ClearAll`, and after a joint write was undone: whatever was derived from stored
+    /// values is out of date.
     void Replaced();
 
 private:

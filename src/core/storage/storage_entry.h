@@ -19,6 +19,8 @@ public:
     void Delete();
 
 protected:
+    friend class Storage;
+
     StorageEntryBase(Storage& storage, QString key, PrefType type, Transfer transfer);
     virtual ~StorageEntryBase();
 

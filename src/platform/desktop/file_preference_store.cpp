@@ -55,12 +55,29 @@ void FilePreferenceStore::DeleteAll() {
 }
 
 void FilePreferenceStore::WriteTogether(const std::function<void()>& changes) {
-    {
-        ++_openBatches;
-        const auto close = qScopeGuard([this] { --_openBatches; });
+    if (_openBatches > 0) {
+        // The outermost batch keeps or undoes everything.
         changes();
+        return;
     }
-    Flush();
+    auto before = _values;
+    const bool hadUnsavedChanges = _hasUnsavedChanges;
+    try {
+        {
+            ++_openBatches;
+            const auto close = qScopeGuard([this] { --_openBatches; });
+            changes();
+        }
+        Flush();
+    } catch (...) {
+        // Neither memory nor the file may hold part of a batch that wasn't kept.
+        _values = std::move(before);
+        _hasUnsavedChanges = hadUnsavedChanges;
+        if (_rolledBack) {
+            _rolledBack();
+        }
+        throw;
+    }
 }
 
 void FilePreferenceStore::Flush() {

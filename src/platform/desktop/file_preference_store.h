@@ -20,6 +20,7 @@ public:
     void DeleteAll() override;
     void WriteTogether(const std::function<void()>& changes) override;
     QString LoadError() const override { return _loadError; }
+    void OnRolledBack(std::function<void()> listener) override { _rolledBack = std::move(listener); }
 
 private:
     void Flush();
@@ -27,6 +28,7 @@ private:
     DataFolder& _folder;
     std::map<QString, Preference> _values;
     QString _loadError;
+    std::function<void()> _rolledBack;
     int _openBatches = 0;
     bool _hasUnsavedChanges = false;
 };
