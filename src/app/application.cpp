@@ -9,7 +9,9 @@
 #include "platform/application_info.h"
 #include "platform/backend_link/module.h"
 #include "platform/crash_reporter.h"
+#include "platform/device.h"
 #include "platform/module.h"
+#include "platform/start_up_dependencies.h"
 #include "ui/framework/module.h"
 #include "ui/framework/navigation/chess_screen.h"
 #include "ui/framework/navigation/scene_manager.h"
@@ -46,6 +48,7 @@ Application::Application(const Options& options, Clock& clock, const Registratio
         replaceServices(_services);
     }
     _services.CreateAll();
+    ApplyPlatformSettings();
     OpenWindow();
     ReportUnhandledErrors();
     Forget(Start());
@@ -83,6 +86,13 @@ void Application::DeclareServices(const Options& options, Clock& clock) {
     _services.Add<StartUpSteps>();
     RegisterUiFramework(_services);
     WireFeatures(_services, Get<StartUpSteps>());
+}
+
+void Application::ApplyPlatformSettings() {
+    Get<Device>().KeepScreenOn();
+    const auto platform = StartUpDependencies::For(Get<ApplicationInfo>().Target);
+    platform.SetNoBackupFlag();
+    Get<Clock>().SetFrameRate(platform.TargetFrameRate);
 }
 
 void Application::ReportUnhandledErrors() {

@@ -41,6 +41,8 @@ private:
 
     void ChooseBackend(const Options& options, AppConfig& config, const Clock& clock);
     void DeclareServices(const Options& options, Clock& clock);
+    /// The screen stays on, and frames come at the platform's pace.
+    void ApplyPlatformSettings();
     void ReportUnhandledErrors();
     void OpenWindow();
     void UpdateForeground();

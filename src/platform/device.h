@@ -36,6 +36,8 @@ public:
     virtual void OpenUrl(const QUrl& url) = 0;
     virtual void CopyToClipboard(const QString& text) = 0;
     virtual void Vibrate() = 0;
+    /// Keeps the screen from dimming or locking for as long as the game runs.
+    virtual void KeepScreenOn() = 0;
 };
 
 } // namespace Chess

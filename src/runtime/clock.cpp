@@ -79,7 +79,7 @@ Timer Clock::Every(Duration interval, std::function<void()> callback, TimeBase b
 }
 
 Timer Clock::EveryFrame(std::function<void()> callback, TimeBase base) {
-    return Start(FrameInterval, Timer::Entry::Make(Timer::Entry::Kind::Frame, {}, std::move(callback)), base);
+    return Start(_frameLength, Timer::Entry::Make(Timer::Entry::Kind::Frame, {}, std::move(callback)), base);
 }
 
 Task<> Clock::Delay(Duration delay, std::stop_token token, TimeBase base) {
@@ -90,7 +90,7 @@ Task<> Clock::Delay(Duration delay, std::stop_token token, TimeBase base) {
 }
 
 Task<> Clock::NextFrame(std::stop_token token) {
-    return Delay(FrameInterval, std::move(token));
+    return Delay(_frameLength, std::move(token));
 }
 
 Task<> Clock::WaitUntil(std::function<bool()> condition, std::stop_token token) {
@@ -98,6 +98,10 @@ Task<> Clock::WaitUntil(std::function<bool()> condition, std::stop_token token) 
     while (!condition()) {
         co_await NextFrame(token);
     }
+}
+
+void Clock::SetFrameRate(int framesPerSecond) {
+    _frameLength = framesPerSecond > 0 ? std::max(Duration(1000 / framesPerSecond), 1ms) : FrameInterval;
 }
 
 void Clock::SetPaused(bool isPaused) {
@@ -120,7 +124,7 @@ void Clock::Advance(Duration duration) {
         _skipped += step;
         left -= step;
         const Duration spacing = std::min((duration - left) / SkippedTimePerFrame, left);
-        FireFirst(due->second, std::max(spacing, FrameInterval));
+        FireFirst(due->second, std::max(spacing, _frameLength));
         queue->Drain();
     }
     _skipped += left;
@@ -151,7 +155,7 @@ void Clock::Enter(Duration delay, const std::shared_ptr<Timer::Entry>& entry) {
     Duration due = now + std::max(delay, 0ms);
     if (entry->Repeat == Timer::Entry::Kind::Frame) {
         // On a common beat, so that all that moves does so in the same frame.
-        due -= due % FrameInterval;
+        due -= due % _frameLength;
     }
     entry->Position = ScheduleOf(entry->Base).emplace(due, entry);
 }
@@ -191,7 +195,7 @@ void Clock::FireDue() {
         if (!due || due->first > 0ms) {
             break;
         }
-        FireFirst(due->second, FrameInterval);
+        FireFirst(due->second, _frameLength);
     }
     Rearm();
 }

@@ -52,6 +52,7 @@ private:
 /// The one source of time: wall time, real time, game time, timers and frames. Belongs to one thread.
 class Clock : public LifetimeOwner {
 public:
+    /// The standard frame; a platform may ask for another with `SetFrameRate`.
     static constexpr Duration FrameInterval = 16ms;
 
     /// A clock that follows the machine's.
@@ -84,6 +85,10 @@ public:
         co_return co_await first.Wait(Lifetime());
     }
 
+    /// Frames per second; 0 keeps the standard frame.
+    void SetFrameRate(int framesPerSecond);
+    Duration FrameLength() const { return _frameLength; }
+
     /// Stops or resumes game time.
     void SetPaused(bool isPaused);
     /// Skips ahead, firing every timer on the way at its own moment.
@@ -110,6 +115,7 @@ private:
     Duration _skipped{};
     Duration _wallOffset{};
     Duration _pausedFor{};
+    Duration _frameLength = FrameInterval;
     std::optional<Duration> _pausedAt;
     Schedule _gameTimers;
     Schedule _realTimers;

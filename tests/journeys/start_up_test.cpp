@@ -46,6 +46,7 @@ TEST_F(StartUp, TheBarPassesEveryStepAndTheAdGetsFiveSeconds) {
     Launch();
     EXPECT_EQ(Text("loadingText"), "Loading...");
     EXPECT_FALSE(Fakes.Analytics.IsCollecting);
+    EXPECT_TRUE(Fakes.Device.IsScreenKeptOn);
     for (int step = 0; step < 4; ++step) {
         WaitForBar(step);
         Screenshot("splash");

@@ -1,6 +1,9 @@
 #include "platform/desktop/desktop_device.h"
 
 #include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
@@ -53,6 +56,19 @@ void DesktopDevice::OpenUrl(const QUrl& url) {
 
 void DesktopDevice::CopyToClipboard(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
+}
+
+void DesktopDevice::KeepScreenOn() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return;
+    }
+    // Without waiting for the answer: a desktop without a screen saver has nothing to hold back.
+    QDBusMessage call =
+        QDBusMessage::createMethodCall("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
+                                       "org.freedesktop.ScreenSaver", "Inhibit");
+    call << QGuiApplication::applicationDisplayName() << QString("A game is open");
+    bus.asyncCall(call);
 }
 
 } // namespace Chess

@@ -14,6 +14,8 @@ public:
     void CopyToClipboard(const QString& text) override;
     /// A computer has nothing to shake.
     void Vibrate() override {}
+    /// Asks the desktop's screen saver to wait; it lets go by itself when the game ends.
+    void KeepScreenOn() override;
 };
 
 } // namespace Chess
