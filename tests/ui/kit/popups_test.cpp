@@ -1,4 +1,5 @@
 #include "kit_support/kit_test.h"
+#include "ui/framework/view/view.h"
 #include "ui/kit/choice/choice_popups.h"
 #include "ui/kit/panels/dialog_view_queue.h"
 #include "ui/kit/panels/error_panel_view_model.h"
@@ -75,6 +76,54 @@ TEST_F(Popups, QuittingATournamentIsLeftToTheOpener) {
     EXPECT_TRUE(StaysOpenAfter("quitButton"));
     EXPECT_FALSE(StaysOpenAfter("keepPlayingButton"));
     EXPECT_EQ(quits, 1);
+}
+
+struct Dialogs : KitTest {
+    Dialogs() {
+        Show(R"(
+            DialogView {
+                id: dialog
+                objectName: "dialog"
+                Component.onCompleted: setVisibilityChangeListener({
+                    onDialogShow: shown => log("appeared:" + shown.objectName),
+                    onDialogHide: hidden => log("went:" + hidden.objectName)
+                })
+                onShown: log("shown")
+                onHidden: log("hidden")
+            })");
+    }
+
+    QQuickItem& Dialog() { return *Find("dialog"); }
+};
+
+TEST_F(Dialogs, KillingTheMotionEndsItAtOnceAndItsCallbackStillRuns) {
+    Run("dialog.show(() => log('show action'))");
+    Play(100ms);
+    EXPECT_EQ(TakeLog(), "appeared:dialog");
+    EXPECT_FALSE(Dialog().property("interactable").toBool());
+    Run("dialog.killAnimations()");
+    EXPECT_EQ(TakeLog(), "show action shown");
+    EXPECT_TRUE(Dialog().property("interactable").toBool());
+    EXPECT_EQ(Number("dialog.children[1].scale"), 1);
+
+    Run("dialog.hide(() => log('hide action'))");
+    Play(100ms);
+    Run("dialog.killAnimations()");
+    EXPECT_EQ(TakeLog(), "hide action went:dialog hidden");
+    EXPECT_FALSE(Find("dialog"));
+    Run("dialog.killAnimations()");
+    Play(1s);
+    EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(Dialogs, ADialogTakenOffTheScreenMidShowStillRunsItsCallbackOnce) {
+    Run("dialog.show(() => log('show action'))");
+    Play(100ms);
+    TakeLog();
+    qobject_cast<View*>(&Dialog())->Release();
+    EXPECT_EQ(TakeLog(), "show action shown");
+    Play(1s);
+    EXPECT_EQ(TakeLog(), "");
 }
 
 } // namespace

@@ -9,6 +9,8 @@ View {
     property alias bounceTime: motion.bounceTime
     default property alias content: body.data
     property bool dimmed: true
+    // Told `onDialogShow(dialog)` and `onDialogHide(dialog)` whenever the dialog appears or disappears.
+    property var visibilityChangeListener: null
 
     signal backgroundTapped
     signal hidden
@@ -22,10 +24,28 @@ View {
         motion.run(true, animated, () => {
                 if (onHideAction)
                     onHideAction();
+                resetButtonsInteractability();
                 if (disableAfterHide !== false && motion.leaving)
                     visible = false;
                 hidden();
             });
+    }
+    // Brings the motion under way to its end at once, so that its callback runs.
+    function killAnimations() {
+        motion.complete();
+    }
+    // Whether the dialog may still be acted on; a dialog that waits for something outside may say no.
+    function isValid() {
+        return true;
+    }
+    function isValidInSession() {
+        return true;
+    }
+    // Run at the end of every hide: a dialog that switched off some of its buttons switches them on here.
+    function resetButtonsInteractability() {
+    }
+    function setVisibilityChangeListener(listener) {
+        visibilityChangeListener = listener;
     }
     function show(onShowAction, animated) {
         interactable = false;
@@ -44,7 +64,17 @@ View {
     visible: false
 
     onHideRequested: hide()
+    // Taken off the screen: whoever waits for the motion is still told.
+    onRemoved: killAnimations()
     onShowRequested: show()
+    onVisibleChanged: {
+        if (!visibilityChangeListener)
+            return;
+        if (visible)
+            visibilityChangeListener.onDialogShow(dialog);
+        else
+            visibilityChangeListener.onDialogHide(dialog);
+    }
 
     data: [
         Rectangle {
@@ -79,6 +109,13 @@ View {
 
             property var ending: null
 
+            function complete() {
+                if (running) {
+                    stop();
+                    elapsed = to;
+                }
+                end();
+            }
             function end() {
                 const action = ending;
                 ending = null;

@@ -11,6 +11,7 @@ namespace Chess {
 View::View(QQuickItem* parent) : QQuickItem(parent) {}
 
 View::~View() {
+    _isBeingDestroyed = true;
     Release();
 }
 
@@ -30,6 +31,9 @@ void View::close() {
 }
 
 void View::Release() {
+    if (!_isReleased && !_isBeingDestroyed) {
+        emit removed();
+    }
     _wasBound = _isReleased = true;
     StopObserving();
     if (_binding && _hasOwnViewModel) {

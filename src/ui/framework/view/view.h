@@ -56,6 +56,8 @@ signals:
     /// For a popup or a dialog: time to animate in, or out.
     void showRequested();
     void hideRequested();
+    /// Taken off the screen; the view model is still there.
+    void removed();
 
     void viewStateChanged();
     void observingChanged();
@@ -85,6 +87,7 @@ private:
     QString _stageLayer;
     bool _wasBound = false;
     bool _isReleased = false;
+    bool _isBeingDestroyed = false;
     bool _hasOwnViewModel = false;
     bool _observeChangesManually = false;
     bool _isObservingWanted = false;
