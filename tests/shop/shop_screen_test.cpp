@@ -1,3 +1,4 @@
+#include "core/texts/localization_manager.h"
 #include "shop/shop_screen/shop_view_model.h"
 #include "shop/shop_test.h"
 
@@ -42,6 +43,13 @@ TEST_F(ShopScreenTest, ACurrencyTabHoldsTheOfferThePacksAndAVideo) {
     WatchAd(*this);
     EXPECT_EQ(Balance(), Amount(0, 3));
     EXPECT_THAT(TakeEvents(), Contains("ad_rv_shop_energy"));
+}
+
+TEST_F(ShopScreenTest, TheRibbonsSpeakThePlayersLanguage) {
+    StartUp();
+    Get<LocalizationManager>().SetCurrentLanguage(QLocale::Russian);
+    Window->Start<ShopViewModel>();
+    EXPECT_THAT(Packs().filter(QString::fromUtf8("15000 $9.99 49% ХИТ\nПРОДАЖ")), testing::SizeIs(1));
 }
 
 TEST_F(ShopScreenTest, ABoughtOfferGoesAtOnceAndAPayersVideoAtTheNextStart) {

@@ -13,13 +13,15 @@ namespace {
 
 struct PackSize {
     const char* Name;
+    /// The key of the ribbon's text; empty for none.
     const char* Ribbon = "";
     std::optional<int> AnimationTurn = {};
 };
 
 /// The last is the reference for the bonus of the others.
-constexpr std::array PackSizes{PackSize{"monster", "BEST\nVALUE", 0}, PackSize{"giant", "", 1},
-                               PackSize{"huge", "MOST\nPOPULAR", 2}, PackSize{"big"}, PackSize{"medium"}};
+constexpr std::array PackSizes{PackSize{"monster", "shop_ribbon_best_value", 0}, PackSize{"giant", "", 1},
+                               PackSize{"huge", "shop_ribbon_most_popular", 2}, PackSize{"big"},
+                               PackSize{"medium"}};
 
 constexpr int BundleCount = 4;
 
@@ -58,7 +60,7 @@ std::vector<CurrencyOfferItem> ShopItemMapper::Packs(CurrencyType currency) cons
     for (const PackSize& size : PackSizes) {
         CurrencyOfferItem& pack =
             packs.emplace_back(MapPack(PackId(currency, size), currency, PackId(currency, PackSizes.back())));
-        pack.RibbonLabelText = size.Ribbon;
+        pack.RibbonLabelText = _texts.Localize(size.Ribbon);
         pack.AnimationTurn = size.AnimationTurn;
     }
     return packs;
