@@ -34,6 +34,13 @@ struct Tour : Journey {
         Wait("newGameButton");
     }
 
+    /// Once the cover between two scenes, which may rise a moment after the tap, has faded.
+    void Shoot(const QString& name) {
+        Advance(1s);
+        WaitGone("loadingCover");
+        Screenshot(name);
+    }
+
     /// Steps back until the menu's tab can be tapped, and opens it.
     void BackToMenu() {
         for (int step = 0; !CanTap("menuTab"); ++step) {
@@ -60,22 +67,23 @@ struct Tour : Journey {
 
 TEST_F(Tour, AGameAgainstTheComputerTheLessonsAndTheShop) {
     Begin();
-    Screenshot("menu");
+    Shoot("menu");
 
     Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
     Tap("newGameButton");
     Wait("SelectNewGame");
-    Screenshot("setup");
+    Shoot("setup");
     Tap("playButton");
     Wait("GameScene");
-    Screenshot("game");
+    Advance(2s);
+    Shoot("game");
     Tap("hamburgerButton");
-    Screenshot("game_menu");
+    Shoot("game_menu");
     Tap("replayButton");
-    Screenshot("game_resign");
+    Shoot("game_resign");
     Tap("acceptButton");
     Wait("SummaryPopupView/newGameButton");
-    Screenshot("game_result");
+    Shoot("game_result");
     Tap("SummaryPopupView/closeButton");
     BackToMenu();
 
@@ -83,56 +91,56 @@ TEST_F(Tour, AGameAgainstTheComputerTheLessonsAndTheShop) {
     Get<ChallengeOnboardingStorage>().SetIsFirstChallenge(false);
     Tap("challengeButton");
     Wait("ChallengesMiniGameView");
-    Screenshot("challenge_knight");
+    Shoot("challenge_knight");
     Tap(GoldInReach());
     Wait("ChallengeSolveView");
     Wait("hintButton");
-    Screenshot("challenge_puzzle");
+    Shoot("challenge_puzzle");
     Tap("hamburgerButton");
-    Screenshot("challenge_puzzle_menu");
+    Shoot("challenge_puzzle_menu");
     Tap("quitButton");
     Wait("ChallengesMiniGameView");
     Back();
     Wait("ChallengesMapView");
-    Screenshot("challenge_map");
+    Shoot("challenge_map");
     BackToMenu();
 
     Tap("bookTab");
     Wait("bookXpBar");
-    Screenshot("book");
+    Shoot("book");
     Tap("bookmarkOpenings");
     Tap("page_" + Get<BookData>().PagesOf(CategoryId::Openings).front()->Id);
     Wait("bookPage");
-    Screenshot("book_page");
+    Shoot("book_page");
     BackToMenu();
 
     Tap("settingsButton");
     Wait("SettingsView");
-    Screenshot("settings");
+    Shoot("settings");
     Tap("deleteAccountButton");
     Wait("SimplePopupView");
-    Screenshot("settings_delete");
+    Shoot("settings_delete");
     Tap("SimplePopupView/acceptButton");
     WaitGone("SimplePopupView");
     Tap("supportContentButton");
-    Screenshot("settings_support");
+    Shoot("settings_support");
     BackToMenu();
 
     Tap("profileButton");
     Wait("ProfileView");
-    Screenshot("profile");
+    Shoot("profile");
     Tap("editProfileButton");
-    Screenshot("profile_edit");
+    Shoot("profile_edit");
     BackToMenu();
 
     Tap("shopTab");
-    Screenshot("shop");
+    Shoot("shop");
     Tap("productsTab");
-    Screenshot("shop_products");
+    Shoot("shop_products");
     BackToMenu();
     Tap("specialOfferButton");
     Wait("SpecialOfferPopupView");
-    Screenshot("offer");
+    Shoot("offer");
     Tap("SpecialOfferPopupView/closeButton");
     WaitGone("SpecialOfferPopupView");
 }
@@ -142,16 +150,16 @@ TEST_F(Tour, TheOnlineRoomsFriendsAndClans) {
     Begin();
     Tap("onlineButton");
     Wait("roomsPager");
-    Screenshot("online_rooms");
+    Shoot("online_rooms");
     BackToMenu();
 
     Tap("friendsTab");
     Wait("friendInfographic");
-    Screenshot("friends");
+    Shoot("friends");
     Tap("clansTab");
     Wait("clanSearchInput");
     WaitGone("LoadingPanel");
-    Screenshot("clans");
+    Shoot("clans");
 }
 
 TEST_F(Tour, TheTimedEventsAndTheArena) {
@@ -162,11 +170,12 @@ TEST_F(Tour, TheTimedEventsAndTheArena) {
     }
     Remote["special_offer_enabled"] = false;
     Begin();
-    Screenshot("menu_events");
-    for (const char* button : {"raceButton", "islandsButton", "blitzTournamentButton"}) {
+    Shoot("menu_events");
+    for (const auto& [button, shot] : {std::pair{"raceButton", "race_join"},
+                                       {"islandsButton", "islands_join"},
+                                       {"blitzTournamentButton", "blitz_join"}}) {
         Tap(button);
-        Advance(1s);
-        Screenshot(QString(button).replace("Button", "_join"));
+        Shoot(shot);
         BackToMenu();
     }
 
@@ -175,7 +184,7 @@ TEST_F(Tour, TheTimedEventsAndTheArena) {
     }
     Tap("arenaButton");
     Wait("arenaHubActionButton/goldPrice");
-    Screenshot("arena_hub");
+    Shoot("arena_hub");
 }
 
 } // namespace

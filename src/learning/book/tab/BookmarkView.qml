@@ -38,15 +38,22 @@ TapArea {
             size: Theme.fontCaption
             text: root.item.PagesText
         }
-        DisplayText {
+        Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 106
             width: parent.width - 2 * Theme.gap
             height: 70
-            size: Theme.fontBody
-            text: root.item.BookmarkText
 
+            DisplayText {
+                anchors.fill: parent
+                // A long name shrinks rather than run under the mark.
+                anchors.rightMargin: unseenMark.visible ? unseenMark.width - unseenMark.height / 4 : 0
+                size: Theme.fontBody
+                text: root.item.BookmarkText
+            }
             Badge {
+                id: unseenMark
+
                 objectName: "unseenMark"
                 marked: root.item.HasUnseenPage
             }
