@@ -5,6 +5,7 @@
 #include "liveops/blitz_tournament/widgets/tournament_widgets.h"
 #include "liveops/schedule/live_ops_repository.h"
 #include "liveops/vadove_zadire/vadove_zadire_tournament.h"
+#include "liveops/voruzo_rira/voruzo_rira_prize_popup_view_model.h"
 #include "liveops/voruzo_rira/voruzo_rira_tournament.h"
 #include "liveops/weekly/event_popups.h"
 #include "ui/framework/errors/wrong_api_view_models.h"
@@ -122,6 +123,24 @@ TEST_F(LiveOpsJourney, TheRaceSurvivesARestartAndTheRivalsMoveOnUntilItIsOver) {
     EXPECT_FALSE(CanTap("eventPlayButton"));
     Close(RaceBoard);
     WaitGone("raceButton");
+}
+
+// A board's view can outlive its closing, as on a change of scene, and call in when its pawns come to rest.
+TEST_F(LiveOpsJourney, AClosedBoardIgnoresTheCallsOfAViewThatOutlivesIt) {
+    Start();
+    Join("raceButton", RaceBoard);
+    Close(RaceBoard);
+    const Amount before = Balance();
+    auto& board = Get<VoruzoRiraPrizePopupViewModel>();
+    board.RequestCheckRewards();
+    board.RequestClaimRewards();
+    board.RequestPlay();
+    board.RequestClose();
+    Advance(2s);
+    EXPECT_EQ(Balance(), before);
+    Wait("HomeView");
+    Tap("raceButton");
+    Wait(RaceBoard);
 }
 
 TEST_F(LiveOpsJourney, FiveWinsFirstOpenTheGoldChestAndPayOnce) {

@@ -58,7 +58,7 @@ Task<> EventPrizePopupViewModel::LoadRoom() {
 }
 
 void EventPrizePopupViewModel::RequestPlay() {
-    if (!State().IsPlayButtonInteractable) {
+    if (!_tournament || !State().IsPlayButtonInteractable) {
         return;
     }
     if (!_services.Wallet.IsAffordable(Fee())) {
@@ -84,16 +84,22 @@ void EventPrizePopupViewModel::HandleInsufficientFunds() {
 }
 
 void EventPrizePopupViewModel::RequestClose() {
+    if (!_tournament) {
+        return;
+    }
     _services.Ui.ClosePopup(Variant().PrizePopup);
 }
 
 void EventPrizePopupViewModel::RequestCheckRewards() {
-    if (_tournament->HasPlayerRewardsToClaim()) {
+    if (_tournament && _tournament->HasPlayerRewardsToClaim()) {
         RaiseEffect(EventPrizePopupViewEffect::PlayChestAnimation{PrizePlace()});
     }
 }
 
 void EventPrizePopupViewModel::RequestClaimRewards() {
+    if (!_tournament) {
+        return;
+    }
     if (!_tournament->HasPlayerRewardsToClaim()) {
         return Log::Error(Format("Can't claim rewards for place {0}", PrizePlace()), this);
     }

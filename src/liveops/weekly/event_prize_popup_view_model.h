@@ -61,6 +61,7 @@ struct PrizePopupServices {
 
 /// The main screen of a weekly event, which is handed a `WeeklyTournamentPtr`. The board moves, a chest opens
 /// if a prize waits, and only then is that credited; a popup closed sooner leaves it for the next opening.
+/// A view that outlives its closing, as on a change of scene, may still call in: once cleared, it is ignored.
 class EventPrizePopupViewModel : public ViewModel<EventPrizePopupViewState, EventPrizePopupViewEffect::Any> {
     Q_OBJECT
 
