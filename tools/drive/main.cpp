@@ -4,6 +4,7 @@
 #include "app/run_program.h"
 #include "core/texts/localization_manager.h"
 #include "driver/driver.h"
+#include "driver/motion_search.h"
 #include "driver/problem_watch.h"
 #include "platform/application_events.h"
 #include "ui/framework/window/game_window.h"
@@ -54,6 +55,7 @@ std::vector<Command> CommandsOf(Driver& driver, Application& game) {
     using Words = const QString&;
     return {
         {"list", [&](Words) { std::ranges::for_each(driver.List(), Print); }},
+        {"moving", [&](Words) { std::ranges::for_each(RunningMotions(game.Window()), Print); }},
         {"text NAME", [&](Words name) { Print('"' + driver.Text(name).simplified() + '"'); }},
         {"tap NAME", [&](Words name) { driver.Tap(name); }},
         {"move e2e4", [&](Words move) { driver.Move(move); }},

@@ -35,6 +35,9 @@ public:
                    Duration patience = DefaultPatience);
     void Advance(Duration duration) { _pacer->Advance(duration); }
     void SetSkipsTime(bool skipsTime) { _pacer->SetSkipsTime(skipsTime); }
+    void SetWorkWatch(std::function<void(std::chrono::microseconds)> watch) {
+        _pacer->SetWorkWatch(std::move(watch));
+    }
 
     /// These two answer for this moment, without waiting.
     bool IsShown(const QString& name);

@@ -23,12 +23,27 @@ constexpr Duration LongestCatchUp = 5s;
 /// Lists and layouts move on only with a frame, so one is drawn now and then even if nobody looks.
 constexpr Duration UnwatchedFrameInterval = 1s;
 
-void HandleEvents() {
+} // namespace
+
+void Pacer::HandleEvents() {
+    const auto startedAt = std::chrono::steady_clock::now();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Report(startedAt);
 }
 
-} // namespace
+void Pacer::Skip(Duration duration) {
+    const auto startedAt = std::chrono::steady_clock::now();
+    _game.Skip(duration);
+    Report(startedAt);
+}
+
+void Pacer::Report(std::chrono::steady_clock::time_point startedAt) {
+    if (_workWatch) {
+        _workWatch(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                         startedAt));
+    }
+}
 
 Pacer::Pacer(Application& game) : _game(game) {
     _keepAnimating.setStartValue(0);
@@ -41,9 +56,18 @@ Pacer::Pacer(Application& game) : _game(game) {
     }
 }
 
+Pacer::~Pacer() {
+    _game.Window().removeEventFilter(this);
+    // The window asks for no frame while it thinks the one it asked for is still to come.
+    if (_isFrameDue) {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&_game.Window(), &request);
+    }
+}
+
 void Pacer::Step() {
     if (IsQuiet() && _skipsTime) {
-        _game.Skip(SmallestSkip);
+        Skip(SmallestSkip);
     } else {
         Pause();
     }
@@ -65,7 +89,7 @@ void Pacer::Advance(Duration duration) {
             continue;
         }
         const Duration skip = std::min(std::clamp(done / SkipGrowth, SmallestSkip, largest), duration - done);
-        _game.Skip(skip);
+        Skip(skip);
         done += skip;
     }
     Refresh();
@@ -93,7 +117,7 @@ void Pacer::Pause() {
     const Clock& clock = _game.Get<Clock>();
     const Duration before = clock.Now(TimeBase::Real);
     std::this_thread::sleep_for(PauseLength);
-    _game.Skip(std::max(0ms, PauseLength - (clock.Now(TimeBase::Real) - before)));
+    Skip(std::max(0ms, PauseLength - (clock.Now(TimeBase::Real) - before)));
 }
 
 void Pacer::Draw() {

@@ -10,9 +10,13 @@ namespace Chess::Driving {
 class Pacer : QObject {
 public:
     explicit Pacer(Application& game);
+    /// Hands the drawing back to the window, which draws on by itself from then on.
+    ~Pacer() override;
 
     /// Off, waiting takes as long as it would for a player. Needed when another process plays along.
     void SetSkipsTime(bool skipsTime) { _skipsTime = skipsTime; }
+    /// Told how long each stretch of the game's own work took on this thread, drawing left out.
+    void SetWorkWatch(std::function<void(std::chrono::microseconds)> watch) { _workWatch = std::move(watch); }
 
     /// Lets the game go on for a moment.
     void Step();
@@ -23,11 +27,15 @@ public:
 
 private:
     bool IsQuiet();
+    void HandleEvents();
+    void Skip(Duration duration);
+    void Report(std::chrono::steady_clock::time_point startedAt);
     void Pause();
     void Draw();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Application& _game;
+    std::function<void(std::chrono::microseconds)> _workWatch;
     /// When all that runs is a pause or a QML Timer, Qt sleeps on the machine's time instead of the clock's.
     QVariantAnimation _keepAnimating;
     Duration _drawnAt{};

@@ -1,0 +1,257 @@
+// Plays the game through every screen from a fresh data folder, and prints how fast it is: the start to a
+// usable menu, the longest stretch of work on the main thread, each scene's loading, the processor used by
+// screens where nothing moves, and the memory held after a round of every screen and after many more.
+
+#include "app/run_program.h"
+#include "driver/driver.h"
+#include "driver/motion_search.h"
+#include "ui/framework/navigation/scene_manager.h"
+#include "ui/framework/window/game_window.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+#include <time.h>
+#include <unistd.h>
+
+namespace Chess::Driving {
+namespace {
+
+using Micros = std::chrono::microseconds;
+
+constexpr Duration IdleSpell = 10s;
+/// For what a screen plays as it opens, such as a hint's few pulses, to come to rest.
+constexpr Duration SettleTime = 10s;
+constexpr int MoreRounds = 50;
+
+void Print(const QString& line) {
+    std::puts(qUtf8Printable(line));
+    std::fflush(stdout);
+}
+
+QString Milliseconds(Micros time) {
+    return QString::number(time.count() / 1000.0, 'f', 1) + " ms";
+}
+
+/// Fields of /proc/self/stat, counted from 1 as in proc(5).
+std::vector<std::string> OwnStat() {
+    std::ifstream file("/proc/self/stat");
+    const std::string line((std::istreambuf_iterator<char>(file)), {});
+    std::vector<std::string> fields{"", "", ""}; // none, the id, and the name, which may hold spaces
+    std::istringstream rest(line.substr(line.rfind(") ") + 2));
+    for (std::string field; rest >> field;) {
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+double Ticks() {
+    const auto stat = OwnStat();
+    return std::stod(stat[14]) + std::stod(stat[15]);
+}
+
+/// Since the process started, by the machine's boot clock.
+Micros SinceStart() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double ticks = sysconf(_SC_CLK_TCK);
+    const double startedAt = std::stod(OwnStat()[22]) / ticks;
+    return Micros(static_cast<long long>((now.tv_sec + now.tv_nsec / 1e9 - startedAt) * 1e6));
+}
+
+long ResidentKilobytes() {
+    std::ifstream file("/proc/self/status");
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with("VmRSS:")) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return 0;
+}
+
+class Bench {
+public:
+    explicit Bench(Application& game) : _game(game) {
+        QObject::connect(&game.Get<SceneManager>(), &SceneManager::SceneLoaded, &_context,
+                         [this](const QString& name) { _loadingScene = name; });
+    }
+
+    int Run() {
+        Attach();
+        ReachMenu();
+        Print("start to a usable menu: " + Milliseconds(SinceStart()));
+        Idle("the menu with its badge");
+        Slide("bookTab");
+        Idle("the Book");
+        Slide("menuTab");
+        Idle("the menu");
+        Round(true);
+        const long first = ResidentKilobytes();
+        Print(QString("resident memory after every screen: %1 MB").arg(first / 1024));
+        for (int round = 0; round < MoreRounds; ++round) {
+            Round(false);
+            std::fprintf(stderr, "round %d: %ld MB\n", round + 1, ResidentKilobytes() / 1024);
+        }
+        const long last = ResidentKilobytes();
+        Print(QString("resident memory after %1 more rounds: %2 MB (%3%4 MB)")
+                  .arg(MoreRounds)
+                  .arg(last / 1024)
+                  .arg(last >= first ? "+" : "")
+                  .arg((last - first) / 1024.0, 0, 'f', 1));
+        for (const auto& [scene, time] : _loads) {
+            Print("loading the scene " + scene + ": " + Milliseconds(time));
+        }
+        for (const auto& [what, time] : _stalls) {
+            Print("longest stall, " + what + ": " + Milliseconds(time));
+        }
+        _driver.Detach();
+        return EXIT_SUCCESS;
+    }
+
+private:
+    void Attach() {
+        _driver.Attach(_game);
+        _driver.SetWorkWatch([this](Micros time) { Watch(time); });
+    }
+
+    void Watch(Micros time) {
+        _longestWork = std::max(_longestWork, time);
+        if (!_loadingScene.isEmpty()) {
+            Micros& longest = _loads[std::exchange(_loadingScene, {})];
+            longest = std::max(longest, time);
+        }
+    }
+
+    void ReachMenu() {
+        while (!_driver.CanTap("newGameButton")) {
+            if (_driver.CanTap("refuseConsentButton")) {
+                _driver.Tap("refuseConsentButton");
+            }
+            _driver.Advance(100ms);
+        }
+    }
+
+    /// Lets the game run by itself, as it would for a player, and measures what it uses meanwhile.
+    void Idle(const QString& screen) {
+        _driver.Advance(SettleTime);
+        const QStringList motions = RunningMotions(_game.Window());
+        _driver.Detach();
+        const double before = Ticks();
+        QEventLoop waiting;
+        QTimer::singleShot(IdleSpell, &waiting, &QEventLoop::quit);
+        waiting.exec();
+        const double percent = (Ticks() - before) / sysconf(_SC_CLK_TCK) * 100 /
+                               std::chrono::duration<double>(IdleSpell).count();
+        Print(QString("processor on %1: %2%").arg(screen).arg(percent, 0, 'f', 1));
+        for (const QString& motion : motions) {
+            Print("    moving: " + motion);
+        }
+        Attach();
+    }
+
+    /// Runs the steps and keeps the longest stretch of work among them under the given heading.
+    void Measure(const QString& what, const std::function<void()>& steps) {
+        _longestWork = {};
+        steps();
+        Micros& longest = _stalls[what];
+        longest = std::max(longest, _longestWork);
+    }
+
+    void Slide(const QString& tab) {
+        Measure("a tab slide", [&] {
+            _driver.Tap(tab);
+            _driver.Advance(1s);
+        });
+    }
+
+    void Try(const QStringList& steps) {
+        for (const QString& step : steps) {
+            try {
+                const QString rest = step.section(' ', 1);
+                if (step.startsWith("tap ")) {
+                    _driver.Tap(rest);
+                } else if (step.startsWith("move ")) {
+                    _driver.Move(rest);
+                } else if (step == "back") {
+                    _driver.Back();
+                } else if (step.startsWith("wait ")) {
+                    _driver.Wait(rest);
+                }
+                _driver.Advance(1s);
+            } catch (const DriverError& error) {
+                Print(QString("    could not %1: %2").arg(step, error.what()));
+                return;
+            }
+        }
+    }
+
+    /// Each screen once, coming back to the menu each time.
+    void Round(bool measures) {
+        const auto idle = [&](const QString& screen) {
+            if (measures) {
+                Idle(screen);
+            }
+        };
+        Try({"tap settingsButton", "wait SettingsView"});
+        idle("the settings");
+        Try({"back"});
+        Try({"tap profileButton"});
+        idle("the profile");
+        Try({"back"});
+        Measure("a game", [&] {
+            Try({"tap newGameButton", "tap playButton", "wait square_e2"});
+            idle("a game waiting for a move");
+            Try({"move e2e4", "move d2d4", "move g1f3"});
+        });
+        Try({"back"});
+        ReturnToMenu();
+        Try({"tap challengeButton"});
+        idle("the challenges");
+        ReturnToMenu();
+        for (const char* tab : {"shopTab", "bookTab", "friendsTab", "clansTab"}) {
+            Slide(tab);
+        }
+        Slide("bookTab");
+        Measure("a list scroll", [&] {
+            for (const int distance : {-2000, 2000}) {
+                _driver.Swipe("bookList", QPoint(0, distance));
+                _driver.Advance(2s);
+            }
+        });
+        Slide("menuTab");
+    }
+
+    void ReturnToMenu() {
+        for (int step = 0; step < 5 && !_driver.CanTap("newGameButton"); ++step) {
+            Try({"back"});
+        }
+        ReachMenu();
+    }
+
+    Application& _game;
+    Driver _driver;
+    QObject _context;
+    QString _loadingScene;
+    Micros _longestWork{};
+    std::map<QString, Micros> _loads;
+    std::map<QString, Micros> _stalls;
+};
+
+} // namespace
+} // namespace Chess::Driving
+
+int main(int argc, char** argv) {
+    using namespace Chess;
+    Driving::UseAnyDisplay();
+    const QTemporaryDir folder;
+    std::vector<char*> arguments(argv, argv + argc);
+    const QByteArray option = "--data-dir", path = folder.path().toUtf8();
+    arguments.insert(arguments.begin() + 1,
+                     {const_cast<char*>(option.data()), const_cast<char*>(path.data())});
+    return RunProgram(static_cast<int>(arguments.size()), arguments.data(),
+                      [](Application& game) { return Driving::Bench(game).Run(); });
+}
