@@ -29,7 +29,7 @@ Item {
         id: hand
     }
 
-    Delay {
+    Rest {
         id: idle
 
         time: root.idleTimeToStartHintButtonAnimation

@@ -39,7 +39,7 @@ View {
         }
     }
     // The buttons are laid out, and the scene has faded in.
-    Delay {
+    Rest {
         id: settling
 
         time: Theme.normal

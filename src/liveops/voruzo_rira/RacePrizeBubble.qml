@@ -42,7 +42,7 @@ Item {
         target: root
         duration: root.fadeDuration
     }
-    Delay {
+    Rest {
         id: hideDelay
 
         time: 3000

@@ -9,7 +9,7 @@ Item {
     readonly property int count: Math.max(2, Math.floor(width / 64))
     property int turn: 0
 
-    Delay {
+    Rest {
         running: root.visible
         time: Theme.slow
         onFinished: {

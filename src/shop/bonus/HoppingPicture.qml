@@ -21,7 +21,7 @@ Icon {
         vibrato: 4
     }
 
-    Delay {
+    Rest {
         running: root.visible && root.hops
         time: root.firstDelay
         onFinished: {

@@ -43,7 +43,7 @@ View {
     }
 
     // Keeps the headers in front until they have counted up.
-    Delay {
+    Rest {
         id: linger
 
         time: 900

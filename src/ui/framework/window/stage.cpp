@@ -10,9 +10,9 @@
 namespace Chess {
 
 Stage::Stage(QQmlEngine& engine, ViewCatalog& catalog, UIManager& ui, DialogManager& dialogs,
-             LoadingSceneAnimation& cover, LocalizationManager& texts, AudioController& audio)
+             LoadingSceneAnimation& cover, LocalizationManager& texts, AudioController& audio, Clock& clock)
     : QObject(&engine), _catalog(catalog), _ui(ui), _dialogs(dialogs), _cover(cover), _texts(texts),
-      _audio(audio) {
+      _audio(audio), _clock(clock) {
     for (QObject* object : std::initializer_list<QObject*>{this, &ui, &cover}) {
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
     }

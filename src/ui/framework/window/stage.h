@@ -5,6 +5,7 @@
 namespace Chess {
 
 class AudioController;
+class Clock;
 class DialogManager;
 class LoadingSceneAnimation;
 class LocalizationManager;
@@ -26,12 +27,14 @@ class Stage : public QObject {
 public:
     /// The engine owns it.
     Stage(QQmlEngine& engine, ViewCatalog& catalog, UIManager& ui, DialogManager& dialogs,
-          LoadingSceneAnimation& cover, LocalizationManager& texts, AudioController& audio);
+          LoadingSceneAnimation& cover, LocalizationManager& texts, AudioController& audio, Clock& clock);
 
     static Stage* create(QQmlEngine* engine, QJSEngine*);
     static Stage& Of(const QObject& item);
 
     ViewCatalog& Catalog() const { return _catalog; }
+    /// The game's clock, for the waits of QML.
+    Clock& Time() const { return _clock; }
     void Close(const QString& view);
 
     /// For `Texts.get`, whose callers come to depend on the revision by its being passed.
@@ -55,6 +58,7 @@ private:
     LoadingSceneAnimation& _cover;
     LocalizationManager& _texts;
     AudioController& _audio;
+    Clock& _clock;
     qreal _bannerHeight = 0;
     int _languageRevision = 0;
 };

@@ -21,7 +21,7 @@ IconButton {
         strength: 0.25
         vibrato: 6
     }
-    Delay {
+    Rest {
         id: wait
 
         running: root.visible

@@ -18,7 +18,7 @@ Item {
     implicitWidth: 190
     implicitHeight: 180
 
-    Delay {
+    Rest {
         id: stay
 
         onFinished: bubble.hide()

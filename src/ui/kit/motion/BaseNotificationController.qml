@@ -19,7 +19,7 @@ SlidingCard {
             autoHide.stop();
     }
 
-    Delay {
+    Rest {
         id: autoHide
 
         onFinished: root.hide()

@@ -1,6 +1,7 @@
 import QtQuick
 
-// A wait on the game's clock. A `Timer` or a lone `PauseAnimation` would follow the machine's instead.
+// A wait on the game's clock inside an animation; a wait by itself is a `Rest`, which ticks nothing
+// meanwhile. A `Timer` or a lone `PauseAnimation` would follow the machine's clock instead.
 NumberAnimation {
     id: root
 

@@ -6,7 +6,7 @@ QtObject {
     id: root
 
     property int delay: 500
-    readonly property Component _wait: Delay {
+    readonly property Component _wait: Rest {
         time: root.delay
         onFinished: {
             destroy();

@@ -62,7 +62,7 @@ Item {
             root.shown();
         }
     }
-    Delay {
+    Rest {
         id: stay
 
         time: root._displayTime
