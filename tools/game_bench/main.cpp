@@ -5,6 +5,7 @@
 #include "app/run_program.h"
 #include "driver/driver.h"
 #include "driver/motion_search.h"
+#include "game/tutorial/tutorial_storage.h"
 #include "ui/framework/navigation/scene_manager.h"
 #include "ui/framework/window/game_window.h"
 
@@ -27,6 +28,8 @@ constexpr Duration IdleSpell = 10s;
 /// For what a screen plays as it opens, such as a hint's few pulses, to come to rest.
 constexpr Duration SettleTime = 10s;
 constexpr int MoreRounds = 50;
+/// After each step of a round.
+constexpr Duration StepTime = 400ms;
 
 void Print(const QString& line) {
     std::puts(qUtf8Printable(line));
@@ -90,6 +93,11 @@ public:
         Slide("menuTab");
         Idle("the menu");
         Round(true);
+        // Then as a player past the guided first game.
+        _game.Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(
+            Game::TutorialStatus::COMPLETED);
+        Measure("a game", [&] { PlayGame(true); });
+        ReturnToMenu();
         const long first = ResidentKilobytes();
         Print(QString("resident memory after every screen: %1 MB").arg(first / 1024));
         for (int round = 0; round < MoreRounds; ++round) {
@@ -181,7 +189,7 @@ private:
                 } else if (step.startsWith("wait ")) {
                     _driver.Wait(rest);
                 }
-                _driver.Advance(1s);
+                _driver.Advance(StepTime);
             } catch (const DriverError& error) {
                 Print(QString("    could not %1: %2").arg(step, error.what()));
                 return;
@@ -202,12 +210,7 @@ private:
         Try({"tap profileButton"});
         idle("the profile");
         Try({"back"});
-        Measure("a game", [&] {
-            Try({"tap newGameButton", "tap playButton", "wait square_e2"});
-            idle("a game waiting for a move");
-            Try({"move e2e4", "move d2d4", "move g1f3"});
-        });
-        Try({"back"});
+        Measure("a game", [&] { PlayGame(measures); });
         ReturnToMenu();
         Try({"tap challengeButton"});
         idle("the challenges");
@@ -217,12 +220,26 @@ private:
         }
         Slide("bookTab");
         Measure("a list scroll", [&] {
-            for (const int distance : {-2000, 2000}) {
+            for (const int distance : {-700, 700, -700, 700}) {
                 _driver.Swipe("bookList", QPoint(0, distance));
-                _driver.Advance(2s);
+                _driver.Advance(1s);
             }
         });
         Slide("menuTab");
+    }
+
+    void PlayGame(bool measures) {
+        const bool isGuided =
+            !_game.Get<Game::TutorialStorage>().IsFirstGame(Game::TutorialStatus::COMPLETED);
+        Try({"tap newGameButton"});
+        if (!isGuided) {
+            Try({"tap playButton"});
+        }
+        Try({"wait square_e2"});
+        if (measures) {
+            Idle(isGuided ? "the guided first game waiting for a move" : "a game waiting for a move");
+        }
+        Try({"move e2e4", "move d2d4", "move g1f3", "back"});
     }
 
     void ReturnToMenu() {
