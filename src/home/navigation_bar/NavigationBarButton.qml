@@ -80,11 +80,10 @@ TapArea {
             }
         }
     }
-    Punch {
+    Beat {
         id: pulse
 
         duration: 1200
-        loops: Animation.Infinite
         running: root.buttonState.NotificationEnabled
         strength: 0.4
         vibrato: 0

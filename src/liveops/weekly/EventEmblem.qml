@@ -42,11 +42,10 @@ TapArea {
         size: 96
         visible: root.hasRewards
 
-        Punch {
+        Beat {
             id: punch
 
             duration: 1200
-            loops: Animation.Infinite
             running: root.hasRewards && root.visible
             strength: 0.7
             vibrato: 0

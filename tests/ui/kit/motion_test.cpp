@@ -112,5 +112,39 @@ TEST_F(Motion, EachDelayedTriggerWaitsByItself) {
     EXPECT_EQ(TakeLog(), "go");
 }
 
+TEST_F(Motion, ARestWaitsOnTheGameClockAndStopsWhenAsked) {
+    Show("Rest { id: rest; running: true; time: 500; onFinished: { log('beat ' + running); restart() } }");
+    Play(400ms);
+    EXPECT_EQ(TakeLog(), "");
+    Play(200ms);
+    EXPECT_EQ(TakeLog(), "beat false");
+    EXPECT_TRUE(Run("rest.running").toBool());
+    Play(500ms);
+    EXPECT_EQ(TakeLog(), "beat false");
+    Run("rest.time = 100; rest.running = false");
+    Play(1s);
+    EXPECT_EQ(TakeLog(), "");
+    Run("rest.start()");
+    Play(150ms);
+    EXPECT_EQ(TakeLog(), "beat false");
+}
+
+TEST_F(Motion, ABeatRestsBetweenPunchesAndStopsWithItsRunning) {
+    Show("Beat { id: beat; running: true; duration: 100; rest: 200; vibrato: 0 }");
+    const auto isPunching = [&] { return Run("beat._punch.running").toBool(); };
+    Play(50ms);
+    EXPECT_TRUE(isPunching());
+    EXPECT_NE(Number("beat.offset"), 0);
+    Play(150ms);
+    EXPECT_FALSE(isPunching());
+    Play(120ms);
+    EXPECT_TRUE(isPunching());
+    Run("beat.running = false");
+    EXPECT_FALSE(isPunching());
+    EXPECT_EQ(Number("beat.offset"), 0);
+    Play(1s);
+    EXPECT_FALSE(isPunching());
+}
+
 } // namespace
 } // namespace Chess::Testing
