@@ -67,7 +67,7 @@ Pacer::~Pacer() {
 
 void Pacer::Step() {
     if (IsQuiet() && _skipsTime) {
-        Skip(SmallestSkip);
+        Skip(_workWatch ? Clock::FrameInterval : SmallestSkip);
     } else {
         Pause();
     }
@@ -79,7 +79,9 @@ void Pacer::Step() {
 
 void Pacer::Advance(Duration duration) {
     Refresh();
-    const Duration largest = std::max(LargestSkip, duration / MostSkips);
+    // Watched work is skipped a frame at a time, as a player's game would meet it.
+    const Duration smallest = _workWatch ? Clock::FrameInterval : SmallestSkip;
+    const Duration largest = _workWatch ? smallest : std::max(LargestSkip, duration / MostSkips);
     QDeadlineTimer patience(LongestCatchUp);
     for (Duration done{}; done < duration;) {
         if (IsQuiet()) {
@@ -88,7 +90,7 @@ void Pacer::Advance(Duration duration) {
             std::this_thread::sleep_for(PauseLength / 2.0);
             continue;
         }
-        const Duration skip = std::min(std::clamp(done / SkipGrowth, SmallestSkip, largest), duration - done);
+        const Duration skip = std::min(std::clamp(done / SkipGrowth, smallest, largest), duration - done);
         Skip(skip);
         done += skip;
     }

@@ -15,7 +15,8 @@ public:
 
     /// Off, waiting takes as long as it would for a player. Needed when another process plays along.
     void SetSkipsTime(bool skipsTime) { _skipsTime = skipsTime; }
-    /// Told how long each stretch of the game's own work took on this thread, drawing left out.
+    /// Told how long each stretch of the game's own work took on this thread, drawing left out. Time is
+    /// then skipped a frame at a time.
     void SetWorkWatch(std::function<void(std::chrono::microseconds)> watch) { _workWatch = std::move(watch); }
 
     /// Lets the game go on for a moment.

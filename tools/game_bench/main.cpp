@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 
+#include <malloc.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -28,6 +29,8 @@ constexpr Duration IdleSpell = 10s;
 /// For what a screen plays as it opens, such as a hint's few pulses, to come to rest.
 constexpr Duration SettleTime = 10s;
 constexpr int MoreRounds = 50;
+/// Looks for the menu, a tenth of a second apart.
+constexpr int MenuPatience = 600;
 /// After each step of a round.
 constexpr Duration StepTime = 400ms;
 
@@ -99,17 +102,23 @@ public:
         Measure("a game", [&] { PlayGame(true); });
         ReturnToMenu();
         const long first = ResidentKilobytes();
-        Print(QString("resident memory after every screen: %1 MB").arg(first / 1024));
+        const std::size_t firstHeap = mallinfo2().uordblks;
+        Print(QString("resident memory after every screen: %1 MB (heap in use %2 MB)")
+                  .arg(first / 1024)
+                  .arg(firstHeap >> 20));
         for (int round = 0; round < MoreRounds; ++round) {
             Round(false);
-            std::fprintf(stderr, "round %d: %ld MB\n", round + 1, ResidentKilobytes() / 1024);
+            std::fprintf(stderr, "round %d: %ld MB resident, %zu MB in use on the heap\n", round + 1,
+                         ResidentKilobytes() / 1024, mallinfo2().uordblks >> 20);
         }
         const long last = ResidentKilobytes();
+        const std::size_t lastHeap = mallinfo2().uordblks;
         Print(QString("resident memory after %1 more rounds: %2 MB (%3%4 MB)")
                   .arg(MoreRounds)
                   .arg(last / 1024)
                   .arg(last >= first ? "+" : "")
                   .arg((last - first) / 1024.0, 0, 'f', 1));
+        Print(QString("heap in use after %1 more rounds: %2 MB").arg(MoreRounds).arg(lastHeap >> 20));
         for (const auto& [scene, time] : _loads) {
             Print("loading the scene " + scene + ": " + Milliseconds(time));
         }
@@ -135,7 +144,10 @@ private:
     }
 
     void ReachMenu() {
-        while (!_driver.CanTap("newGameButton")) {
+        for (int look = 0; !_driver.CanTap("newGameButton"); ++look) {
+            if (look == MenuPatience) {
+                throw DriverError("The menu doesn't come back");
+            }
             if (_driver.CanTap("refuseConsentButton")) {
                 _driver.Tap("refuseConsentButton");
             }
@@ -206,10 +218,10 @@ private:
         };
         Try({"tap settingsButton", "wait SettingsView"});
         idle("the settings");
-        Try({"back"});
+        ReturnToMenu();
         Try({"tap profileButton"});
         idle("the profile");
-        Try({"back"});
+        ReturnToMenu();
         Measure("a game", [&] { PlayGame(measures); });
         ReturnToMenu();
         Try({"tap challengeButton"});
