@@ -135,9 +135,11 @@ private:
         _driver.SetWorkWatch([this](Micros time) { Watch(time); });
     }
 
+    /// A stretch in which a scene was loaded counts as its loading, not as a stall.
     void Watch(Micros time) {
-        _longestWork = std::max(_longestWork, time);
-        if (!_loadingScene.isEmpty()) {
+        if (_loadingScene.isEmpty()) {
+            _longestWork = std::max(_longestWork, time);
+        } else {
             Micros& longest = _loads[std::exchange(_loadingScene, {})];
             longest = std::max(longest, time);
         }
