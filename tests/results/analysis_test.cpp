@@ -1,6 +1,8 @@
+#include "core/texts/localization_manager.h"
 #include "platform/preference_store.h"
 #include "results/analysis/analysis.h"
 #include "results/analysis/analysis_in_progress_popup_view_model.h"
+#include "results/analysis/mate_texts.h"
 #include "results/module.h"
 #include "results/review/game_review_save.h"
 #include "ui_support/screen_test.h"
@@ -86,6 +88,18 @@ TEST(AnalysisRemarkTest, OnlyRemarksOnMateCountMoves) {
     for (const char* comment : {" ERROR -300  20 280", " FAILED TO MATE", ""}) {
         EXPECT_EQ(AnalysisRemark(comment).NumberOfMovesToCheckmate(), -1) << comment;
     }
+}
+
+TEST_F(AnalysisTest, OnlyAMateOfOneToThreeMovesIsAnnounced) {
+    const auto& texts = Get<LocalizationManager>();
+    for (const auto& [moves, text] : {std::pair(1, "Mate in 1 move"),
+                                      {3, "Mate in 3 moves"},
+                                      {4, ""},
+                                      {0, ""},
+                                      {AnalysisRemark::NoMate, ""}}) {
+        EXPECT_EQ(MateAnnouncement(texts, moves), text) << moves;
+    }
+    EXPECT_EQ(MovesToMateText(texts, "challenge_goal", 5), "Checkmate in 5 moves") << "the goal has no limit";
 }
 
 TEST_F(AnalysisTest, APopupStoppedDuringItsEntranceStartsNothing) {

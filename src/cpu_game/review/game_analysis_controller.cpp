@@ -2,7 +2,7 @@
 
 #include "cpu_game/context/game_screen_services.h"
 #include "results/analysis/analysis_remark.h"
-#include "runtime/format.h"
+#include "results/analysis/mate_texts.h"
 
 namespace Chess::CpuGame {
 namespace {
@@ -163,12 +163,7 @@ void GameAnalysisController::ShowVerdict(int moveIndex) {
 
 QString GameAnalysisController::CheckmateInMovesText(const LocalizationManager& texts,
                                                      const QString& remark) {
-    const int moves = Results::AnalysisRemark(remark).NumberOfMovesToCheckmate();
-    if (moves < 1 || moves > MaxMovesToShowCheckmateInMovesText) {
-        return {};
-    }
-    return Format("{0} {1}", texts.Localize("checkmate_challenge_label", moves),
-                  texts.Localize(moves > 1 ? "checkmate_plural" : "checkmate_singular"));
+    return Results::MateAnnouncement(texts, Results::AnalysisRemark(remark).NumberOfMovesToCheckmate());
 }
 
 void GameAnalysisController::UpdateDeviation(int moveIndex) {

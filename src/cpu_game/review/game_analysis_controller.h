@@ -37,7 +37,6 @@ class GameAnalysisController : public QObject, public LifetimeOwner {
 
 public:
     static constexpr int MinLenLengthForAnalysis = 3;
-    static constexpr int MaxMovesToShowCheckmateInMovesText = 3;
 
     GameAnalysisController(Game::ChessGame& game, GameReviewController& review, GameScreenServices& services);
     ~GameAnalysisController() override;

@@ -12,6 +12,7 @@
 #include "learning/challenges/challenges_context.h"
 #include "learning/challenges/progress/challenge_levels.h"
 #include "learning/challenges/progress/challenge_onboarding_storage.h"
+#include "results/analysis/mate_texts.h"
 #include "results/summary/summary_popup_view_model.h"
 #include "shop/ads/advertisement.h"
 #include "shop/currency_panel/currency_panel_view_model.h"
@@ -118,8 +119,7 @@ void SolveChallengeController::ShowOnboardingIfFirst() {
 
 QString SolveChallengeController::GoalText() const {
     const int moves = std::max(_table->Game.AvailableMoves(), 1);
-    return Format("{0} {1}", _services.Texts.Localize("challenge_goal", moves),
-                  _services.Texts.Localize(moves > 1 ? "checkmate_plural" : "checkmate_singular"));
+    return Results::MovesToMateText(_services.Texts, "challenge_goal", moves);
 }
 
 void SolveChallengeController::HandleTurnUpdate() {

@@ -9,6 +9,7 @@
 #include "game/board/board_overlays.h"
 #include "online/screens/game/board/online_board.h"
 #include "results/analysis/analysis_in_progress_popup_view_model.h"
+#include "results/analysis/mate_texts.h"
 #include "ui/framework/popups/ui_manager.h"
 
 namespace Chess::Online {
@@ -134,7 +135,7 @@ void GameAnalysisViewModel::ShowStep(const Move& move) {
         state.CurrentProgress = step.Number + 1;
         state.CurrentStepValue = Format("{0} / {1}", state.CurrentProgress, state.TimelineLength);
         state.CurrentDeviation = step.ScoreDeviation();
-        state.MovesToCheckmate = MateAnnouncement(step.NumberOfMovesToCheckmate());
+        state.MovesToCheckmate = Results::MateAnnouncement(_texts, step.NumberOfMovesToCheckmate());
     });
     _review->Board.Then([this, step] { MarkBoard(step); });
     _review->Board.PlayMove(move);
@@ -158,14 +159,6 @@ void GameAnalysisViewModel::MarkBoard(const Analysis::Result::Step& step) {
     if (!step.SquaresNotForKing.empty()) {
         board.SetSquaresNotForKing(step.SquaresNotForKing, step.IsPlayerMove);
     }
-}
-
-QString GameAnalysisViewModel::MateAnnouncement(int moves) const {
-    if (moves < 1 || moves > MaxMovesToShowCheckmateInMovesText) {
-        return {};
-    }
-    return _texts.Localize("checkmate_challenge_label", moves) + ' ' +
-           (moves > 1 ? _texts.Localize("checkmate_plural") : _texts.Localize("checkmate_singular"));
 }
 
 } // namespace Chess::Online

@@ -49,8 +49,6 @@ class GameAnalysisViewModel : public ViewModel<GameAnalysisViewState> {
     Q_OBJECT
 
 public:
-    static constexpr int MaxMovesToShowCheckmateInMovesText = 3;
-
     GameAnalysisViewModel(Accounts::Wallet& wallet, Accounts::Stats& stats,
                           Accounts::IOutOfCurrencyOffer& offer,
                           Results::AnalysisInProgressPopupViewModel& progress, UIManager& ui,
@@ -94,7 +92,6 @@ private:
     /// Shows the current step, after the board has played this move.
     void ShowStep(const Move& move = {});
     void MarkBoard(const Analysis::Result::Step& step);
-    QString MateAnnouncement(int moves) const;
 
     Accounts::Wallet& _wallet;
     Accounts::Stats& _stats;
