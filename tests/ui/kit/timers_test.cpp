@@ -66,6 +66,13 @@ TEST(TextTimer, Formats) {
     }
 }
 
+TEST(TextTimer, AClockTextCountsMinutesPastTheHour) {
+    for (const auto& [seconds, text] :
+         {std::pair(0, "00:00"), {8, "00:08"}, {300, "05:00"}, {3725, "62:05"}, {-3, "00:00"}}) {
+        EXPECT_EQ(FormatClockText(seconds), text) << seconds;
+    }
+}
+
 TEST(TextTimer, SignalsOnceOnPassingZeroUntilReset) {
     Clock time(Testing::StartTime);
     TextTimer timer(time);

@@ -12,17 +12,13 @@
 #include "ui/framework/errors/wrong_api_view_models.h"
 #include "ui/framework/popups/dialog_manager.h"
 #include "ui/kit/panels/error_panel_view_model.h"
+#include "ui/kit/timers/text_timer.h"
 #include "ui/kit/tournament_popups/tournament_popup_view_models.h"
 
 namespace Chess::LiveOps {
 namespace {
 
 constexpr int GlowSeconds = 10;
-
-QString FormatTime(int seconds) {
-    const std::chrono::hh_mm_ss time{std::chrono::seconds(std::max(seconds, 0))};
-    return Format("{:02}:{:02}", time.minutes().count(), time.seconds().count());
-}
 
 const Accounts::DefinedTransaction& RewardOf(UserProgress stage) {
     namespace Reward = Accounts::Reward;
@@ -78,7 +74,7 @@ void FakeTournamentLadderViewModel::StartJoinGameTimer() {
 
 void FakeTournamentLadderViewModel::RequestUpdateJoinGameTimer(int remainingSeconds) {
     Update([&](auto& state) {
-        state.TimeText = FormatTime(remainingSeconds);
+        state.TimeText = FormatClockText(remainingSeconds);
         state.IsGlowVisible = remainingSeconds <= GlowSeconds;
     });
 }

@@ -4,23 +4,18 @@
 #include "core/player/storages.h"
 #include "platform/application_events.h"
 #include "platform/device.h"
+#include "ui/kit/timers/text_timer.h"
 
 namespace Chess {
 namespace {
 
 constexpr int RunOutOfTimeThreshold = 10;
 
-QString MinutesAndSeconds(int seconds) {
-    const std::chrono::seconds time(std::max(seconds, 0));
-    return QString("%1:%2").arg(time / 1min, 2, 10, QChar('0')).arg(time % 1min / 1s, 2, 10, QChar('0'));
-}
-
 } // namespace
 
 TurnClock::TurnClock(Clock& clock, ApplicationEvents& application, AudioController& audio, Device& device,
                      PrefsStorage& prefs)
-    : _audio(audio), _device(device), _prefs(prefs), _countDownTimer(clock),
-      _timeFormatter(MinutesAndSeconds) {
+    : _audio(audio), _device(device), _prefs(prefs), _countDownTimer(clock), _timeFormatter(FormatClockText) {
     connect(&_countDownTimer, &CountDownTimer::OnCountDownTick, this, &TurnClock::HandleCountDownTick);
     connect(&application, &ApplicationEvents::PauseChanged, &_countDownTimer,
             &CountDownTimer::HandleApplicationPause);

@@ -17,6 +17,11 @@ QString FormatTimerText(qint64 seconds, bool showSeconds, bool twoFieldTimer) {
     return (twoFieldTimer ? QStringList{m, s} : QStringList{h, m, s}).join(' ');
 }
 
+QString FormatClockText(int seconds) {
+    const std::chrono::seconds time(std::max(seconds, 0));
+    return QString("%1:%2").arg(time / 1min, 2, 10, QChar('0')).arg(time % 1min / 1s, 2, 10, QChar('0'));
+}
+
 void TextTimer::Setup(double seconds, bool decreasing, bool showSeconds, bool twoFieldTimer) {
     const bool wasStarted = IsStarted();
     StopTimer();

@@ -7,6 +7,10 @@ namespace Chess {
 /// "1d 2h 3m" or "2h 3m 4s"; with two fields "1d 2h", "2h 3m" or "3m 4s". Without seconds, "0h 3m".
 QString FormatTimerText(qint64 seconds, bool showSeconds, bool twoFieldTimer);
 
+/// "03:07", as a game clock shows it. An hour or more stays in minutes, "75:00"; less than nothing is
+/// "00:00".
+QString FormatClockText(int seconds);
+
 /// Counts seconds of game time down or up, and keeps them as a text. In QML, use `TimerText`.
 class TextTimer : public QObject {
     Q_OBJECT
