@@ -195,8 +195,11 @@ struct MonkeyJourney : Journey {
             try {
                 const QStringList ways = InView().second.filter(WayOut);
                 if (attempt % 2 == 1 && !ways.isEmpty()) {
-                    Tap(PickOf(ways));
+                    const QString way = PickOf(ways);
+                    Remember("escape by " + way);
+                    Tap(way);
                 } else {
+                    Remember("escape by back");
                     Back();
                 }
                 Advance(2s);
