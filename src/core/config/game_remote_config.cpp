@@ -19,6 +19,11 @@ QString GameRemoteConfig::PackagedKey::Default() const {
     return ReadResource(Format("config/defaults/{}.json", Name)).value();
 }
 
+QStringList GameRemoteConfig::KeyNames() const {
+    QStringList names(OwnKeyNames.begin(), OwnKeyNames.end());
+    return names + _keyNames;
+}
+
 QString GameRemoteConfig::GetNakamaArenaServerUrl() const {
     return StringForKeyOrDefault("nakama_arena_server_url", ServerOf(_appConfig).Url);
 }

@@ -2,13 +2,23 @@
 
 #include "core/config/remote_config.h"
 
+#include <array>
+
 namespace Chess {
 
 /// Every value that the server can tune. Each line is a getter: `remoteConfig.GetHintPrice()`.
 class GameRemoteConfig final : public RemoteConfig {
+    /// Filled by each key as it is built, so it comes before them.
+    QStringList _keyNames;
+
 public:
     template <class T>
     struct Key {
+        Key(GameRemoteConfig& owner, const char* name, T fallback)
+            : Config(owner), Name(name), Default(std::move(fallback)) {
+            owner._keyNames.append(name);
+        }
+
         const RemoteConfig& Config;
         const char* Name;
         T Default;
@@ -28,6 +38,10 @@ public:
 
     /// A JSON text whose default is resources/config/defaults/NAME.json.
     struct PackagedKey {
+        PackagedKey(GameRemoteConfig& owner, const char* name) : Config(owner), Name(name) {
+            owner._keyNames.append(name);
+        }
+
         const RemoteConfig& Config;
         const char* Name;
 
@@ -36,6 +50,11 @@ public:
     };
 
     using RemoteConfig::RemoteConfig;
+    GameRemoteConfig(const GameRemoteConfig&) = delete;
+    GameRemoteConfig& operator=(const GameRemoteConfig&) = delete;
+
+    /// The name of every key that the game reads, in the order of the lines below.
+    QStringList KeyNames() const;
 
     /// The defaults of these two are settings of the build.
     QString GetNakamaArenaServerUrl() const;
@@ -146,6 +165,12 @@ public:
     const Key<int> GetQuickMatchRepetitionDrawHandling{*this, "quick_match_repetition_draw_handling", 0};
     const Key<bool> IsOpponentProfilePopupEnabled{*this, "opponent_profile_popup_enabled", false};
     const Key<int> GetFirebaseUserAwaitTimeoutSec{*this, "firebase_user_await_timeout_sec", 10};
+
+private:
+    /// The keys of the getters above that take no `Key`.
+    static constexpr std::array OwnKeyNames{"nakama_arena_server_url", "nakama_arena_server_key",
+                                            "challenges_fens", "execute_game_modifiers_delay",
+                                            "execute_game_modifiers_opponent_delay"};
 };
 
 } // namespace Chess
