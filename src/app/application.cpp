@@ -43,6 +43,7 @@ Application::SoleInstance::~SoleInstance() {
 
 Application::Application(const Options& options, Clock& clock, const Registration& replaceServices)
     : _folder(options.DataDirectory) {
+    _folder.SetDamageReport([](const QString& line) { Log::Error(line, "DataFolder", Log::Breadcrumb); });
     DeclareServices(options, clock);
     if (replaceServices) {
         replaceServices(_services);

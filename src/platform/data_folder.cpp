@@ -24,6 +24,12 @@ DataFolder::DataFolder(const QString& path) : _folder(path), _lock(PathOf("game.
                                  : fmt::format("Cannot write to the data folder {}", Path()));
 }
 
+void DataFolder::ReportDamaged(const QString& name, const QString& why) const {
+    if (_report) {
+        _report(Format("{} is damaged and counts as absent: {}", PathOf(name), why));
+    }
+}
+
 std::optional<QByteArray> DataFolder::Read(const QString& name) const {
     QFile file(PathOf(name));
     return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;

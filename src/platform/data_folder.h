@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLockFile>
 
+#include <functional>
 #include <optional>
 
 namespace Chess {
@@ -24,9 +25,15 @@ public:
     /// Writes aside and renames, so a kill leaves the old content or the new. Raises on failure.
     void Write(const QString& name, const QByteArray& content) const;
 
+    /// Hears of each file that a reader found and could not use, which then counts as absent.
+    void SetDamageReport(std::function<void(const QString& line)> report) { _report = std::move(report); }
+    /// For a reader of NAME, whose content is not what was written.
+    void ReportDamaged(const QString& name, const QString& why) const;
+
 private:
     QDir _folder;
     QLockFile _lock;
+    std::function<void(const QString&)> _report;
 };
 
 } // namespace Chess

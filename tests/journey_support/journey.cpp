@@ -79,6 +79,11 @@ bool Journey::Logged(const QString& text) const {
     return !_log.filter(text).isEmpty();
 }
 
+void Journey::ForgetLog() {
+    const std::scoped_lock lock(_logMutex);
+    _log.clear();
+}
+
 void Journey::Screenshot(const QString& name) {
     Advance(1s);
     if (const QString folder = qEnvironmentVariable("CHESS_SCREENSHOTS"); !folder.isEmpty()) {

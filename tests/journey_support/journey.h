@@ -48,6 +48,8 @@ protected:
     Backend::BackendThread& Server() { return *Game().OwnBackend(); }
     bool HasQuit() const { return _hasQuit; }
     bool Logged(const QString& text) const;
+    /// So that `Logged` looks only at what comes next.
+    void ForgetLog();
     /// The warnings and unhandled errors so far, which then no longer fail the test.
     QStringList TakeProblems() { return _problems.Take(); }
 

@@ -43,6 +43,7 @@ Database::Database(const Options& options) {
         }
         QFile::remove(path + ".damaged");
         QFile::rename(path, path + ".damaged");
+        qWarning().noquote() << path << "is damaged and was kept as" << path + ".damaged";
         Open(path);
     }
 }

@@ -38,8 +38,16 @@ QNetworkRequest BackendLink::SocketRequest(const QString& path, const QString& b
 }
 
 Json BackendLink::ReadNote(const QString& topic) const {
-    const std::optional<Json> note = TryParseJson(_folder.Read(FileOf(topic)).value_or(""));
-    return note && note->is_object() ? *note : Json::object();
+    const std::optional<QByteArray> file = _folder.Read(FileOf(topic));
+    if (!file) {
+        return Json::object();
+    }
+    const std::optional<Json> note = TryParseJson(*file);
+    if (!note || !note->is_object()) {
+        _folder.ReportDamaged(FileOf(topic), "not a JSON object");
+        return Json::object();
+    }
+    return *note;
 }
 
 void BackendLink::WriteNote(const QString& topic, const Json& note) const {

@@ -19,6 +19,9 @@ SandboxConsent::SandboxConsent(DataFolder& folder) : _folder(folder) {
     const QByteArray answer = folder.Read(FileName).value_or("").trimmed();
     if (answer == Granted || answer == Refused) {
         _isGranted = answer == Granted;
+    } else if (!answer.isEmpty()) {
+        // An empty file is an answer taken back, which asks again.
+        folder.ReportDamaged(FileName, "neither answer");
     }
 }
 

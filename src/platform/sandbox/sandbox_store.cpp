@@ -32,14 +32,23 @@ QString NewId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-std::vector<StorePurchase> ReadPurchases(const QByteArray& file) {
+std::vector<StorePurchase> ReadPurchases(const DataFolder& folder) {
+    const std::optional<QByteArray> file = folder.Read(FileName);
+    if (!file) {
+        return {};
+    }
     std::vector<StorePurchase> purchases;
     try {
-        for (const Json& entry : TryParseJson(file).value_or(Json::array())) {
+        const std::optional<Json> list = TryParseJson(*file);
+        if (!list || !list->is_array()) {
+            throw std::invalid_argument("not a JSON list");
+        }
+        for (const Json& entry : *list) {
             purchases.push_back({entry.at("product").get<QString>(), entry.at("transaction").get<QString>(),
                                  entry.at("token").get<QString>()});
         }
-    } catch (const Json::exception&) {
+    } catch (const std::exception& error) {
+        folder.ReportDamaged(FileName, error.what());
         return {};
     }
     return purchases;
@@ -48,7 +57,7 @@ std::vector<StorePurchase> ReadPurchases(const QByteArray& file) {
 } // namespace
 
 SandboxStore::SandboxStore(DataFolder& folder, Clock& clock)
-    : _folder(folder), _clock(clock), _unfinished(ReadPurchases(folder.Read(FileName).value_or(""))) {}
+    : _folder(folder), _clock(clock), _unfinished(ReadPurchases(folder)) {}
 
 Task<std::optional<InitializationFailureReason>> SandboxStore::Connect(QStringList productIds) {
     if (ConnectionTime > Duration::zero()) {
