@@ -76,7 +76,8 @@ TEST_F(DamageJourney, ATruncatedFileCountsAsAbsentAndIsLogged) {
     ConsentsToAds.reset();
 
     const QStringList files = StoredFiles();
-    ASSERT_THAT(files, testing::IsSupersetOf({"preferences.json", "backend/backend.sqlite"}));
+    ASSERT_THAT(files, testing::IsSupersetOf({"preferences.json", "cpu_game_0.pso", "sandbox_store.json",
+                                              "identity.local.json", "backend/backend.sqlite"}));
     const QTemporaryDir kept;
     const std::filesystem::path played = kept.filePath("played").toStdString();
     KeepFolder(played);
