@@ -36,9 +36,10 @@ int FromEnvironment(const char* name, int fallback) {
 }
 
 /// Buttons that lead out of a screen or answer a question so that it closes.
-const QRegularExpression WayOut("back|close|exit|leave|quit|yes|accept|confirm|continue|ok|claim|skip|later|"
-                                "no_?thanks|surrender|resign|refuse|cancel",
-                                QRegularExpression::CaseInsensitiveOption);
+const QRegularExpression
+    WayOut("^(back|close|exit|leave|quit|yes|accept|confirm|continue|ok|claim|skip|later|"
+           "no_?thanks|surrender|resign|refuse|cancel)",
+           QRegularExpression::CaseInsensitiveOption);
 
 /// The whole game, played at random: taps, drags and swipes on whatever is in view, the back key, time
 /// that jumps, the game sent to the background and the network cut. After every action no warning may
@@ -194,7 +195,9 @@ struct MonkeyJourney : Journey {
         for (int attempt = 0; attempt < MostBacksOfAnEscape && !HasQuit(); ++attempt) {
             try {
                 const QStringList ways = InView().second.filter(WayOut);
-                if (attempt % 2 == 1 && !ways.isEmpty()) {
+                // Mostly a way out when there is one, at random: alternating with the back key could open and
+                // close the same question for ever.
+                if (!ways.isEmpty() && Pick(0, 2) > 0) {
                     const QString way = PickOf(ways);
                     Remember("escape by " + way);
                     Tap(way);
