@@ -4,6 +4,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -15,8 +16,15 @@ using namespace std::chrono_literals;
 using Duration = std::chrono::milliseconds;
 using UtcTime = std::chrono::sys_time<Duration>;
 
+/// Saturates at some thirty million years either way, so that a remote value out of all measure can't
+/// overflow; not a number is none.
 constexpr Duration FromSeconds(double seconds) {
-    return std::chrono::round<Duration>(std::chrono::duration<double>(seconds));
+    constexpr double Longest = 1e15;
+    if (!(seconds == seconds)) {
+        return Duration{};
+    }
+    return std::chrono::round<Duration>(
+        std::chrono::duration<double>(std::clamp(seconds, -Longest, Longest)));
 }
 
 constexpr double ToSeconds(Duration duration) {

@@ -3,6 +3,14 @@
 namespace Chess::Testing {
 namespace {
 
+TEST(Clock, SecondsOutOfAllMeasureSaturateAndNotANumberIsNone) {
+    EXPECT_EQ(FromSeconds(1.5), 1500ms);
+    EXPECT_EQ(FromSeconds(1e30), FromSeconds(1e15));
+    EXPECT_EQ(FromSeconds(-1e30), -FromSeconds(1e15));
+    EXPECT_GT(FromSeconds(1e30), std::chrono::years(30'000'000));
+    EXPECT_EQ(FromSeconds(std::numeric_limits<double>::quiet_NaN()), Duration{});
+}
+
 TEST(Clock, ASkipFiresEachTimerAtItsOwnMoment) {
     Clock clock(StartTime);
     std::vector<Duration> moments;
