@@ -51,10 +51,14 @@ public:
     }
 
     QStringList Calls;
+    bool FailsToStart = false;
 
 private:
     CounterViewState InitState(const HandOver& data) override {
         Calls << "InitState";
+        if (FailsToStart) {
+            throw std::runtime_error("no first state");
+        }
         return {data.Or(QVariant(0)).toInt(), {{"a", Mood::Glad}, {"b"}}};
     }
     void Init(const HandOver&) override {

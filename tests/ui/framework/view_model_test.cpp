@@ -24,6 +24,18 @@ TEST_F(ViewModelTest, TakesTheLastRegisteredDataOnceAndIsInitialisedAnewForEachO
     EXPECT_EQ(Window->Start<CounterViewModel>().State().Count, 0);
 }
 
+TEST_F(ViewModelTest, AFailedFirstStateStartsNothingAndTheNextViewReplaysAndReloads) {
+    Counter().FailsToStart = true;
+    QStringList reported;
+    const auto previous = SetUnhandledErrorHandler([&](const auto& error) { reported << Describe(error); });
+    Window->Start<CounterViewModel>();
+    SetUnhandledErrorHandler(previous);
+    EXPECT_THAT(reported, ElementsAre("no first state"));
+
+    ViewBinding(Get<ViewCatalog>(), "CounterView").Start();
+    EXPECT_THAT(Counter().Calls, ElementsAre("InitState", "Reload", "Clear"));
+}
+
 TEST_F(ViewModelTest, LosesEffectsThatNobodyObserves) {
     Counter().Shake();
     EffectRecorder effects(Counter());

@@ -18,7 +18,9 @@ void ViewBinding::Prepare(HandOver data) {
     try {
         _viewModel->ResetState(*_dataForInit);
     } catch (...) {
+        // It stays initialised: this view starts nothing more, and the next one replays and reloads.
         _dataForInit.reset();
+        _hasFailed = true;
         ReportUnhandled(std::current_exception());
     }
 }
@@ -26,6 +28,9 @@ void ViewBinding::Prepare(HandOver data) {
 void ViewBinding::Start() {
     Prepare();
     _isPrepared = false;
+    if (std::exchange(_hasFailed, false)) {
+        return;
+    }
     // Not through `this`: a view model may close its own view from these hooks.
     CallAndReport([viewModel = _viewModel, data = std::exchange(_dataForInit, std::nullopt)] {
         if (data) {
@@ -38,7 +43,7 @@ void ViewBinding::Start() {
 }
 
 void ViewBinding::Clear() {
-    _isPrepared = false;
+    _isPrepared = _hasFailed = false;
     _dataForInit.reset();
     if (std::exchange(_viewModel->_isInitialized, false)) {
         CallAndReport([this] { _viewModel->Clear(); });

@@ -19,7 +19,7 @@ public:
     /// view model gets what was registered for it.
     void Prepare(HandOver data = {});
     /// The second half, once the view can handle effects: runs `Init`, or replays the state and runs
-    /// `Reload`.
+    /// `Reload`. After a first state that failed, it does neither.
     void Start();
     /// Ends this use of the view model; the next `Prepare` begins another.
     void Clear();
@@ -30,6 +30,7 @@ private:
     const std::shared_ptr<ViewModelBase> _viewModel;
     std::optional<HandOver> _dataForInit;
     bool _isPrepared = false;
+    bool _hasFailed = false;
 };
 
 } // namespace Chess
