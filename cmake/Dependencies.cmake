@@ -1,5 +1,5 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS
-    Core DBus Gui HttpServer Multimedia Network Qml Quick QuickControls2 Sql Svg Test WebSockets)
+    Core DBus Gui HttpServer Multimedia Network Qml Quick Sql Svg Test WebSockets)
 find_package(QCoro6 0.8 REQUIRED COMPONENTS Coro Core)
 find_package(nlohmann_json REQUIRED)
 find_package(fmt REQUIRED)

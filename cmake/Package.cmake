@@ -19,9 +19,7 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${CHESS_BUILD_NUMBER})
 # The libraries are found by dpkg-shlibdeps; QML modules and plugins are loaded at run time, so they are named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, \
-qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-layouts, qml6-module-qtquick-particles, \
-qml6-module-qtquick-shapes, qml6-module-qtquick-templates, qml6-module-qtquick-window, qt6-qpa-plugins, \
-libqt6sql6-sqlite, libgl1-mesa-dri")
+qml6-module-qtquick, qml6-module-qtquick-layouts, qml6-module-qtquick-shapes, libqt6sql6-sqlite, libgl1-mesa-dri")
 include(CPack)
 
 # An installation into a scratch folder starts and answers, so that a broken rule shows in the tests.
