@@ -4,6 +4,9 @@
 #include "online/client/transport/web_socket_adapter.h"
 #include "support/async.h"
 
+#include <QElapsedTimer>
+#include <QTcpServer>
+
 namespace Chess::Online {
 namespace {
 
@@ -32,6 +35,38 @@ TEST(TransportTest, NeitherTransportSpeaksPlainlyToAnotherComputer) {
     socket.Connect(QUrl("ws://192.0.2.1/"));
     Await(WaitForSignal(socket, &WebSocketAdapter::Closed));
     EXPECT_TRUE(reason.contains("without TLS"));
+}
+
+TEST(TransportTest, ARequestLeftAtAnyMomentOfItsFailureLeavesNoComplaint) {
+    // A refused connection reports its error and its end apart; a request may be left in between.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QUrl url("http://127.0.0.1:" + QString::number(closed.serverPort()) + "/");
+    closed.close();
+
+    static QStringList complaints;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type != QtDebugMsg && type != QtInfoMsg) {
+                complaints << text;
+            }
+        });
+    Clock clock(StartTime);
+    HttpClient http(clock);
+    for (int wait = 0; wait < 1000; ++wait) {
+        std::stop_source leave;
+        Task<HttpResponse> request = http.Send({"GET", url}, leave.get_token());
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.nsecsElapsed() < wait * 2000 && !request.isReady()) {
+            QCoreApplication::processEvents();
+        }
+        leave.request_stop();
+        EXPECT_TRUE(RunUntil([&] { return request.isReady(); }));
+    }
+    Settle();
+    qInstallMessageHandler(previous);
+    EXPECT_THAT(complaints, testing::IsEmpty());
 }
 
 TEST(TransportTest, SecretsAreMaskedEvenInTextThatIsCutShort) {

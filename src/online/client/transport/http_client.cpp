@@ -71,8 +71,9 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, std::stop_token token) 
     }
     const QPointer reply = Start(request);
     const auto release = qScopeGuard([reply] {
+        // Destroying a reply ends its request. `abort` would race a failure already on its way from the
+        // network's thread, and Qt complains of an error raised twice.
         if (reply) {
-            reply->abort();
             reply->deleteLater();
         }
     });
