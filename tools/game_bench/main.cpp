@@ -60,6 +60,13 @@ double Ticks() {
     return std::stod(stat[14]) + std::stod(stat[15]);
 }
 
+/// The rounds after the first; CHESS_BENCH_ROUNDS asks for fewer, for a quick look.
+int MoreRoundsToPlay() {
+    bool isNumber = false;
+    const int rounds = qEnvironmentVariableIntValue("CHESS_BENCH_ROUNDS", &isNumber);
+    return isNumber && rounds >= 0 ? rounds : MoreRounds;
+}
+
 /// Since the process started, by the machine's boot clock.
 Micros SinceStart() {
     timespec now{};
@@ -106,7 +113,8 @@ public:
         Print(QString("resident memory after every screen: %1 MB (heap in use %2 MB)")
                   .arg(first / 1024)
                   .arg(firstHeap >> 20));
-        for (int round = 0; round < MoreRounds; ++round) {
+        const int moreRounds = MoreRoundsToPlay();
+        for (int round = 0; round < moreRounds; ++round) {
             Round(false);
             std::fprintf(stderr, "round %d: %ld MB resident, %zu MB in use on the heap\n", round + 1,
                          ResidentKilobytes() / 1024, mallinfo2().uordblks >> 20);
@@ -114,11 +122,11 @@ public:
         const long last = ResidentKilobytes();
         const std::size_t lastHeap = mallinfo2().uordblks;
         Print(QString("resident memory after %1 more rounds: %2 MB (%3%4 MB)")
-                  .arg(MoreRounds)
+                  .arg(moreRounds)
                   .arg(last / 1024)
                   .arg(last >= first ? "+" : "")
                   .arg((last - first) / 1024.0, 0, 'f', 1));
-        Print(QString("heap in use after %1 more rounds: %2 MB").arg(MoreRounds).arg(lastHeap >> 20));
+        Print(QString("heap in use after %1 more rounds: %2 MB").arg(moreRounds).arg(lastHeap >> 20));
         for (const auto& [scene, time] : _loads) {
             Print("loading the scene " + scene + ": " + Milliseconds(time));
         }
