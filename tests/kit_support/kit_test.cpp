@@ -105,7 +105,7 @@ void KitTest::Play(Duration duration) {
     Settle();
 }
 
-void KitTest::Shot(const QString& name) {
+QImage KitTest::Shot(const QString& name) {
     // Wrapped texts take a second frame to find their places.
     constexpr int Frames = 2;
     QImage frame;
@@ -116,6 +116,7 @@ void KitTest::Shot(const QString& name) {
     if (const QString folder = qEnvironmentVariable("CHESS_SHOTS"); !folder.isEmpty() && !name.isEmpty()) {
         frame.save(folder + '/' + name + ".png");
     }
+    return frame;
 }
 
 } // namespace Chess::Testing

@@ -27,7 +27,8 @@ protected:
     /// Lets time pass frame by frame.
     void Play(Duration duration);
     /// Draws a frame, and saves it if the variable CHESS_SHOTS names a folder.
-    void Shot(const QString& name);
+    QImage Shot(const QString& name = {});
+    GameWindow& Window() const { return *_window; }
 
 private:
     QPoint CentreOf(const QString& name);

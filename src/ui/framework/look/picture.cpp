@@ -39,9 +39,12 @@ QImage Rasterize(const QString& source, QSize size, QColor tint) {
     return image;
 }
 
-QImage CachedImage(const QString& source, QSize size, QColor tint) {
+QString KeyOf(const QString& source, QSize size, QColor tint) {
+    return QString("%1x%2 %3 ").arg(size.width()).arg(size.height()).arg(tint.rgba()) + source;
+}
+
+QImage CachedImage(const QString& key, const QString& source, QSize size, QColor tint) {
     static QCache<QString, QImage> cache(CacheBytes);
-    const QString key = QString("%1x%2 %3 ").arg(size.width()).arg(size.height()).arg(tint.rgba()) + source;
     if (const QImage* cached = cache.object(key)) {
         return *cached;
     }
@@ -50,11 +53,78 @@ QImage CachedImage(const QString& source, QSize size, QColor tint) {
     return image;
 }
 
+/// The textures that a window's pictures show, by key. Every picture of one image at one size shares one,
+/// which lives while some node shows it.
+class WindowTextures : public QObject {
+public:
+    explicit WindowTextures(QQuickWindow& window) : QObject(&window) {}
+
+    static WindowTextures& Of(QQuickWindow& window) {
+        for (QObject* child : window.children()) {
+            if (auto* textures = dynamic_cast<WindowTextures*>(child)) {
+                return *textures;
+            }
+        }
+        return *new WindowTextures(window);
+    }
+
+    std::shared_ptr<QSGTexture> Get(const QString& key, const std::function<QImage()>& image) {
+        if (auto texture = _textures.value(key).lock()) {
+            return texture;
+        }
+        _textures.removeIf([](const auto& entry) { return entry.value().expired(); });
+        const QImage made = image();
+        if (made.isNull()) {
+            return nullptr;
+        }
+        std::shared_ptr<QSGTexture> texture(static_cast<QQuickWindow*>(parent())->createTextureFromImage(
+            made, QQuickWindow::TextureCanUseAtlas));
+        _textures.insert(key, texture);
+        return texture;
+    }
+
+    int Count() const {
+        return static_cast<int>(
+            std::ranges::count_if(_textures, [](const auto& texture) { return !texture.expired(); }));
+    }
+
+private:
+    QHash<QString, std::weak_ptr<QSGTexture>> _textures;
+};
+
+/// Holds its image node's texture, shared with the other pictures of that image, for as long as it lives.
+class PictureNode : public QSGNode {
+public:
+    explicit PictureNode(QSGImageNode* image) : _image(image) { appendChildNode(image); }
+    PictureNode(const PictureNode&) = delete;
+    PictureNode& operator=(const PictureNode&) = delete;
+    /// The image node goes before the texture that it draws.
+    ~PictureNode() override { delete _image; }
+
+    QSGImageNode& Image() const { return *_image; }
+    const QString& Key() const { return _key; }
+
+    void Show(const QString& key, std::shared_ptr<QSGTexture> texture) {
+        _image->setTexture(texture.get());
+        _key = key;
+        _texture = std::move(texture);
+    }
+
+private:
+    QSGImageNode* _image;
+    QString _key;
+    std::shared_ptr<QSGTexture> _texture;
+};
+
 } // namespace
 
 Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &Picture::lookChanged, this, &Picture::update);
+}
+
+int Picture::TexturesShownIn(QQuickWindow& window) {
+    return WindowTextures::Of(window).Count();
 }
 
 void Picture::SetSource(const QString& source) {
@@ -85,24 +155,30 @@ QSGNode* Picture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     const QRectF painted = PaintedRect();
     const qreal pixelsPerUnit = StageScale(window()->size()) * window()->effectiveDevicePixelRatio();
     const QSize pixels = (painted.size() * pixelsPerUnit).toSize().boundedTo(LargestImage);
-    const QImage image =
-        _naturalSize.isEmpty() || pixels.isEmpty() ? QImage() : CachedImage(_source, pixels, _tint);
-    if (image.isNull()) {
-        delete oldNode;
+    const QString key = KeyOf(_source, pixels, _tint);
+    auto* node = static_cast<PictureNode*>(oldNode);
+    if (!isVisible() || _naturalSize.isEmpty() || pixels.isEmpty()) {
+        delete node;
         return nullptr;
     }
-
-    auto* node = oldNode ? static_cast<QSGImageNode*>(oldNode) : window()->createImageNode();
-    if (std::exchange(_shownImage, image.cacheKey()) != image.cacheKey() || !oldNode) {
-        node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
+    if (!node || node->Key() != key) {
+        auto texture =
+            WindowTextures::Of(*window()).Get(key, [&] { return CachedImage(key, _source, pixels, _tint); });
+        if (!texture) {
+            delete node;
+            return nullptr;
+        }
+        if (!node) {
+            node = new PictureNode(window()->createImageNode());
+            node->Image().setFiltering(QSGTexture::Linear);
+        }
+        node->Show(key, std::move(texture));
     }
     const QRectF shown = painted.intersected(boundingRect());
     const auto toPixels =
         QTransform::fromScale(pixels.width() / painted.width(), pixels.height() / painted.height());
-    node->setRect(shown);
-    node->setSourceRect(toPixels.mapRect(shown.translated(-painted.topLeft())));
+    node->Image().setRect(shown);
+    node->Image().setSourceRect(toPixels.mapRect(shown.translated(-painted.topLeft())));
     return node;
 }
 
@@ -114,6 +190,10 @@ void Picture::geometryChange(const QRectF& geometry, const QRectF& oldGeometry) 
 }
 
 void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
+    // A hidden picture lets go of its texture, and takes it again when shown.
+    if (change == ItemVisibleHasChanged) {
+        update();
+    }
     if (change == ItemSceneChange && data.window) {
         connect(data.window, &QWindow::widthChanged, this, &Picture::update, Qt::UniqueConnection);
         connect(data.window, &QWindow::heightChanged, this, &Picture::update, Qt::UniqueConnection);

@@ -5,7 +5,9 @@
 
 namespace Chess {
 
-/// Draws a packed picture, rasterized at the size it has on the screen and shared through a cache.
+/// Draws a packed picture, rasterized at the size it has on the screen. The pictures of one window that show
+/// one image at one size share its texture, and a hidden one holds none; images lately shown are kept a while
+/// for the next screen.
 ///
 ///     Picture { source: "icons/gold"; width: 96; height: 96 }
 ///
@@ -25,6 +27,9 @@ public:
 
     explicit Picture(QQuickItem* parent = nullptr);
 
+    /// The textures that the window's pictures hold: one for each image, size and tint shown.
+    static int TexturesShownIn(QQuickWindow& window);
+
 signals:
     void sourceChanged();
     void lookChanged();
@@ -40,7 +45,6 @@ private:
     FillMode _fillMode = Fit;
     QColor _tint = Qt::transparent;
     QSize _naturalSize;
-    qint64 _shownImage = 0;
 };
 
 } // namespace Chess

@@ -1,0 +1,46 @@
+#include "kit_support/kit_test.h"
+#include "ui/framework/look/picture.h"
+
+namespace Chess::Testing {
+namespace {
+
+struct Pictures : KitTest {
+    /// The colour at the middle of the named picture in a new frame.
+    QColor Middle(const QString& name) {
+        const QImage frame = Shot();
+        const QQuickItem* item = Find(name);
+        return item ? frame.pixelColor(item->mapToScene(item->boundingRect().center()).toPoint()) : QColor();
+    }
+    int Textures() { return Picture::TexturesShownIn(Window()); }
+};
+
+TEST_F(Pictures, OneImageShownTwiceHoldsOneTextureThatOutlivesEitherPicture) {
+    Show(R"(Row {
+        Picture { id: first; objectName: "first"; source: "icons/gold"; width: 300; height: 300 }
+        Picture { id: second; objectName: "second"; source: "icons/gold"; width: 300; height: 300 }
+        Picture { id: tinted; objectName: "tinted"; source: "icons/gold"; width: 300; height: 300; tint: "#0000ff" } })");
+    const QColor gold = Middle("first");
+    ASSERT_GT(gold.alpha(), 0);
+    EXPECT_EQ(Middle("second"), gold);
+    EXPECT_NE(Middle("tinted"), gold) << "a tint is an image of its own";
+    const int shown = Textures();
+
+    Run("first.destroy()");
+    EXPECT_EQ(Middle("second"), gold) << "the image outlives the picture that showed it first";
+    EXPECT_EQ(Textures(), shown);
+
+    Run("second.width = 200; second.height = 200");
+    EXPECT_EQ(Middle("second").alpha(), gold.alpha());
+    Run("second.width = 300; second.height = 300");
+    EXPECT_EQ(Middle("second"), gold);
+
+    Run("second.visible = false; tinted.visible = false");
+    Shot();
+    EXPECT_EQ(Textures(), shown - 2) << "hidden pictures hold no texture";
+    Run("second.visible = true");
+    EXPECT_EQ(Middle("second"), gold);
+    EXPECT_EQ(Textures(), shown - 1);
+}
+
+} // namespace
+} // namespace Chess::Testing
