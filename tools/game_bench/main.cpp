@@ -116,8 +116,10 @@ public:
         const int moreRounds = MoreRoundsToPlay();
         for (int round = 0; round < moreRounds; ++round) {
             Round(false);
-            std::fprintf(stderr, "round %d: %ld MB resident, %zu MB in use on the heap\n", round + 1,
-                         ResidentKilobytes() / 1024, mallinfo2().uordblks >> 20);
+            // What the allocator holds free tells a scattered heap from one that grows.
+            const auto heap = mallinfo2();
+            std::fprintf(stderr, "round %d: %ld MB resident, %zu MB in use on the heap, %zu MB free in it\n",
+                         round + 1, ResidentKilobytes() / 1024, heap.uordblks >> 20, heap.fordblks >> 20);
         }
         const long last = ResidentKilobytes();
         const std::size_t lastHeap = mallinfo2().uordblks;
