@@ -195,6 +195,8 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
         update();
     }
     if (change == ItemSceneChange && data.window) {
+        // Made here, on the window's thread: a threaded render loop only looks it up while this one waits.
+        WindowTextures::Of(*data.window);
         connect(data.window, &QWindow::widthChanged, this, &Picture::update, Qt::UniqueConnection);
         connect(data.window, &QWindow::heightChanged, this, &Picture::update, Qt::UniqueConnection);
     }
