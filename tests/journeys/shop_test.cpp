@@ -152,7 +152,11 @@ TEST_F(ShopJourney, ConsentIsAskedOnceAndARefusalLoadsNoAd) {
     Tap("shopTab");
     Advance(5s);
     EXPECT_FALSE(Get<SandboxAds>().CanShow(AdFormat::Rewarded));
-    EXPECT_TRUE(Property("watchVideoButton", "busy").toBool());
+    // The video tile says that none can be had, rather than spin for ever.
+    WaitForText("watchVideoButton", "No video now");
+    EXPECT_FALSE(Property("watchVideoButton", "busy").toBool());
+    EXPECT_FALSE(Property("watchVideoButton", "enabled").toBool());
+    Screenshot("shop_no_video");
 }
 
 TEST_F(ShopJourney, AdsGreetAReturningPlayerButNotOneWhoHasPaid) {

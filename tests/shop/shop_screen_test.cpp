@@ -1,4 +1,5 @@
 #include "core/texts/localization_manager.h"
+#include "platform/sandbox/sandbox_ads.h"
 #include "shop/shop_screen/shop_view_model.h"
 #include "shop/shop_test.h"
 
@@ -43,6 +44,30 @@ TEST_F(ShopScreenTest, ACurrencyTabHoldsTheOfferThePacksAndAVideo) {
     WatchAd(*this);
     EXPECT_EQ(Balance(), Amount(0, 3));
     EXPECT_THAT(TakeEvents(), Contains("ad_rv_shop_energy"));
+}
+
+TEST_F(ShopScreenTest, AVideoThatCannotBeHadStopsLoadingAndIsAskedForAgainWhenTheShopReturns) {
+    auto& network = Get<SandboxAds>();
+    network.FailsToLoad = true;
+    StartUp();
+    network.LoadTime = 1s;
+    Window->Start<ShopViewModel>();
+    const auto video = [this] {
+        const RvOfferItem item = Shown<RvOfferItem>().at(0);
+        return std::pair(item.IsRvAvailable, item.IsRvLoading);
+    };
+    EXPECT_EQ(video(), std::pair(false, true));
+    Advance(1s);
+    EXPECT_EQ(video(), std::pair(false, false));
+
+    // The tab is shown again while its view model lives on.
+    network.FailsToLoad = false;
+    ViewBinding again(Get<ViewCatalog>(), "ShopView");
+    again.Prepare();
+    again.Start();
+    EXPECT_EQ(video(), std::pair(false, true));
+    Advance(1s);
+    EXPECT_EQ(video(), std::pair(true, false));
 }
 
 TEST_F(ShopScreenTest, TheRibbonsSpeakThePlayersLanguage) {

@@ -77,10 +77,21 @@ Task<bool> AdMobAds::Load(AdFormat format) {
     }
 }
 
+void AdMobAds::LoadRewardedAd() {
+    if (!_isRewardedLoading) {
+        Forget(LoadAndReportRewardedAd());
+    }
+}
+
 Task<> AdMobAds::LoadAndReportRewardedAd() {
     Destroy(AdFormat::Rewarded);
+    _isRewardedLoading = true;
     emit OnRewardedAdAvailabilityChanged(false);
-    const bool isLoaded = co_await Load(AdFormat::Rewarded);
+    bool isLoaded = false;
+    {
+        const auto finish = Finally([this] { _isRewardedLoading = false; });
+        isLoaded = co_await Load(AdFormat::Rewarded);
+    }
     emit OnRewardedAdAvailabilityChanged(isLoaded);
 }
 

@@ -42,12 +42,15 @@ public:
     bool CanShow(AdFormat format) const { return Check(_showConditions, format); }
 
     bool IsLoaded(AdFormat format) const;
+    /// A video is on its way; once this is false and none is loaded, none came.
+    bool IsRewardedAdLoading() const { return _isRewardedLoading; }
     bool IsAppOpenAdExpired() const;
     bool IsAppOpenAdAvailable() const;
 
     /// Replaces the ad of that format, and answers whether there is a new one.
     Task<bool> Load(AdFormat format);
-    void LoadRewardedAd() { Forget(LoadAndReportRewardedAd()); }
+    /// Nothing while a video is loading already.
+    void LoadRewardedAd();
 
     /// These two answer whether the ad was shown and closed.
     Task<bool> ShowAppOpenAd();
@@ -80,6 +83,7 @@ private:
     std::map<AdFormat, Conditions> _showConditions;
     /// The formats that have been loaded, even if their ad is used up since.
     std::set<AdFormat> _held;
+    bool _isRewardedLoading = false;
     bool _isBannerLoading = false;
     bool _isBannerShown = false;
 };

@@ -153,6 +153,10 @@ bool Advertisement::IsRewardedAdLoaded() const {
     return _ads.IsLoaded(Rewarded);
 }
 
+bool Advertisement::IsRewardedAdLoading() const {
+    return _ads.IsRewardedAdLoading();
+}
+
 void Advertisement::ShowRewardedAd(std::function<void()> onRewardReceivedAction) {
     if (!IsRewardedAdLoaded()) {
         return;

@@ -48,6 +48,10 @@ public:
     Task<bool> ShowInterstitialAdAsync();
 
     bool IsRewardedAdLoaded() const;
+    /// While this is true a video may still come; when neither is, none can be had for now.
+    bool IsRewardedAdLoading() const;
+    /// Tries again for a video, unless one is loaded or on its way.
+    void LoadRewardedAd();
     /// The action runs if the video is watched to its end. With no video loaded nothing happens.
     void ShowRewardedAd(std::function<void()> onRewardReceivedAction);
     /// Calls the listener at once and at every change until the token stops, and starts loading a video.
@@ -66,7 +70,6 @@ private:
     void SetAdsShowConditions();
     bool IsGamePlayConditionSatisfied() const;
     bool CanShowBannerAdOnScene() const;
-    void LoadRewardedAd();
     void LoadInterstitialAd();
     Task<> ShowBreakPanel();
     Task<> HandleForeground();

@@ -14,7 +14,9 @@ OfferTile {
         anchors.margins: 12
         anchors.right: parent.right
         height: Theme.touchSize
+        enabled: root.offer.IsRvAvailable
         isAdAvailable: root.offer.IsRvAvailable
+        isAdLoading: root.offer.IsRvLoading
         size: Theme.fontBody + 4
         onClicked: root.shopViewModel.RequestWatchRv(root.offer.Currency)
     }

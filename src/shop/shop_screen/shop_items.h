@@ -64,8 +64,10 @@ struct RvOfferItem {
     CurrencyType Currency = CurrencyType::MONEY;
     QString Picture;
     bool IsRvAvailable = false;
+    /// Not available and not loading: no video can be had for now, and the tile says so.
+    bool IsRvLoading = false;
 
-    VIEW_FIELDS(Id, CurrencyAmount, Currency, Picture, IsRvAvailable)
+    VIEW_FIELDS(Id, CurrencyAmount, Currency, Picture, IsRvAvailable, IsRvLoading)
 };
 
 using ShopListItem = std::variant<CurrencyOfferItem, SpecialOfferItem, ProductOfferItem, RvOfferItem>;

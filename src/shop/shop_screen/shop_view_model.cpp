@@ -23,6 +23,12 @@ void ShopViewModel::Init(const HandOver&) {
     _ads.OnRewardedVideoAvailabilityChanged(Lifetime(), [this](bool) { Refresh(); });
 }
 
+void ShopViewModel::Reload() {
+    // A video that could not be had when the shop was last shown may be had now.
+    _ads.LoadRewardedAd();
+    Show(DesiredTab());
+}
+
 ShopTabID ShopViewModel::DesiredTab() const {
     return _home.Data().ShopDesiredTabId.value_or(DefaultShopTabId);
 }
@@ -75,7 +81,8 @@ std::vector<ShopListItem> ShopViewModel::CurrencyItems(CurrencyType currency) {
                         .CurrencyAmount = PartOf(_wallet.AmountOf(OfferVideo::RewardFor(currency)), currency),
                         .Currency = currency,
                         .Picture = PilePicture(currency),
-                        .IsRvAvailable = _ads.IsRewardedAdLoaded()});
+                        .IsRvAvailable = _ads.IsRewardedAdLoaded(),
+                        .IsRvLoading = _ads.IsRewardedAdLoading()});
     }
     return items;
 }

@@ -57,7 +57,7 @@ public:
 private:
     ShopViewState InitState(const HandOver& data) override;
     void Init(const HandOver&) override;
-    void Reload() override { Show(DesiredTab()); }
+    void Reload() override;
 
     ShopTabID DesiredTab() const;
     void Refresh() { Show(State().CurrentSelectedTab); }

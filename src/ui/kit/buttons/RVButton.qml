@@ -1,12 +1,13 @@
 import QtQuick
 import Chess.Ui.Framework
 
-// Claims a reward by watching a video; it spins until one is available.
+// Claims a reward by watching a video. It spins while one is loading, and says so when none came.
 GameButton {
     property bool isAdAvailable: false
+    property bool isAdLoading: true
 
-    busy: !isAdAvailable
+    busy: !isAdAvailable && isAdLoading
     color: Theme.amber
-    icon: "video_ad"
-    text: Texts.get("claim")
+    icon: isAdAvailable || isAdLoading ? "video_ad" : ""
+    text: Texts.get(isAdAvailable || isAdLoading ? "claim" : "no_video")
 }
