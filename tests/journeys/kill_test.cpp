@@ -7,6 +7,8 @@
 #include <QThread>
 #include <gmock/gmock.h>
 
+#include <iostream>
+#include <map>
 #include <random>
 
 namespace Chess::Testing {
@@ -20,6 +22,9 @@ constexpr int CommandTimeoutMs = 120'000;
 constexpr auto Pack = "chess_gold_big_pack";
 constexpr int PackGold = 7000;
 constexpr int FirstGold = 1000;
+constexpr int FreeBoxGold = 100;
+/// The free box of the rewards list is full again at every opening, however far the last run skipped ahead.
+constexpr auto Configuration = R"({"rc_override": {"rv_list_reset_cooldown": -60}})";
 
 int FromEnvironment(const char* name, int fallback) {
     bool isNumber = false;
@@ -30,9 +35,9 @@ int FromEnvironment(const char* name, int fallback) {
 /// The game in a process of its own, played through `chess-drive`, that can be killed without warning.
 class DrivenGame {
 public:
-    explicit DrivenGame(const QString& dataDirectory) {
+    DrivenGame(const QString& dataDirectory, const QString& configuration) {
         _process.setProgram(QCoreApplication::applicationDirPath() + "/chess-drive");
-        _process.setArguments({"--data-dir", dataDirectory});
+        _process.setArguments({"--data-dir", dataDirectory, "--config", configuration});
         _process.setProcessChannelMode(QProcess::SeparateChannels);
         _process.setStandardErrorFile(QProcess::nullDevice());
         _process.start();
@@ -85,10 +90,14 @@ struct StoredState {
     int Gold = FirstGold;
     QString CreditedTransaction;
     QStringList UnfinishedTransactions;
+    /// The rewards list's last claimed box, and when its free box was claimed.
+    int LastClaimedBox = -1;
+    qint64 FreeBoxClaimedAt = 0;
 };
 
-/// The game, killed at random moments of buying gold and of playing, and started again each time: it must
-/// reach the menu with its stored state whole, every payment the store took credited, and none twice.
+/// The game, killed at random moments of buying gold, of claiming the rewards list's free box and of playing,
+/// and started again each time: it must reach the menu with its stored state whole, every payment the store
+/// took and every claim it recorded credited, and none twice.
 class KillJourney : public testing::Test {
 protected:
     KillJourney() : _random(FromEnvironment("CHESS_KILL_SEED", DefaultSeed)) {}
@@ -125,6 +134,12 @@ protected:
                     state.CreditedTransaction = credited->at(Pack).get<QString>();
                 }
             }
+            state.LastClaimedBox = preferences->value("key_rewards_list_last_claimed_reward_index", -1);
+            // A 64-bit number is kept as its decimal text.
+            state.FreeBoxClaimedAt =
+                QString::fromStdString(
+                    preferences->value("key_rewards_list_start_timer_timestamp_seconds", std::string("0")))
+                    .toLongLong();
         }
         if (const auto unfinished = ReadJson("sandbox_store.json")) {
             for (const Json& purchase : *unfinished) {
@@ -136,7 +151,7 @@ protected:
 
     /// Starts the game and waits for the menu, answering the consent sheet if it asks.
     std::unique_ptr<DrivenGame> Open() {
-        auto game = std::make_unique<DrivenGame>(_folder.path());
+        auto game = std::make_unique<DrivenGame>(_folder.path(), _configuration);
         for (int attempt = 0; attempt < 120; ++attempt) {
             const QString screen = game->Command("list").join('\n');
             if (screen.contains("HomeView")) {
@@ -153,46 +168,90 @@ protected:
     }
 
     /// The commands of one stretch of play, sent all at once, so that the kill may land anywhere in them.
-    QStringList Flow() {
-        if (std::uniform_int_distribution(0, 2)(_random) > 0) {
+    enum class Stretch { Buying, Claiming, Playing };
+
+    Stretch Pick() {
+        constexpr std::array stretches{Stretch::Buying, Stretch::Buying, Stretch::Claiming, Stretch::Playing,
+                                       Stretch::Playing};
+        return stretches.at(std::uniform_int_distribution(0, int(stretches.size()) - 1)(_random));
+    }
+
+    static QStringList Flow(Stretch stretch) {
+        switch (stretch) {
+        case Stretch::Buying:
             return {"tap shopTab", QString("tap %1/buyButton").arg(Pack), "tap payButton", "advance 1",
                     "tap menuTab"};
+        case Stretch::Claiming:
+            return {"tap rewardsListButton", "advance 1", "tap rewardBox0/claimButton", "advance 1", "back"};
+        case Stretch::Playing:
+            return {"tap newGameButton", "advance 2", "tap playButton", "advance 2", "move e2e4",
+                    "advance 3",         "move d2d4", "advance 3",      "back"};
         }
-        return {"tap newGameButton", "advance 2", "tap playButton", "advance 2", "move e2e4",
-                "advance 3",         "move d2d4", "advance 3",      "back"};
+        return {};
     }
 
     QTemporaryDir _folder;
+    const QString _configuration = [this] {
+        QFile file(PathOf("kill_test_config.json"));
+        if (!file.open(QFile::WriteOnly) || file.write(Configuration) < 0) {
+            throw std::runtime_error("the configuration can't be written");
+        }
+        return file.fileName();
+    }();
     std::mt19937 _random;
 };
 
-TEST_F(KillJourney, AKilledGameStartsAgainWithEveryPaymentCreditedOnce) {
+TEST_F(KillJourney, AKilledGameStartsAgainWithEveryPaymentAndClaimCreditedOnce) {
     const int rounds = FromEnvironment("CHESS_KILL_ROUNDS", DefaultRounds);
+    std::map<Stretch, int> killed;
     int purchases = 0;
+    int claims = 0;
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         auto game = Open();
         const StoredState before = Read();
         EXPECT_THAT(before.UnfinishedTransactions, testing::IsEmpty()) << "a payment was not delivered";
 
-        for (const QString& line : Flow()) {
+        const Stretch stretch = Pick();
+        for (const QString& line : Flow(stretch)) {
             game->Send(line);
         }
         QThread::msleep(std::uniform_int_distribution(0, LongestKillDelayMs)(_random));
         game->Kill();
-        const StoredState killed = Read();
+        ++killed[stretch];
+        const StoredState atKill = Read();
 
         game = Open();
         const StoredState after = Read();
-        for (const QString& transaction : killed.UnfinishedTransactions) {
+        for (const QString& transaction : atKill.UnfinishedTransactions) {
             EXPECT_EQ(after.CreditedTransaction, transaction) << "a payment was lost";
         }
         const bool isCredited = after.CreditedTransaction != before.CreditedTransaction;
-        EXPECT_EQ(after.Gold, before.Gold + (isCredited ? PackGold : 0)) << "gold paid twice or not at all";
+        // What is left once the pack is taken off can only be the free box, once or not at all.
+        const int claimedGold = after.Gold - before.Gold - (isCredited ? PackGold : 0);
+        EXPECT_THAT(claimedGold, testing::AnyOf(0, FreeBoxGold)) << "gold paid twice or not at all";
+        const bool isClaimed = claimedGold == FreeBoxGold;
+        const bool wasPaidAtTheKill =
+            atKill.Gold - before.Gold -
+                (atKill.CreditedTransaction != before.CreditedTransaction ? PackGold : 0) ==
+            FreeBoxGold;
+        EXPECT_EQ(isClaimed, wasPaidAtTheKill) << "a claim was lost, or paid again at the start";
+        if (atKill.LastClaimedBox == 0 && atKill.FreeBoxClaimedAt != before.FreeBoxClaimedAt) {
+            EXPECT_TRUE(isClaimed) << "a claim was recorded but not paid";
+        }
+        if (isClaimed) {
+            EXPECT_EQ(after.LastClaimedBox, 0) << "a paid box can be claimed again";
+        }
         purchases += isCredited ? 1 : 0;
+        claims += isClaimed ? 1 : 0;
         game->Kill();
     }
     RecordProperty("purchases", purchases);
+    RecordProperty("claims", claims);
+    std::cout << "kills while buying: " << killed[Stretch::Buying]
+              << ", while claiming: " << killed[Stretch::Claiming]
+              << ", while playing: " << killed[Stretch::Playing] << "; purchases credited: " << purchases
+              << ", claims credited: " << claims << '\n';
 }
 
 } // namespace
