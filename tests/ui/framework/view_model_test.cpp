@@ -70,6 +70,26 @@ TEST_F(ViewModelTest, WorkOfAClosedScreenNeverReachesItsNextOpening) {
     EXPECT_EQ(Counter().State().Count, 0);
 }
 
+// As QML calls: through the view model's own `qt_metacall`.
+void CallFromView(CounterViewModel& counter, int amount) {
+    void* arguments[] = {nullptr, &amount};
+    QMetaObject::metacall(&counter, QMetaObject::InvokeMetaMethod,
+                          counter.metaObject()->indexOfMethod("Add(int)"), arguments);
+}
+
+TEST_F(ViewModelTest, DropsTheActionsOfAViewThatOutlivesItsClosing) {
+    auto& counter = Window->Start<CounterViewModel>();
+    CallFromView(counter, 1);
+    EXPECT_EQ(counter.State().Count, 1);
+
+    Window->Close<CounterViewModel>();
+    CallFromView(counter, 10);
+    EXPECT_EQ(counter.State().Count, 1);
+    EXPECT_EQ(Window->Start<CounterViewModel>().State().Count, 0);
+    CallFromView(counter, 2);
+    EXPECT_EQ(counter.State().Count, 2);
+}
+
 TEST(ViewValueTest, NamesEnumeratorsBothWays) {
     enum class Wide { None = -1, Some = 5, Far = 1000 };
     EXPECT_EQ(EnumName(Wide::None), "None");

@@ -3,6 +3,8 @@
 #include "runtime/services.h"
 #include "ui/framework/view/view_model.h"
 
+#include <QMetaMethod>
+
 namespace Chess {
 
 /// Knows every view by the name of its QML file, and which view model it shows.
@@ -34,16 +36,30 @@ private:
 
 namespace Detail {
 
-/// Every call from QML comes through `qt_metacall`, so that is where exceptions stop.
+/// Every call from QML comes through `qt_metacall`, so that is where exceptions stop, and where the actions
+/// of a view that outlives its closing are dropped: an animation of a scene that is leaving can still end,
+/// and its view model is cleared by then. No view calls in before its view model is initialised, which
+/// happens when the view is bound, ahead of its first state.
 template <class TViewModel>
 class Guarded final : public TViewModel {
 public:
     using TViewModel::TViewModel;
 
     int qt_metacall(QMetaObject::Call call, int id, void** arguments) override {
+        if (call == QMetaObject::InvokeMetaMethod && !this->IsInitialized() && IsAction(id)) {
+            return -1;
+        }
         int rest = -1;
         CallAndReport([&] { rest = TViewModel::qt_metacall(call, id, arguments); });
         return rest;
+    }
+
+private:
+    /// What the player or the view asks for; a signal, or a function that answers, always goes through.
+    bool IsAction(int id) const {
+        const QMetaMethod method = this->metaObject()->method(id);
+        return method.methodType() != QMetaMethod::Signal &&
+               method.returnMetaType() == QMetaType::fromType<void>();
     }
 };
 
