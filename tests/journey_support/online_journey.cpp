@@ -1,6 +1,7 @@
 #include "journey_support/online_journey.h"
 
 #include "core/config/app_config.h"
+#include "core/texts/localization_manager.h"
 #include "online/screens/game/generic_game_view_model.h"
 
 #include <QQuickItem>
@@ -50,7 +51,11 @@ void OnlineJourney::PairWithOpponent(const Json& ticket) {
         },
         "a match");
     Opponent().JoinAndGetReady();
-    WaitForText("info", "Opponent found");
+    // Each mode says it in its own words, in the player's language.
+    const LocalizationManager& texts = Get<LocalizationManager>();
+    const QStringList found = {texts.Localize("quick_match_searching_opponent_complete"),
+                               texts.Localize("tournament_searching_opponent_complete")};
+    WaitUntil([&] { return IsShown("info") && found.contains(Text("info")); }, "the opponent to be found");
     _movesPlayed = 0;
 }
 

@@ -1,11 +1,17 @@
+#include "account/signed_in/account.h"
 #include "account/storage/stats.h"
+#include "account/wallet/wallet.h"
 #include "backend/arena/arena_edition.h"
+#include "backend/leaderboards/leaderboards.h"
+#include "core/texts/localization_manager.h"
 #include "engine/facade/multi_board.h"
 #include "game/tutorial/tutorial_storage.h"
-#include "journey_support/journey.h"
+#include "journey_support/online_journey.h"
 #include "learning/book/book_data.h"
 #include "learning/challenges/progress/challenge_levels.h"
 #include "learning/challenges/progress/challenge_onboarding_storage.h"
+#include "online/screens/game/generic_game_view_model.h"
+#include "online/service/service.h"
 #include "ui/framework/window/game_window.h"
 
 #include <QQuickItem>
@@ -18,7 +24,7 @@ using namespace Learning;
 /// A new player's walk through every main screen and popup, with a picture of each.
 /// CHESS_TOUR_LANGUAGE (a table's code, such as "de") and CHESS_TOUR_SIZE (such as "540x1260") choose the
 /// language and the window; without them it is English in the usual window.
-struct Tour : Journey {
+struct Tour : OnlineJourney {
     Tour() {
         if (const QString code = qEnvironmentVariable("CHESS_TOUR_LANGUAGE"); !code.isEmpty()) {
             Fakes.Device.SystemLanguage = QLocale(code).language();
@@ -62,6 +68,41 @@ struct Tour : Journey {
             }
         }
         throw std::logic_error("No gold lies one jump from the start");
+    }
+
+    void SetBalance(Accounts::Amount amount) {
+        const Accounts::Amount now = Get<Accounts::Wallet>().Balance();
+        Get<Accounts::Wallet>()
+            .CreateTransaction({amount.Gold - now.Gold, amount.Energy - now.Energy}, true)
+            .Commit();
+    }
+    /// With the sign-in done, so that online screens have someone to show.
+    void BeginSignedIn() {
+        Begin();
+        WaitUntil([this] { return Get<Accounts::Account>().IsCompleted(); }, "the sign-in");
+    }
+    enum class Ending { Win, Lose, Draw };
+    void EndGame(Ending ending, const QString& popup) {
+        switch (ending) {
+        case Ending::Win:
+            return WinOnlineGame(popup);
+        case Ending::Lose:
+            return LoseOnlineGame(popup);
+        case Ending::Draw:
+            return DrawOnlineGame(popup);
+        }
+    }
+    /// Plays one game of the mode that the button in view opens, ended by `end` into the popup named.
+    void PlayAndEnd(const QString& button, const Json& ticket, Ending end, const QString& popup,
+                    const QString& shot) {
+        Tap(button);
+        MeetOpponent(ticket);
+        EndGame(end, popup);
+        Advance(8s);
+        if (!shot.isEmpty()) {
+            Shoot(shot);
+        }
+        Tap("newGameButton");
     }
 };
 
@@ -185,6 +226,227 @@ TEST_F(Tour, TheTimedEventsAndTheArena) {
     Tap("arenaButton");
     Wait("arenaHubActionButton/goldPrice");
     Shoot("arena_hub");
+}
+
+TEST_F(Tour, AnOnlineGameItsQuestionsAndItsEnds) {
+    BeginSignedIn();
+    OpenRooms();
+    EnterRoom("pawn");
+    Wait("GenericMatchmakingView");
+    Shoot("online_searching");
+    PairWithOpponent({{"room_id", "pawn"}});
+    Screenshot("online_versus");
+    WaitForText("opponentName", "Bob");
+    GetTheMove();
+    Shoot("online_game");
+    Tap("emojiButton");
+    Shoot("online_emoji");
+    Tap("emoji_12");
+    Opponent().SendEmoji(6);
+    Wait("opponentEmoji/emojiBubble");
+    Screenshot("online_emoji_sent");
+    Tap("opponentAvatar");
+    Wait("PlayerCardPopupView");
+    Shoot("online_player_card");
+    Back();
+    WaitGone("PlayerCardPopupView");
+
+    Tap("hamburgerButton");
+    Shoot("online_menu");
+    Tap("drawButton");
+    Shoot("online_draw_question");
+    Tap("SimplePopupView/acceptButton");
+    WaitUntil([&] {
+        return Opponent()
+            .Latest(Wire::Rts::Action::kSetDrawState)
+            .set_draw_state()
+            .can_accept_or_reject_draw();
+    });
+    Opponent().Send([](auto& request) { request.mutable_reject_draw(); });
+    Wait("drawRejectionButton");
+    Shoot("online_draw_rejected");
+    Tap("drawRejectionButton");
+    Opponent().Send([](auto& request) { request.mutable_propose_draw(); });
+    Wait("acceptDrawButton");
+    Shoot("online_draw_offer");
+    Tap("declineDrawButton");
+    WaitGone("acceptDrawButton");
+
+    ChooseFromMenu("surrender");
+    Shoot("online_surrender_question");
+    Back();
+    WaitGone("SimplePopupView");
+    Forget(Get<Online::Service>().Disconnect(false));
+    WaitForText("playerClock/disconnectedText", Get<LocalizationManager>().Localize("disconnected"));
+    Tap("square_a2");
+    Wait("ErrorPanelView");
+    Screenshot("online_disconnected");
+    Forget(Get<Online::Service>().ConnectAsync());
+    WaitGone("playerClock/disconnectedText");
+
+    Opponent().Leave();
+    WaitUntil([&] { return Get<Online::GenericGameViewModel>().IsMatchCompleted(); },
+              "the abandoned game's end");
+    Shoot("online_opponent_left");
+    ChooseFromMenu("quit");
+    Wait("roomsPager");
+
+    for (const auto& [end, shot] : {std::pair{Ending::Win, "online_result_win"},
+                                    {Ending::Lose, "online_result_lose"},
+                                    {Ending::Draw, "online_result_draw"}}) {
+        SetBalance({1000, 20});
+        StartQuickGame();
+        GetTheMove();
+        EndGame(end, "SummaryPopupView");
+        Advance(8s);
+        Shoot(shot);
+        Tap("newGameButton");
+        Wait("roomsPager");
+    }
+}
+
+TEST_F(Tour, TheWeeklyEventsTheirBoardsAndPrizes) {
+    // A Wednesday, far from the midnight at which the events start anew.
+    Time.SetUtcNow(UtcTime(Duration(QDateTime({2025, 3, 12}, {12, 0}).toMSecsSinceEpoch())));
+    for (const char* key : {"live_ops_events_v2", "live_ops_events_v3", "tournament_data"}) {
+        Remote.erase(key);
+    }
+    Remote["special_offer_enabled"] = false;
+    BeginSignedIn();
+    SetBalance({9000, 90});
+    const Json ticket = {{"room_id", "pawn-blitz"}};
+    Tap("raceButton");
+    Tap("joinButton");
+    Wait("VoruzoRiraPrizePopupView");
+    Advance(2s);
+    Tap("prizeChest_2");
+    Wait("prizeBubble");
+    Screenshot("race_board");
+    Tap("VoruzoRiraPrizePopupView/closeButton");
+    WaitGone("VoruzoRiraPrizePopupView");
+    Tap("islandsButton");
+    Tap("joinButton");
+    WaitForText("playersLeft", "20");
+    Shoot("islands_board");
+
+    PlayAndEnd("eventPlayButton", ticket, Ending::Win, "SummaryPopupView", "event_result_win");
+    Wait("flyingPoint");
+    Shoot("race_board_point");
+    Tap("VoruzoRiraPrizePopupView/closeButton");
+    Wait("VadoveZadirePrizePopupView");
+    Shoot("islands_board_step");
+    PlayAndEnd("eventPlayButton", ticket, Ending::Lose, "SummaryPopupView", "event_result_lose");
+    WaitForText("playAgainButton/goldPrice", "2000");
+    Shoot("islands_retry");
+    Tap("playAgainButton");
+    Wait("VadoveZadirePrizePopupView");
+    Tap("VadoveZadirePrizePopupView/closeButton");
+    WaitGone("VadoveZadirePrizePopupView");
+
+    Tap("raceButton");
+    for (int win = 2; win <= 5; ++win) {
+        Wait("VoruzoRiraPrizePopupView");
+        PlayAndEnd("eventPlayButton", ticket, Ending::Win, "SummaryPopupView", {});
+        Wait("flyingPoint");
+    }
+    Wait("openingChest");
+    WaitUntil([&] { return Property("openingChest", "name") == "icons/chest_gold_open"; },
+              "the chest to open");
+    Screenshot("race_prize");
+}
+
+TEST_F(Tour, TheBlitzLadderAndTheArenaResults) {
+    const Backend::ArenaEdition edition = Backend::ArenaEdition::At(StartTime);
+    Time.SetUtcNow(edition.StartActive() + 48h);
+    for (const char* key : {"live_ops_events_v2", "live_ops_events_v3", "tournament_data"}) {
+        Remote.erase(key);
+    }
+    Remote["special_offer_enabled"] = false;
+    BeginSignedIn();
+    SetBalance({9000, 90});
+    const Json blitz = {{"room_id", "pawn-blitz"}};
+    Tap("blitzTournamentButton");
+    Tap("participateButton");
+    Wait("FakeTournamentLadderView");
+    Shoot("blitz_ladder");
+    PlayAndEnd("FakeTournamentLadderView/playButton", blitz, Ending::Win, "SummaryTournamentPopupView",
+               "blitz_result_win");
+    Wait("FakeTournamentLadderView");
+    PlayAndEnd("FakeTournamentLadderView/playButton", blitz, Ending::Win, "SummaryTournamentPopupView",
+               "blitz_result_win_2");
+    Wait("FakeTournamentLadderView");
+    PlayAndEnd("FakeTournamentLadderView/playButton", blitz, Ending::Win, "SummaryFinalTournamentPopupView",
+               "blitz_result_final");
+    Wait("champion/youTag");
+    Shoot("blitz_champion");
+    Tap("backButton");
+    Wait("HomeView");
+
+    for (int game = 0; game < 3; ++game) {
+        Get<Accounts::Stats>().IncrementLossForRoom("pawn");
+    }
+    Tap("arenaButton");
+    Tap("arenaHubActionButton");
+    Tap("rewardsPreviewButton");
+    Wait("ArenaRewardsPopupView");
+    Shoot("arena_prizes");
+    Back();
+    WaitGone("ArenaRewardsPopupView");
+    Server().Run([&, id = Opponent().Player.GameId](Services& backend) {
+        backend.Get<Backend::Leaderboards>().Add(edition.Id(), id, "Bob", 0);
+    });
+    const Json arena = {{"tournament_id", edition.ShortId()}};
+    for (const auto& [end, shot] :
+         {std::pair{Ending::Win, "arena_result_win"}, {Ending::Lose, "arena_result_lose"}}) {
+        Wait("arenaHubActionButton");
+        Advance(1s);
+        PlayAndEnd("arenaHubActionButton", arena, end, "SummaryArenaPopupView", shot);
+        Wait("ArenaRankingDialog");
+        Shoot(QString(shot) + "_ranking");
+        Tap("ArenaRankingDialog/closeButton");
+        WaitGone("ArenaRankingDialog");
+    }
+}
+
+TEST_F(Tour, APurchaseAFriendsInvitationAndAClansFounding) {
+    Remote["clan_required_games"] = 0;
+    ConsentsToAds = true;
+    BeginSignedIn();
+    Tap("shopTab");
+    Wait("chess_gold_big_pack");
+    Tap("chess_gold_big_pack/buyButton");
+    WaitForText("paymentPrice", "$5.99");
+    Shoot("shop_payment");
+    Tap("payButton");
+    WaitGone("paymentSheet");
+    Shoot("shop_paid");
+    BackToMenu();
+
+    Tap("friendsTab");
+    Wait("friendInfographic");
+    Tap("sendInviteButton");
+    Wait("alertOkButton");
+    Shoot("friends_invite");
+    Tap("alertOkButton");
+
+    Tap("clansTab");
+    Wait("clanSearchInput");
+    Tap("createClanTab");
+    Tap("clanLogoChoice/chooseButton");
+    Wait("selectButton");
+    Shoot("clans_logo_choice");
+    Tap("choice_5");
+    Tap("selectButton");
+    Tap("clanCountryChoice/chooseButton");
+    Wait("selectButton");
+    Shoot("clans_country_choice");
+    Tap("selectButton");
+    SetBalance({1000, 20});
+    Tap("clanNameInput");
+    Type("Night Owls");
+    Tap("clanCreateButton");
+    Wait("SpecialOfferPopupView");
+    Shoot("clans_too_little_gold");
 }
 
 } // namespace
