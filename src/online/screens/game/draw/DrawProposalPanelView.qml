@@ -44,7 +44,8 @@ View {
             objectName: "drawRejectionButton"
             Layout.fillWidth: true
             color: Theme.teal
-            text: Texts.get("game_summary_draw_proposal_accept")
+            // Only an acknowledgement: there is nothing left to accept.
+            text: Texts.get("ok")
             onClicked: root.viewModel.RequestDrawRejectionHide()
         }
     }
