@@ -36,7 +36,10 @@ TapArea {
             }
             HeadingText {
                 Layout.fillWidth: true
+                // Beside the laurels a long word shrinks rather than breaking in two.
+                fontSizeMode: Text.HorizontalFit
                 text: root.group.RewardGroupText
+                wrapMode: Text.WordWrap
             }
             ArenaRewardView {
                 reward: root.group.RewardGroupView
