@@ -70,6 +70,14 @@ struct Tour : OnlineJourney {
         throw std::logic_error("No gold lies one jump from the start");
     }
 
+    /// Every timed event as the game ships it, and no offer in front of them.
+    void WithEventsAt(UtcTime now) {
+        Time.SetUtcNow(now);
+        for (const char* key : {"live_ops_events_v2", "live_ops_events_v3", "tournament_data"}) {
+            Remote.erase(key);
+        }
+        Remote["special_offer_enabled"] = false;
+    }
     void SetBalance(Accounts::Amount amount) {
         const Accounts::Amount now = Get<Accounts::Wallet>().Balance();
         Get<Accounts::Wallet>()
@@ -205,11 +213,7 @@ TEST_F(Tour, TheOnlineRoomsFriendsAndClans) {
 
 TEST_F(Tour, TheTimedEventsAndTheArena) {
     const Backend::ArenaEdition edition = Backend::ArenaEdition::At(StartTime);
-    Time.SetUtcNow(edition.StartActive() + 48h);
-    for (const char* key : {"live_ops_events_v2", "live_ops_events_v3", "tournament_data"}) {
-        Remote.erase(key);
-    }
-    Remote["special_offer_enabled"] = false;
+    WithEventsAt(edition.StartActive() + 48h);
     Begin();
     Shoot("menu_events");
     for (const auto& [button, shot] : {std::pair{"raceButton", "race_join"},
@@ -307,11 +311,7 @@ TEST_F(Tour, AnOnlineGameItsQuestionsAndItsEnds) {
 
 TEST_F(Tour, TheWeeklyEventsTheirBoardsAndPrizes) {
     // A Wednesday, far from the midnight at which the events start anew.
-    Time.SetUtcNow(UtcTime(Duration(QDateTime({2025, 3, 12}, {12, 0}).toMSecsSinceEpoch())));
-    for (const char* key : {"live_ops_events_v2", "live_ops_events_v3", "tournament_data"}) {
-        Remote.erase(key);
-    }
-    Remote["special_offer_enabled"] = false;
+    WithEventsAt(UtcTime(Duration(QDateTime({2025, 3, 12}, {12, 0}).toMSecsSinceEpoch())));
     BeginSignedIn();
     SetBalance({9000, 90});
     const Json ticket = {{"room_id", "pawn-blitz"}};
@@ -357,11 +357,7 @@ TEST_F(Tour, TheWeeklyEventsTheirBoardsAndPrizes) {
 
 TEST_F(Tour, TheBlitzLadderAndTheArenaResults) {
     const Backend::ArenaEdition edition = Backend::ArenaEdition::At(StartTime);
-    Time.SetUtcNow(edition.StartActive() + 48h);
-    for (const char* key : {"live_ops_events_v2", "live_ops_events_v3", "tournament_data"}) {
-        Remote.erase(key);
-    }
-    Remote["special_offer_enabled"] = false;
+    WithEventsAt(edition.StartActive() + 48h);
     BeginSignedIn();
     SetBalance({9000, 90});
     const Json blitz = {{"room_id", "pawn-blitz"}};
