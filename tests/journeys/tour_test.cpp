@@ -359,12 +359,23 @@ TEST_F(Tour, TheBlitzLadderAndTheArenaResults) {
     const Backend::ArenaEdition edition = Backend::ArenaEdition::At(StartTime);
     WithEventsAt(edition.StartActive() + 48h);
     BeginSignedIn();
+    SetBalance({0, 0});
+    Tap("blitzTournamentButton");
+    Tap("participateButton");
+    Wait("CurrencyOfferPopupView");
+    Shoot("out_of_gold");
+    Tap("CurrencyOfferPopupView/closeButton");
+    WaitGone("CurrencyOfferPopupView");
     SetBalance({9000, 90});
     const Json blitz = {{"room_id", "pawn-blitz"}};
     Tap("blitzTournamentButton");
     Tap("participateButton");
     Wait("FakeTournamentLadderView");
     Shoot("blitz_ladder");
+    Tap("backButton");
+    Wait("keepPlayingButton");
+    Shoot("blitz_exit_question");
+    Tap("keepPlayingButton");
     PlayAndEnd("FakeTournamentLadderView/playButton", blitz, Ending::Win, "SummaryTournamentPopupView",
                "blitz_result_win");
     Wait("FakeTournamentLadderView");
@@ -408,6 +419,11 @@ TEST_F(Tour, APurchaseAFriendsInvitationAndAClansFounding) {
     Remote["clan_required_games"] = 0;
     ConsentsToAds = true;
     BeginSignedIn();
+    Tap("rewardsListButton");
+    Wait("rewardBox0/claimButton");
+    Shoot("gifts");
+    Back();
+    WaitGone("rewardBox0");
     Tap("shopTab");
     Wait("chess_gold_big_pack");
     Tap("chess_gold_big_pack/buyButton");
@@ -426,6 +442,14 @@ TEST_F(Tour, APurchaseAFriendsInvitationAndAClansFounding) {
     Tap("alertOkButton");
 
     Tap("clansTab");
+    Wait("clanSearchInput");
+    Tap("clanSearchInput");
+    Type("Golden");
+    Tap("clanSearchButton");
+    Tap("clan_Golden Knights/viewClanButton");
+    Wait("member_1");
+    Shoot("clan_info");
+    Back();
     Wait("clanSearchInput");
     Tap("createClanTab");
     Tap("clanLogoChoice/chooseButton");
