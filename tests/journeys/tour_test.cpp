@@ -14,7 +14,9 @@
 #include "online/service/service.h"
 #include "ui/framework/window/game_window.h"
 
+#include <QFontMetricsF>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 namespace Chess::Testing {
 namespace {
@@ -45,6 +47,39 @@ struct Tour : OnlineJourney {
         Advance(1s);
         WaitGone("loadingCover");
         Screenshot(name);
+        // Long translations wrap or shrink; none is cut.
+        EXPECT_THAT(CutTexts(*Game().Window().contentItem()), testing::IsEmpty()) << name.toStdString();
+    }
+
+    /// Texts in view that are cut short, spill out of their box or break inside a word. Inside a clipping
+    /// item, such as a rolling counter, spilling is the design.
+    static QStringList CutTexts(const QQuickItem& item, bool isInsideClip = false) {
+        QStringList cut;
+        if (!item.isVisible() || item.opacity() < 0.05) {
+            return cut;
+        }
+        const QString text = item.property("text").toString();
+        if (item.inherits("QQuickText") && !text.isEmpty()) {
+            const QString where = Format("{} \"{}\"", item.objectName(), text.left(40));
+            const bool isFixedSize = item.property("fontSizeMode").toInt() == 0;
+            const QFontMetricsF metrics(item.property("font").value<QFont>());
+            const auto words = text.split(QRegularExpression("[\\s-]+"), Qt::SkipEmptyParts);
+            if (item.property("truncated").toBool()) {
+                cut << where + " is cut short";
+            } else if (!isInsideClip && (item.property("contentWidth").toReal() > item.width() + 1 ||
+                                         item.property("contentHeight").toReal() > item.height() + 1)) {
+                cut << where + " spills out";
+            } else if (isFixedSize && item.property("wrapMode").toInt() != 0 &&
+                       std::ranges::any_of(words, [&](const QString& word) {
+                           return metrics.horizontalAdvance(word) > item.width() + 1;
+                       })) {
+                cut << where + " breaks inside a word";
+            }
+        }
+        for (const QQuickItem* child : item.childItems()) {
+            cut << CutTexts(*child, isInsideClip || item.clip());
+        }
+        return cut;
     }
 
     /// Steps back until the menu's tab can be tapped, and opens it.
