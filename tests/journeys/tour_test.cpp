@@ -450,7 +450,7 @@ TEST_F(Tour, TheBlitzLadderAndTheArenaResults) {
     }
 }
 
-TEST_F(Tour, APurchaseAFriendsInvitationAndAClansFounding) {
+TEST_F(Tour, TheGiftsAPurchaseAnInvitationAndTheClans) {
     Remote["clan_required_games"] = 0;
     ConsentsToAds = true;
     BeginSignedIn();
