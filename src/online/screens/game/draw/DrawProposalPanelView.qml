@@ -44,8 +44,7 @@ View {
             objectName: "drawRejectionButton"
             Layout.fillWidth: true
             color: Theme.teal
-            // Only an acknowledgement: there is nothing left to accept.
-            text: Texts.get("ok")
+            text: Texts.get("game_summary_draw_proposal_accept")
             onClicked: root.viewModel.RequestDrawRejectionHide()
         }
     }
