@@ -12,6 +12,8 @@ View {
 
     // Panels, such as the gold, lie in front of a scene; the cells keep below them.
     readonly property real cellsY: Theme.titleBarHeight - 2 * Theme.gap
+    /// How long the backdrop takes to darken or clear, in milliseconds.
+    readonly property int fadeDuration: 400
 
     Rectangle {
         width: parent.width
@@ -30,7 +32,7 @@ View {
         }
         Behavior on opacity  {
             NumberAnimation {
-                duration: 400
+                duration: root.fadeDuration
             }
         }
     }
