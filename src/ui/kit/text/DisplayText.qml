@@ -1,5 +1,6 @@
 import QtQuick
 import Chess.Ui.Framework
+import Chess.Ui.Kit
 
 // Lettering with a thick dark contour, readable on anything: titles, buttons, rewards. Shrinks to its width.
 Text {
@@ -22,31 +23,8 @@ Text {
     verticalAlignment: Text.AlignVCenter
 
     // Qt's own outline is one pixel wide, so the contour is a ring of copies, lowered to cast a shadow.
-    Repeater {
-        id: ring
-
-        model: 10
-
-        Text {
-            required property int index
-            readonly property real angle: 2 * Math.PI * index / ring.count
-
-            x: root.contourWidth * Math.sin(angle)
-            y: root.contourWidth * (0.35 + 1.3 * Math.cos(angle))
-            z: -1
-            width: root.width
-            height: root.height
-            Accessible.ignored: true
-            color: root.contourColor
-            font.family: Theme.fontFamily
-            font.pixelSize: Math.max(1, root.fontInfo.pixelSize)
-            font.weight: Font.ExtraBold
-            horizontalAlignment: root.horizontalAlignment
-            lineHeight: root.lineHeight
-            text: root.text
-            textFormat: Text.PlainText
-            verticalAlignment: root.verticalAlignment
-            wrapMode: root.wrapMode
-        }
+    ContourRing {
+        color: root.contourColor
+        thickness: root.contourWidth
     }
 }

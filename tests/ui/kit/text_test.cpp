@@ -1,0 +1,32 @@
+#include "kit_support/kit_test.h"
+
+namespace Chess::Testing {
+namespace {
+
+using Text = KitTest;
+
+// The contour is a ring of copies that must keep in step with the lettering, or it shows beside it.
+TEST_F(Text, TheContourFollowsItsText) {
+    Show(R"(DisplayText { id: label; width: 900; height: 200; size: 120 })");
+    const QString copies = "Array.from(label.children[0].children)";
+    EXPECT_EQ(Number(copies + ".length"), 0) << "no copies while there is nothing to draw";
+
+    Run("label.text = 'Checkmate'");
+    ASSERT_EQ(Number(copies + ".length"), 10);
+    EXPECT_EQ(Run(copies + ".map(copy => copy.text).join()"), QStringList(10, "Checkmate").join(','));
+    EXPECT_EQ(Number(copies + "[0].font.pixelSize"), 120);
+    EXPECT_DOUBLE_EQ(Number(copies + "[0].y - " + copies + "[5].y"), 2 * 1.3 * Number("label.contourWidth"));
+
+    Run("label.width = 300; label.text = 'A much longer line'; label.contourColor = 'red'");
+    Play(100ms);
+    const double fitted = Number("label.fontInfo.pixelSize");
+    EXPECT_LT(fitted, 120);
+    EXPECT_EQ(
+        Number(copies + ".filter(copy => copy.font.pixelSize === " + QString::number(fitted) + ").length"),
+        10);
+    EXPECT_EQ(Number(copies + ".filter(copy => copy.width === 300 && copy.text === label.text).length"), 10);
+    EXPECT_EQ(Run(copies + "[3].color").toString(), "#ff0000");
+}
+
+} // namespace
+} // namespace Chess::Testing
