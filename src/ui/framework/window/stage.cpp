@@ -51,15 +51,27 @@ QString Stage::localize(int, const QString& key, const QStringList& arguments) c
     return text;
 }
 
+// The packed files never change, so they are looked over once rather than at every view.
 QUrl Stage::urlOf(const QString& name) {
-    QDirIterator files(":/qt/qml/Chess", {name + ".qml"}, QDir::Files | QDir::CaseSensitive,
-                       QDirIterator::Subdirectories);
-    if (!files.hasNext()) {
+    static const QHash<QString, QUrl> views = [] {
+        QHash<QString, QUrl> found;
+        for (QDirIterator files(":/qt/qml/Chess", {"*.qml"}, QDir::Files | QDir::CaseSensitive,
+                                QDirIterator::Subdirectories);
+             files.hasNext();) {
+            const QString path = files.next();
+            const QString name = files.fileInfo().completeBaseName();
+            if (!found.contains(name)) {
+                found.insert(name, "qrc" + path);
+            }
+        }
+        return found;
+    }();
+    const QUrl url = views.value(name);
+    if (url.isEmpty()) {
         // Not an exception, which would have to cross QML.
         qWarning().noquote() << "No module has the file" << name + ".qml";
-        return {};
     }
-    return "qrc" + files.next();
+    return url;
 }
 
 void Stage::playSound(const QString& clip) {
