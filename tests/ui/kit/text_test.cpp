@@ -1,5 +1,8 @@
 #include "kit_support/kit_test.h"
 
+#include <QDeadlineTimer>
+#include <QTest>
+
 namespace Chess::Testing {
 namespace {
 
@@ -26,6 +29,21 @@ TEST_F(Text, TheContourFollowsItsText) {
         10);
     EXPECT_EQ(Number(copies + ".filter(copy => copy.width === 300 && copy.text === label.text).length"), 10);
     EXPECT_EQ(Run(copies + "[3].color").toString(), "#ff0000");
+}
+
+// A hidden text's copies are made between frames, or at once when it is shown, so it never shows without
+// them.
+TEST_F(Text, AHiddenTextGetsItsContourBetweenFramesOrWhenShown) {
+    Show(R"(Item { visible: false; Repeater { id: hidden; model: 0; DisplayText { text: "Win" } } }
+        Item { id: box; visible: false; Repeater { id: shown; model: 0; DisplayText { text: "Win" } } })");
+    const QString copies = ".itemAt(0).children[0].children.length";
+    EXPECT_EQ(Number("hidden.model = 1, hidden" + copies), 0);
+    EXPECT_EQ(Number("shown.model = 1, box.visible = true, shown" + copies), 10);
+    // The engine makes them on its own timer, by the machine's clock.
+    for (QDeadlineTimer patience(5s); Number("hidden" + copies) < 10 && !patience.hasExpired();) {
+        QTest::qWait(10);
+    }
+    EXPECT_EQ(Number("hidden" + copies), 10);
 }
 
 } // namespace

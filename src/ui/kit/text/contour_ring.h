@@ -2,8 +2,6 @@
 
 #include <QQuickItem>
 
-class QQmlComponent;
-
 namespace Chess {
 
 /// The thick contour of its parent `Text`: a ring of copies of it in another colour, lowered to cast a
@@ -12,7 +10,8 @@ namespace Chess {
 ///     Text { ContourRing { color: "black"; thickness: 5 } }
 ///
 /// The copies are made and kept in step here rather than by bindings, each of which would cost as much
-/// as the text itself, and only once there is a text to draw.
+/// as the text itself. They are made once there is a text to draw: at once if it is shown, and otherwise
+/// a few rings at a time between frames, or as soon as it is shown.
 class ContourRing : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -25,12 +24,16 @@ public:
 
     explicit ContourRing(QQuickItem* parent = nullptr);
 
+    /// Unless it has them already.
+    void MakeCopies();
+
 signals:
     void colorChanged();
     void thicknessChanged();
 
 protected:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private slots:
     void Follow();
@@ -38,7 +41,8 @@ private slots:
 private:
     void SetColor(const QColor& color);
     void SetThickness(qreal thickness);
-    void MakeCopies();
+    bool HasText() const;
+    bool IsShown() const;
     /// The parent's properties, as the copies take them.
     std::vector<QVariant> Look() const;
     void Apply(QQuickItem& copy, const std::vector<QVariant>& look) const;
@@ -48,6 +52,7 @@ private:
     qreal _thickness = 0;
     QPointer<QQuickItem> _source;
     std::vector<QQuickItem*> _copies;
+    bool _isWaiting = false;
 };
 
 } // namespace Chess
