@@ -15,10 +15,14 @@ Item {
     width: 220
     height: 220
 
-    Rays {
+    // What only some levels show is built only for them.
+    Loader {
         anchors.centerIn: parent
-        size: 460
-        visible: root.level.IsCurrent
+        active: root.level.IsCurrent
+
+        sourceComponent: Rays {
+            size: 460
+        }
     }
     TapArea {
         id: badge
@@ -49,35 +53,44 @@ Item {
             name: root.isOpen ? "check_green" : "lock"
             visible: root.level.State === "Finished" || root.level.State === "Lock"
         }
-        Icon {
+        Loader {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: -0.78 * size
-            name: "challenges/knight"
-            size: 150
-            visible: root.level.IsCurrent
+            y: -0.78 * 150
+            active: root.level.IsCurrent
+
+            sourceComponent: Icon {
+                name: "challenges/knight"
+                size: 150
+            }
         }
     }
-    Chip {
-        objectName: "collectedShoes"
+    Loader {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.bottom
         anchors.topMargin: -Theme.gap
-        icon: "challenges/shoe"
-        text: root.level.CollectedShoesText
-        visible: root.level.State === "Playing"
+        active: root.level.State === "Playing"
+
+        sourceComponent: Chip {
+            objectName: "collectedShoes"
+            icon: "challenges/shoe"
+            text: root.level.CollectedShoesText
+        }
     }
-    GameButton {
-        objectName: "unlockButton"
+    Loader {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.bottom
         anchors.topMargin: -Theme.gapLarge
-        width: 420
-        color: root.level.HasEnoughShoes ? Theme.green : Theme.slate
-        icon: root.level.IsShoeBadgeVisible ? "challenges/shoe" : "lock_open"
-        shimmering: root.level.HasEnoughShoes
-        text: root.level.AmountToUnlockText
-        visible: root.level.State === "Unlock"
+        active: root.level.State === "Unlock"
 
-        onClicked: root.unlockButtonClick()
+        sourceComponent: GameButton {
+            objectName: "unlockButton"
+            width: 420
+            color: root.level.HasEnoughShoes ? Theme.green : Theme.slate
+            icon: root.level.IsShoeBadgeVisible ? "challenges/shoe" : "lock_open"
+            shimmering: root.level.HasEnoughShoes
+            text: root.level.AmountToUnlockText
+
+            onClicked: root.unlockButtonClick()
+        }
     }
 }
