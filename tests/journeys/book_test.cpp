@@ -48,6 +48,17 @@ TEST_F(BookJourney, TheBadgeStaysUntilTheFirstThreePagesAreReadAndXpUnlocksMore)
     WaitForText("bookXpBar", "XP 5/6");
 }
 
+TEST_F(BookJourney, TheGameQuitsCleanlyWhileABookmarkStillMoves) {
+    Start();
+    Tap("bookTab");
+    Press("bookmarkPlayers");
+    MoveTo("bookmarkPlayers");
+    Release();
+    Back();
+    EXPECT_TRUE(HasQuit());
+    Stop();
+}
+
 TEST_F(BookJourney, AnOpeningIsLearnedToItsEndAndStaysSolvedAfterATransfer) {
     Start();
     Tap("bookTab");

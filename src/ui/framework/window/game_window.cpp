@@ -76,6 +76,10 @@ GameWindow::GameWindow(Services& services) : _services(services), _animations(se
 
 GameWindow::~GameWindow() {
     DetachWindow(_services);
+    // What went with deleteLater, such as the rows of a list, goes now: left to outlive the engine, its
+    // animations would run on without it.
+    _stage.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void GameWindow::PrepareProcess() {
