@@ -19,6 +19,24 @@ TEST_F(Input, ABusyOrDisabledButtonTakesNoTap) {
     EXPECT_EQ(TakeLog(), "tap");
 }
 
+TEST_F(Input, AVideoButtonSpinsWhileAVideoLoadsAndSaysSoWhenNoneCame) {
+    Show("RVButton { id: button; objectName: 'v'; width: 700; text: 'Bonus'; onClicked: log('tap') }");
+    const auto looks = [this] {
+        return Run("[button.busy, button.enabled, button.text, button.icon].join(' ')").toString();
+    };
+    EXPECT_EQ(looks(), "true true Bonus video_ad");
+    Run("button.isAdLoading = false");
+    EXPECT_EQ(looks(), "false false No video now ");
+    Tap("v");
+    Run("button.isAdLoading = true; button.isAdAvailable = true");
+    EXPECT_EQ(looks(), "false true Bonus video_ad");
+    Tap("v");
+    // Its user's own reasons to refuse taps still hold once a video is there.
+    Run("button.enabled = false; button.isAdLoading = false");
+    EXPECT_EQ(looks(), "false false Bonus video_ad");
+    EXPECT_EQ(TakeLog(), "tap");
+}
+
 TEST_F(Input, ATapTogglesASwitchAndADragSetsIt) {
     Show("ToggleSwitch { objectName: 's'; x: 300; onToggled: isOn => { log(isOn); checked = isOn } }");
     Tap("s");
