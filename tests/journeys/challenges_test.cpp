@@ -281,8 +281,10 @@ TEST_F(Challenges, TheDialogsShowTheReward) {
     auto& screen = Get<SolveChallengeController>();
     screen.ShowDialog(ChallengeBonusPopup::Tag);
     WaitForText("goldAmount", QString::number(GoldOf(field)));
+    // Ads were refused, so no video can be had, and the button says so rather than spin.
+    WaitForText("cancelButton", "No video now");
+    EXPECT_FALSE(Property("cancelButton", "busy").toBool() || Property("cancelButton", "enabled").toBool());
     Screenshot("bonus_dialog");
-    EXPECT_TRUE(Property("cancelButton", "busy").toBool());
     screen.HideDialog(ChallengeBonusPopup::Tag);
 
     // The summary dialog shows what the won field pays.

@@ -193,9 +193,9 @@ TEST_F(SummaryPopupTest, TheChallengesBonusFollowsTheVideo) {
     Get<SandboxAds>().LoadTime = 5s;
     const auto& state = Open({.Data = ChallengeData{50}});
     EXPECT_EQ(state.Base.AnalysisPriceText, "+350");
-    EXPECT_FALSE(state.IsRewardedVideoAvailable);
+    EXPECT_TRUE(!state.IsRewardedVideoAvailable && state.IsRewardedVideoLoading);
     Advance(6s);
-    EXPECT_TRUE(state.IsRewardedVideoAvailable);
+    EXPECT_TRUE(state.IsRewardedVideoAvailable && !state.IsRewardedVideoLoading);
 }
 
 } // namespace

@@ -43,6 +43,7 @@ ColumnLayout {
         Layout.fillWidth: true
         enabled: isAdAvailable
         isAdAvailable: root.viewState.IsRewardedVideoAvailable
+        isAdLoading: root.viewState.IsRewardedVideoLoading
         scale: root.buttonScale
         text: root._base.AnalysisText
         visible: root.viewState.OffersBonus

@@ -17,7 +17,10 @@ void SummaryPopupViewModel::Init(const HandOver& data) {
     _popup = data.As<PopupData>();
     if (State().OffersBonus) {
         _advertisement.OnRewardedVideoAvailabilityChanged(Lifetime(), [this](bool isAvailable) {
-            Update([&](auto& state) { state.IsRewardedVideoAvailable = isAvailable; });
+            Update([&](auto& state) {
+                state.IsRewardedVideoAvailable = isAvailable;
+                state.IsRewardedVideoLoading = _advertisement.IsRewardedAdLoading();
+            });
         });
     }
     PlayOpening();

@@ -52,6 +52,9 @@ struct SummaryPopupViewState {
     /// The analysis button offers gold for a video instead.
     bool OffersBonus = false;
     bool IsRewardedVideoAvailable = false;
+    /// Neither this nor available: no video can be had for now, and the button says so. Until the ads are
+    /// heard, one may still come.
+    bool IsRewardedVideoLoading = true;
 
     RevealedParts Revealed;
     /// Parts appear without motion.
@@ -60,7 +63,8 @@ struct SummaryPopupViewState {
     QVariantMap Extension;
 
     VIEW_FIELDS(Result, Base, ReasonText, Avatar, Emblem, HasUnlockedNewLevel, Rating, Reward,
-                NewGameEnergyPrice, OffersBonus, IsRewardedVideoAvailable, Revealed, IsInstant, Extension)
+                NewGameEnergyPrice, OffersBonus, IsRewardedVideoAvailable, IsRewardedVideoLoading, Revealed,
+                IsInstant, Extension)
 };
 
 } // namespace Chess::Results

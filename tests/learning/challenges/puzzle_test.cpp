@@ -173,6 +173,7 @@ TEST_F(PuzzleScreen, TheBonusDialogPausesTheGameAndReportsAWatchedVideo) {
     auto& dialog = Get<ChallengeBonusPopup>();
     EXPECT_EQ(dialog.State().BaseAmountText, "50");
     EXPECT_EQ(dialog.State().BonusAmountText, "+200");
+    EXPECT_TRUE(dialog.State().IsRewardedVideoAvailable && !dialog.State().IsRewardedVideoLoading);
     Play("a1a8");
     EXPECT_EQ(Status(), ChallegeStatus::PLAYING);
 

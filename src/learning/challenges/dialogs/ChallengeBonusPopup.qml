@@ -59,6 +59,7 @@ DialogFrame {
         Layout.fillWidth: true
         enabled: root.viewState.AreButtonsEnabled
         isAdAvailable: root.viewState.IsRewardedVideoAvailable
+        isAdLoading: root.viewState.IsRewardedVideoLoading
 
         onClicked: root.viewModel.OnAdButtonPress()
 

@@ -19,7 +19,10 @@ ChallengeBonusViewState ChallengeBonusPopup::InitState(const HandOver&) {
 
 void ChallengeBonusPopup::Init(const HandOver&) {
     _ad.OnRewardedVideoAvailabilityChanged(Lifetime(), [this](bool isAvailable) {
-        Update([&](auto& state) { state.IsRewardedVideoAvailable = isAvailable; });
+        Update([&](auto& state) {
+            state.IsRewardedVideoAvailable = isAvailable;
+            state.IsRewardedVideoLoading = _ad.IsRewardedAdLoading();
+        });
     });
 }
 

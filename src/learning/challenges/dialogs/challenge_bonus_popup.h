@@ -20,9 +20,13 @@ struct ChallengeBonusViewState {
     QString BaseAmountText;
     QString BonusAmountText;
     bool IsRewardedVideoAvailable = false;
+    /// Neither this nor available: no video can be had for now, and the button says so. Until the ads are
+    /// heard, one may still come.
+    bool IsRewardedVideoLoading = true;
     bool AreButtonsEnabled = true;
 
-    VIEW_FIELDS(AvatarId, BaseAmountText, BonusAmountText, IsRewardedVideoAvailable, AreButtonsEnabled)
+    VIEW_FIELDS(AvatarId, BaseAmountText, BonusAmountText, IsRewardedVideoAvailable, IsRewardedVideoLoading,
+                AreButtonsEnabled)
 };
 
 /// A dialog for a won puzzle, which a screen may hold in place of the summary popup: the field's gold, or

@@ -70,6 +70,7 @@ SummaryPopupView {
         Layout.topMargin: Theme.gapSmall
         enabled: root.arena.IsRvBonusButtonInteractable
         isAdAvailable: root.arena.IsRvAvailable
+        isAdLoading: root.arena.IsRvLoading
         opacity: enabled ? 1 : 0.5
         text: root.arena.RvBonusText
         visible: root.arena.IsRvBonusButtonVisible

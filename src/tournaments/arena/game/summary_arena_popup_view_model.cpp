@@ -24,6 +24,7 @@ void SummaryArenaPopupViewModel::Init(const HandOver&) {
     SummaryPopupViewModel::Init(_game.Popup);
     _videos.OnRewardedVideoAvailabilityChanged(Lifetime(), [this](bool isAvailable) {
         _rows.IsRvBonusButtonInteractable = _rows.IsRvAvailable = isAvailable;
+        _rows.IsRvLoading = _videos.IsRewardedAdLoading();
         Publish();
     });
     auto& summary = *std::get<Results::OnlineProgressData>(_game.Popup.Data).MatchSummary;

@@ -20,11 +20,15 @@ struct SummaryArenaViewState {
     bool IsRvBonusButtonVisible = false;
     bool IsRvBonusButtonInteractable = false;
     bool IsRvAvailable = false;
+    /// Neither this nor available: no video can be had for now, and the button says so. Until the ads are
+    /// heard, one may still come.
+    bool IsRvLoading = true;
     /// Each rise starts the flight of a point.
     int BonusPointsGranted = 0;
 
     VIEW_FIELDS(IsStandingAvailable, RankingPositionText, CurrentPointsText, NewPointsText, RvBonusText,
-                IsRvBonusButtonVisible, IsRvBonusButtonInteractable, IsRvAvailable, BonusPointsGranted)
+                IsRvBonusButtonVisible, IsRvBonusButtonInteractable, IsRvAvailable, IsRvLoading,
+                BonusPointsGranted)
 };
 
 /// The summary of an arena game: the usual one, the rank and the points, and a video for one point more.
