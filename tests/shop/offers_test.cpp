@@ -124,6 +124,7 @@ TEST_F(OffersTest, WithNoSpecialOfferAShortageOffersTheBigPackAndAVideoAfterThre
     Advance(2999ms);
     EXPECT_FALSE(popup.State().Video.IsInteractable);
     Advance(1ms);
+    EXPECT_TRUE(popup.State().Video.IsAvailable && !popup.State().Video.IsLoading);
     popup.RequestRVWatch();
     WatchAd(*this);
     Window->FinishTransition();

@@ -33,6 +33,7 @@ TEST_F(RewardsListTest, BoxesOpenInOrderAndRefillADayAfterTheFreeOne) {
     WatchAd(*this);
     EXPECT_EQ(Balance(), Amount(250, 2));
     EXPECT_EQ(Boxes(), "Claimed Claimed RVLoading Hidden Hidden");
+    EXPECT_FALSE(Get<RewardsListPopupViewModel>().State().IsRvLoading);
 
     OpenAfter(1h - SandboxAds::VideoLength - 1s);
     EXPECT_EQ(Boxes(), "Claimed Claimed RVReady Hidden Hidden");

@@ -11,6 +11,7 @@ RVButton {
     objectName: "watchVideoButton"
     enabled: video.IsInteractable || !video.IsAvailable
     isAdAvailable: video.IsAvailable
+    isAdLoading: video.IsLoading
     size: Theme.fontButton
     visible: video.IsVisible
 

@@ -27,8 +27,9 @@ void CurrencyOfferPopupViewModel::Init(const HandOver&) {
               .IAPPrice = pack.FormattedPrice,
               .Chest = _offer.Currency == CurrencyType::MONEY ? "shop/gold_hoard" : "shop/energy_hoard",
               .Video = video});
-    Forget(_video.FollowAvailability(
-        Lifetime(), [this](bool isReady) { Update([&](auto& state) { state.Video.SetReady(isReady); }); }));
+    Forget(_video.FollowAvailability(Lifetime(), [this](bool isReady, bool isLoading) {
+        Update([&](auto& state) { state.Video.SetReady(isReady, isLoading); });
+    }));
 }
 
 Task<> CurrencyOfferPopupViewModel::Buy() {

@@ -24,9 +24,11 @@ OfferVideoState OfferVideo::TakeOffer() {
                                                             : _remoteConfig.GetRvEnergyReward()};
 }
 
-Task<> OfferVideo::FollowAvailability(std::stop_token until, std::function<void(bool)> listener) {
+Task<> OfferVideo::FollowAvailability(std::stop_token until, std::function<void(bool, bool)> listener) {
     co_await _clock.Delay(RVButtonInteractabilityDelay, until);
-    _ads.OnRewardedVideoAvailabilityChanged(until, std::move(listener));
+    _ads.OnRewardedVideoAvailabilityChanged(until, [this, listener = std::move(listener)](bool isReady) {
+        listener(isReady, _ads.IsRewardedAdLoading());
+    });
 }
 
 void OfferVideo::Watch(CurrencyType currency, std::stop_token screen, std::function<void()> onRewarded) {

@@ -32,12 +32,18 @@ struct OfferVideoState {
     bool IsVisible = false;
     bool IsAvailable = false;
     bool IsInteractable = false;
+    /// Neither this nor available: no video can be had for now, and the button says so. Until the button
+    /// follows the ads, one may still come.
+    bool IsLoading = true;
     CurrencyType Currency = CurrencyType::MONEY;
     int Amount = 0;
 
-    void SetReady(bool isReady) { IsAvailable = IsInteractable = isReady; }
+    void SetReady(bool isReady, bool isLoading) {
+        IsAvailable = IsInteractable = isReady;
+        IsLoading = isLoading;
+    }
 
-    VIEW_FIELDS(IsVisible, IsAvailable, IsInteractable, Currency, Amount)
+    VIEW_FIELDS(IsVisible, IsAvailable, IsInteractable, IsLoading, Currency, Amount)
 };
 
 /// The video that pays a little of a currency, as the offers and the shop sell it.
@@ -55,8 +61,10 @@ public:
 
     /// The button of an offer that is opening, from what its opener put into the bundle.
     OfferVideoState TakeOffer();
-    /// After the delay, tells whether a video is ready, and again at every change until the token stops.
-    Task<> FollowAvailability(std::stop_token until, std::function<void(bool isReady)> listener);
+    /// After the delay, tells whether a video is ready, or else on its way, and again at every change until
+    /// the token stops.
+    Task<> FollowAvailability(std::stop_token until,
+                              std::function<void(bool isReady, bool isLoading)> listener);
 
     /// A video watched to its end is always paid; the action runs only if its screen's token hasn't stopped.
     void Watch(CurrencyType currency, std::stop_token screen, std::function<void()> onRewarded);

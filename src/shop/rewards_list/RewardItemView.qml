@@ -8,6 +8,8 @@ Well {
     id: root
 
     required property var item
+    // Whether a box that waits for a video may still get one.
+    property bool isAdLoading: true
     // From 0 to 1.
     property real closure: item.State === "Hidden" ? 1 : 0
 
@@ -53,11 +55,18 @@ Well {
         GameButton {
             objectName: "claimButton"
             Layout.preferredWidth: 340
-            busy: root.item.State === "RVLoading"
-            color: root.item.State === "Free" ? Theme.green : Theme.amber
-            icon: root.item.State === "Free" ? "" : "video_ad"
-            text: root.item.State === "Free" ? Texts.get("free") : Texts.get("claim")
-            visible: root.item.State !== "Claimed"
+            text: Texts.get("free")
+            visible: root.item.State === "Free"
+            onClicked: root.claimed()
+        }
+
+        // Also there while the box is hidden, behind its curtains.
+        RVButton {
+            objectName: "claimButton"
+            Layout.preferredWidth: 340
+            isAdAvailable: root.item.State === "RVReady"
+            isAdLoading: root.isAdLoading
+            visible: root.item.State !== "Free" && root.item.State !== "Claimed"
             onClicked: root.claimed()
         }
 

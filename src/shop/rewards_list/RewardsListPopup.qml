@@ -45,6 +45,7 @@ PopupFrame {
 
             objectName: "rewardBox" + index
             Layout.fillWidth: true
+            isAdLoading: root.viewState.IsRvLoading
             onClaimed: root.viewModel.RequestClaim(index)
         }
     }

@@ -37,7 +37,7 @@ void RewardsListPopupViewModel::RequestClaim(int box) {
 }
 
 RewardsListPopupViewState RewardsListPopupViewModel::Boxes() const {
-    RewardsListPopupViewState state;
+    RewardsListPopupViewState state{.IsRvLoading = _ads.IsRewardedAdLoading()};
     for (int box = 0; box < std::ssize(RewardsList::Boxes); ++box) {
         const Accounts::Amount contents = _rewards.ContentsOf(box);
         state.RewardItems.push_back({StateOf(box), contents.Gold, contents.Energy});

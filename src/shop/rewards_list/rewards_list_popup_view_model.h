@@ -24,8 +24,10 @@ struct RewardItem {
 
 struct RewardsListPopupViewState {
     std::vector<RewardItem> RewardItems;
+    /// A box waits in `RVLoading` for a video, and says that none can be had for now when this is false.
+    bool IsRvLoading = true;
 
-    VIEW_FIELDS(RewardItems)
+    VIEW_FIELDS(RewardItems, IsRvLoading)
 };
 
 /// The boxes of the `RewardsList`. Those after the next one stay behind their curtains.

@@ -21,8 +21,8 @@ void SpecialOfferPopupViewModel::Init(const HandOver&) {
     }
     _currencyPanel.SetHeadersInteractability(false);
     if (State().Video.IsVisible) {
-        Forget(_video.FollowAvailability(Lifetime(), [this](bool isReady) {
-            Update([&](auto& state) { state.Video.SetReady(isReady); });
+        Forget(_video.FollowAvailability(Lifetime(), [this](bool isReady, bool isLoading) {
+            Update([&](auto& state) { state.Video.SetReady(isReady, isLoading); });
         }));
     }
 }
