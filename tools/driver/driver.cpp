@@ -152,7 +152,7 @@ void Driver::Move(const QString& move) {
 
 void Driver::Press(const QString& name) {
     _pointer = CentreOf(WaitForTappable(name));
-    QTest::mousePress(&_game->Window(), Qt::LeftButton, {}, _pointer);
+    _pacer->Deliver([&] { QTest::mousePress(&_game->Window(), Qt::LeftButton, {}, _pointer); });
 }
 
 void Driver::MoveTo(const QString& name) {
@@ -160,7 +160,7 @@ void Driver::MoveTo(const QString& name) {
 }
 
 void Driver::Release() {
-    QTest::mouseRelease(&_game->Window(), Qt::LeftButton, {}, _pointer);
+    _pacer->Deliver([&] { QTest::mouseRelease(&_game->Window(), Qt::LeftButton, {}, _pointer); });
 }
 
 void Driver::Drag(const QString& from, const QString& to) {
@@ -201,13 +201,13 @@ void Driver::Type(const QString& text) {
                         : letter == '\b' ? Qt::Key_Backspace
                                          : Qt::Key_unknown;
         QKeyEvent press(QEvent::KeyPress, key, {}, letter);
-        QCoreApplication::sendEvent(&field, &press);
+        _pacer->Deliver([&] { QCoreApplication::sendEvent(&field, &press); });
     }
 }
 
 void Driver::Back() {
     _pacer->Refresh();
-    QTest::keyClick(&_game->Window(), Qt::Key_Escape);
+    _pacer->Deliver([&] { QTest::keyClick(&_game->Window(), Qt::Key_Escape); });
 }
 
 void Driver::Shot(const QString& file) {
@@ -277,8 +277,8 @@ void Driver::GlideTo(QPoint target) {
     const QPoint start = _pointer;
     for (int step = 1; step <= GlideSteps; ++step) {
         _pointer = start + (target - start) * step / GlideSteps;
-        _game->Skip(Clock::FrameInterval);
-        QTest::mouseMove(&_game->Window(), _pointer, Clock::FrameInterval.count());
+        _pacer->Skip(Clock::FrameInterval);
+        _pacer->Deliver([&] { QTest::mouseMove(&_game->Window(), _pointer, Clock::FrameInterval.count()); });
     }
 }
 

@@ -38,6 +38,12 @@ void Pacer::Skip(Duration duration) {
     Report(startedAt);
 }
 
+void Pacer::Deliver(const std::function<void()>& input) {
+    const auto startedAt = std::chrono::steady_clock::now();
+    input();
+    Report(startedAt);
+}
+
 void Pacer::Report(std::chrono::steady_clock::time_point startedAt) {
     if (_workWatch) {
         _workWatch(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
@@ -51,6 +57,12 @@ Pacer::Pacer(Application& game) : _game(game) {
     _keepAnimating.setLoopCount(-1);
     _keepAnimating.start();
     game.Window().installEventFilter(this);
+    // Up to here a frame lays out its items, which is the game's work; from here on it draws them.
+    connect(&game.Window(), &QQuickWindow::afterAnimating, this, [this] {
+        if (_isDrawing) {
+            Report(_drawStartedAt);
+        }
+    });
     if (!QTest::qWaitForWindowExposed(&game.Window(), Duration(1min).count())) {
         throw std::runtime_error("The window never appeared");
     }
@@ -129,6 +141,7 @@ void Pacer::Draw() {
         return;
     }
     const QScopedValueRollback drawing(_isDrawing, true);
+    _drawStartedAt = std::chrono::steady_clock::now();
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&_game.Window(), &request);
 }

@@ -15,7 +15,8 @@ public:
 
     /// Off, waiting takes as long as it would for a player. Needed when another process plays along.
     void SetSkipsTime(bool skipsTime) { _skipsTime = skipsTime; }
-    /// Told how long each stretch of the game's own work took on this thread, drawing left out. Time is
+    /// Told how long each stretch of the game's own work took on this thread, drawing left out: the events,
+    /// the input, the clock's steps, and the layouts brought up to date before each frame is drawn. Time is
     /// then skipped a frame at a time.
     void SetWorkWatch(std::function<void(std::chrono::microseconds)> watch) { _workWatch = std::move(watch); }
 
@@ -25,11 +26,14 @@ public:
     void Advance(Duration duration);
     /// Handles what is queued, and brings the layouts and the picture up to date.
     void Refresh();
+    /// Sends input that the window handles at once, as the game's own work.
+    void Deliver(const std::function<void()>& input);
+    /// Lets the game's time go on by a little, as its own work.
+    void Skip(Duration duration);
 
 private:
     bool IsQuiet();
     void HandleEvents();
-    void Skip(Duration duration);
     void Report(std::chrono::steady_clock::time_point startedAt);
     void Pause();
     void Draw();
@@ -40,6 +44,7 @@ private:
     /// When all that runs is a pause or a QML Timer, Qt sleeps on the machine's time instead of the clock's.
     QVariantAnimation _keepAnimating;
     Duration _drawnAt{};
+    std::chrono::steady_clock::time_point _drawStartedAt;
     bool _skipsTime = true;
     bool _isFrameDue = true;
     bool _isDrawing = false;
