@@ -153,6 +153,20 @@ TEST_F(ScreenFramework, TheStageGrowsTallerOnALongPhoneAndWiderOnATablet) {
     EXPECT_EQ(Text("count"), "2");
 }
 
+// Loaded parts go first, each in a turn of its own, so that no frame waits for a whole scene to be destroyed.
+TEST_F(ScreenFramework, AClosedSceneIsTakenApartInnermostFirstUntilNothingIsLeft) {
+    Open("scene", "SampleScene");
+    Wait("innerPart");
+    QStringList gone;
+    const QObject context;
+    for (const char* name : {"SampleScene", "outerPart", "innerPart"}) {
+        QObject::connect(&Item(name), &QObject::destroyed, &context, [&gone, name] { gone.append(name); });
+    }
+    Open("scene", "CounterView");
+    Advance(1s);
+    EXPECT_THAT(gone, ElementsAre("innerPart", "outerPart", "SampleScene"));
+}
+
 TEST_F(ScreenFramework, AnIdleScreenDrawsNoFrames) {
     Open("scene", "CounterView");
     Advance(5s);

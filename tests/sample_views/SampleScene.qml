@@ -66,5 +66,21 @@ View {
                 running: true
             }
         }
+        Loader {
+            sourceComponent: Item {
+                objectName: "outerPart"
+                width: inner.width
+                height: inner.height
+
+                Loader {
+                    id: inner
+
+                    sourceComponent: Text {
+                        objectName: "innerPart"
+                        text: root.isTabCurrent ? "current" : "aside"
+                    }
+                }
+            }
+        }
     }
 }

@@ -30,6 +30,37 @@ void LoadFonts() {
     QGuiApplication::setFont(QFont("Manrope"));
 }
 
+/// The Loaders drawn inside the item, each after those that hold it. A list's rows count as inside it.
+void FindLoaders(QQuickItem& item, std::vector<QPointer<QQuickItem>>& loaders) {
+    for (QQuickItem* inner : item.childItems()) {
+        if (inner->inherits("QQuickLoader")) {
+            loaders.emplace_back(inner);
+        }
+        FindLoaders(*inner, loaders);
+    }
+}
+
+/// Takes a closed view apart between frames: what each Loader made goes in a turn of its own, the innermost
+/// first, and the rest at the end. A large scene would otherwise hold up the first frames of the next one for
+/// as long as it takes to destroy.
+void Dismantle(QQuickItem* item, std::vector<QPointer<QQuickItem>> loaders) {
+    while (!loaders.empty() && loaders.back() == nullptr) {
+        loaders.pop_back();
+    }
+    if (loaders.empty()) {
+        item->deleteLater();
+        return;
+    }
+    // The Loader lets go of its item in the way QML supports, and the item goes now rather than in the next
+    // turn together with the next part.
+    const QPointer<QObject> made = loaders.back()->property("item").value<QObject*>();
+    loaders.back()->setProperty("active", false);
+    loaders.pop_back();
+    delete made.data();
+    QTimer::singleShot(
+        0, item, [item, loaders = std::move(loaders)]() mutable { Dismantle(item, std::move(loaders)); });
+}
+
 void Fill(QQuickItem& item) {
     item.setSize(item.parentItem()->size());
 }
@@ -45,8 +76,12 @@ public:
                 view->Release();
             }
         }
-        // One of its own handlers may be running.
-        _item->deleteLater();
+        std::vector<QPointer<QQuickItem>> loaders;
+        FindLoaders(*_item, loaders);
+        // One of its own handlers may be running, so nothing goes before the next turn.
+        QTimer::singleShot(0, _item, [item = _item, loaders = std::move(loaders)]() mutable {
+            Dismantle(item, std::move(loaders));
+        });
     }
 
     void Show() override { QMetaObject::invokeMethod(_item, "showRequested"); }
