@@ -11,6 +11,8 @@ Item {
     readonly property var _tabIds: ["PRODUCTS", "GOLD", "ENERGY"]
     readonly property string _tab: shop.viewState.CurrentSelectedTab
     readonly property var _items: shop.viewState.CurrentItems
+    // The panels are made one in each turn of the event loop, so that the tab slides in without a halt.
+    property int _madePanels: 0
     readonly property var _tileIds: _items.filter(item => item.Type === "CurrencyOfferItem" || item.Type === "RvOfferItem").map(item => item.Id)
 
     // Tiles stand three abreast; if that would leave a gap, the first two share a row.
@@ -19,7 +21,15 @@ Item {
         return place < 0 ? 1 : place < 2 && _tileIds.length % 3 === 2 ? 2 : 3;
     }
 
+    function _makeNextPanel() {
+        if (_madePanels < _items.length) {
+            ++_madePanels;
+            Qt.callLater(_makeNextPanel);
+        }
+    }
+
     on_TabChanged: list.contentY = 0
+    on_ItemsChanged: Qt.callLater(_makeNextPanel)
 
     TabButtonsGroup {
         id: tabs
@@ -71,6 +81,7 @@ Item {
                 Item {
                     id: cell
 
+                    required property int index
                     required property var item
 
                     objectName: item.Id
@@ -81,6 +92,7 @@ Item {
                     Loader {
                         id: panel
 
+                        active: cell.index < root._madePanels
                         width: parent.width
                         Component.onCompleted: setSource(cell.item.Type.replace("Item", "PanelView.qml"), {
                                 "offer": Qt.binding(() => cell.item),
