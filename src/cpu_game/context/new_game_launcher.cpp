@@ -43,8 +43,11 @@ void NewGameLauncher::ChooseLevel(int level) {
 }
 
 void NewGameLauncher::Launch() {
-    _saved.SetNewGamePreferences();
-    _reviewSave.Clear();
+    // One write of the preferences file for the new game's settings and the cleared review.
+    _prefs.Store.Preferences().WriteTogether([&] {
+        _saved.SetNewGamePreferences();
+        _reviewSave.Clear();
+    });
     _context.OpenGameScreen();
 }
 

@@ -55,11 +55,14 @@ void GamePreferenceManager::SetRetryGamePreferences() {
     StartAfresh(Opposite(GetPlayerColor()));
 }
 
+// The preferences file is written once for all four settings.
 void GamePreferenceManager::StartAfresh(PlayerColor color) {
-    ResetFEN();
-    SetPlayerColor(color);
-    _prefs.FiftyMoveDrawHandling.Set(OptionalDrawHandling::Propose);
-    _prefs.RepetitionDrawHandlingMode.Set(OptionalDrawHandling::Propose);
+    _prefs.Store.Preferences().WriteTogether([&] {
+        ResetFEN();
+        SetPlayerColor(color);
+        _prefs.FiftyMoveDrawHandling.Set(OptionalDrawHandling::Propose);
+        _prefs.RepetitionDrawHandlingMode.Set(OptionalDrawHandling::Propose);
+    });
     SavePreferences();
 }
 
