@@ -46,6 +46,23 @@ TEST_F(ShopJourney, BoughtGoldFliesIntoTheHeader) {
     EXPECT_EQ(Balance().Gold, 8000);
 }
 
+// The panels are made a few at a time; every offer must have one again after the shop was left, and after
+// another of its tabs.
+TEST_F(ShopJourney, EveryOfferHasItsPanelAgainWhenTheShopComesBack) {
+    Start();
+    Tap("shopTab");
+    Wait("chess_gold_big_pack/buyButton");
+    Tap("menuTab");
+    Tap("shopTab");
+    for (const char* offer : {"chess_gold_monster_pack", "chess_gold_giant_pack", "chess_gold_big_pack"}) {
+        Wait(QString(offer) + "/buyButton");
+    }
+    Tap("energyTab");
+    Wait("chess_energy_big_pack/buyButton");
+    Tap("goldTab");
+    Wait("chess_gold_monster_pack/buyButton");
+}
+
 TEST_F(ShopJourney, APurchaseCutShortByAKillIsCreditedOnceAtTheNextStart) {
     Start();
     Tap("energyHeader");

@@ -11,8 +11,9 @@ Item {
     readonly property var _tabIds: ["PRODUCTS", "GOLD", "ENERGY"]
     readonly property string _tab: shop.viewState.CurrentSelectedTab
     readonly property var _items: shop.viewState.CurrentItems
-    // The panels are made one in each turn of the event loop, so that the tab slides in without a halt.
-    property int _madePanels: 0
+    // The panels are made one in each turn of the event loop, so that the tab slides in without a halt. An
+    // offer keeps its panel while it stays; each time the tab comes back its offers arrive anew.
+    property var _madeIds: ({})
     readonly property var _tileIds: _items.filter(item => item.Type === "CurrencyOfferItem" || item.Type === "RvOfferItem").map(item => item.Id)
 
     // Tiles stand three abreast; if that would leave a gap, the first two share a row.
@@ -22,14 +23,25 @@ Item {
     }
 
     function _makeNextPanel() {
-        if (_madePanels < _items.length) {
-            ++_madePanels;
+        const next = _items.find(item => !_madeIds[item.Id]);
+        if (next) {
+            _madeIds = Object.assign({}, _madeIds, {
+                    [next.Id]: true
+                });
             Qt.callLater(_makeNextPanel);
         }
     }
 
     on_TabChanged: list.contentY = 0
-    on_ItemsChanged: Qt.callLater(_makeNextPanel)
+    on_ItemsChanged: {
+        const kept = {};
+        for (const item of _items) {
+            if (_madeIds[item.Id])
+                kept[item.Id] = true;
+        }
+        _madeIds = kept;
+        Qt.callLater(_makeNextPanel);
+    }
 
     TabButtonsGroup {
         id: tabs
@@ -92,7 +104,7 @@ Item {
                     Loader {
                         id: panel
 
-                        active: cell.index < root._madePanels
+                        active: root._madeIds[cell.item.Id] === true
                         width: parent.width
                         Component.onCompleted: setSource(cell.item.Type.replace("Item", "PanelView.qml"), {
                                 "offer": Qt.binding(() => cell.item),
