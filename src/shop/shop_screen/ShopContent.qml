@@ -11,8 +11,8 @@ Item {
     readonly property var _tabIds: ["PRODUCTS", "GOLD", "ENERGY"]
     readonly property string _tab: shop.viewState.CurrentSelectedTab
     readonly property var _items: shop.viewState.CurrentItems
-    // The panels are made one in each turn of the event loop, so that the tab slides in without a halt. An
-    // offer keeps its panel while it stays; each time the tab comes back its offers arrive anew.
+    // The panels are made one in each frame, so that the tab slides in without a halt. An offer keeps its
+    // panel while it stays; each time the tab comes back its offers arrive anew.
     property var _madeIds: ({})
     readonly property var _tileIds: _items.filter(item => item.Type === "CurrencyOfferItem" || item.Type === "RvOfferItem").map(item => item.Id)
 
@@ -28,7 +28,6 @@ Item {
             _madeIds = Object.assign({}, _madeIds, {
                     [next.Id]: true
                 });
-            Qt.callLater(_makeNextPanel);
         }
     }
 
@@ -40,7 +39,11 @@ Item {
                 kept[item.Id] = true;
         }
         _madeIds = kept;
-        Qt.callLater(_makeNextPanel);
+    }
+
+    FrameAnimation {
+        running: root._items.some(item => !root._madeIds[item.Id])
+        onTriggered: root._makeNextPanel()
     }
 
     TabButtonsGroup {
