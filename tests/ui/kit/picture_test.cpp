@@ -1,6 +1,9 @@
 #include "kit_support/kit_test.h"
 #include "ui/framework/look/picture.h"
 
+#include <QDirIterator>
+#include <QImageReader>
+
 namespace Chess::Testing {
 namespace {
 
@@ -40,6 +43,20 @@ TEST_F(Pictures, OneImageShownTwiceHoldsOneTextureThatOutlivesEitherPicture) {
     Run("second.visible = true");
     EXPECT_EQ(Middle("second"), gold);
     EXPECT_EQ(Textures(), shown - 1);
+}
+
+TEST_F(Pictures, EachPackedDrawingTakesTheSizeThatQtsReaderGivesIt) {
+    QDirIterator drawings(":/art", {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
+    int count = 0;
+    for (; drawings.hasNext(); ++count) {
+        const QString path = drawings.next();
+        Picture picture;
+        picture.setProperty("source", path.mid(std::strlen(":/art/")).chopped(std::strlen(".svg")));
+        EXPECT_EQ(QSizeF(picture.implicitWidth(), picture.implicitHeight()),
+                  QSizeF(QImageReader(path).size()))
+            << path.toStdString();
+    }
+    EXPECT_GT(count, 100);
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include "ui/framework/look/stage_scale.h"
 
 #include <QCache>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QQmlInfo>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QXmlStreamReader>
 
 namespace Chess {
 namespace {
@@ -19,10 +21,41 @@ QString PathOf(const QString& source) {
     return source.startsWith("qrc:") ? ":" + QUrl(source).path() : ":/art/" + source + ".svg";
 }
 
+/// A length of the root element that is a plain number of units, or none.
+std::optional<int> PlainLength(const QXmlStreamAttributes& attributes, const QString& name) {
+    QStringView value = attributes.value(name);
+    if (value.endsWith(u"px")) {
+        value.chop(2);
+    }
+    bool isNumber = false;
+    const double length = value.toDouble(&isNumber);
+    return isNumber && length > 0 ? std::optional(static_cast<int>(length)) : std::nullopt;
+}
+
+/// The size that a drawing gives on its root element, read without parsing the rest of it as Qt's reader
+/// would. None unless both lengths are plain numbers.
+std::optional<QSize> DeclaredSize(const QString& path) {
+    QFile file(path);
+    if (!path.endsWith(".svg") || !file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (reader.name() != u"svg") {
+        return std::nullopt;
+    }
+    const auto width = PlainLength(reader.attributes(), "width");
+    const auto height = PlainLength(reader.attributes(), "height");
+    return width && height ? std::optional(QSize(*width, *height)) : std::nullopt;
+}
+
 QSize NaturalSize(const QString& source) {
     static QHash<QString, QSize> sizes;
     if (!sizes.contains(source)) {
-        sizes.insert(source, QImageReader(PathOf(source)).size());
+        const QString path = PathOf(source);
+        const std::optional<QSize> declared = DeclaredSize(path);
+        sizes.insert(source, declared ? *declared : QImageReader(path).size());
     }
     return sizes.value(source);
 }
