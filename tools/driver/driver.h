@@ -35,9 +35,7 @@ public:
                    Duration patience = DefaultPatience);
     void Advance(Duration duration) { _pacer->Advance(duration); }
     void SetSkipsTime(bool skipsTime) { _pacer->SetSkipsTime(skipsTime); }
-    void SetWorkWatch(std::function<void(std::chrono::microseconds)> watch) {
-        _pacer->SetWorkWatch(std::move(watch));
-    }
+    void SetWorkWatch(Pacer::WorkWatch watch) { _pacer->SetWorkWatch(std::move(watch)); }
 
     /// These two answer for this moment, without waiting.
     bool IsShown(const QString& name);

@@ -29,25 +29,26 @@ void Pacer::HandleEvents() {
     const auto startedAt = std::chrono::steady_clock::now();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Report(startedAt);
+    Report(startedAt, "events");
 }
 
 void Pacer::Skip(Duration duration) {
     const auto startedAt = std::chrono::steady_clock::now();
     _game.Skip(duration);
-    Report(startedAt);
+    Report(startedAt, "clock");
 }
 
 void Pacer::Deliver(const std::function<void()>& input) {
     const auto startedAt = std::chrono::steady_clock::now();
     input();
-    Report(startedAt);
+    Report(startedAt, "input");
 }
 
-void Pacer::Report(std::chrono::steady_clock::time_point startedAt) {
+void Pacer::Report(std::chrono::steady_clock::time_point startedAt, const char* what) {
     if (_workWatch) {
         _workWatch(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                                         startedAt));
+                                                                         startedAt),
+                   what);
     }
 }
 
@@ -60,7 +61,7 @@ Pacer::Pacer(Application& game) : _game(game) {
     // Up to here a frame lays out its items, which is the game's work; from here on it draws them.
     connect(&game.Window(), &QQuickWindow::afterAnimating, this, [this] {
         if (_isDrawing) {
-            Report(_drawStartedAt);
+            Report(_drawStartedAt, "layout");
         }
     });
     if (!QTest::qWaitForWindowExposed(&game.Window(), Duration(1min).count())) {

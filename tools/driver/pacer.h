@@ -15,10 +15,11 @@ public:
 
     /// Off, waiting takes as long as it would for a player. Needed when another process plays along.
     void SetSkipsTime(bool skipsTime) { _skipsTime = skipsTime; }
-    /// Told how long each stretch of the game's own work took on this thread, drawing left out: the events,
-    /// the input, the clock's steps, and the layouts brought up to date before each frame is drawn. Time is
-    /// then skipped a frame at a time.
-    void SetWorkWatch(std::function<void(std::chrono::microseconds)> watch) { _workWatch = std::move(watch); }
+    /// Told how long each stretch of the game's own work took on this thread, drawing left out, and what it
+    /// was: "events", "input", "clock" (its steps) or "layout" (brought up to date before a frame is drawn).
+    /// Time is then skipped a frame at a time.
+    using WorkWatch = std::function<void(std::chrono::microseconds, const char* what)>;
+    void SetWorkWatch(WorkWatch watch) { _workWatch = std::move(watch); }
 
     /// Lets the game go on for a moment.
     void Step();
@@ -34,13 +35,13 @@ public:
 private:
     bool IsQuiet();
     void HandleEvents();
-    void Report(std::chrono::steady_clock::time_point startedAt);
+    void Report(std::chrono::steady_clock::time_point startedAt, const char* what);
     void Pause();
     void Draw();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Application& _game;
-    std::function<void(std::chrono::microseconds)> _workWatch;
+    WorkWatch _workWatch;
     /// When all that runs is a pause or a QML Timer, Qt sleeps on the machine's time instead of the clock's.
     QVariantAnimation _keepAnimating;
     Duration _drawnAt{};

@@ -33,6 +33,9 @@ constexpr int MoreRounds = 50;
 constexpr int MenuPatience = 600;
 /// After each step of a round.
 constexpr Duration StepTime = 400ms;
+/// A stretch longer than this is described on the standard error, with what ran in it; CHESS_BENCH_NOTABLE
+/// sets another, in milliseconds.
+constexpr Micros NotableWork = 12ms;
 
 void Print(const QString& line) {
     std::puts(qUtf8Printable(line));
@@ -67,6 +70,12 @@ int MoreRoundsToPlay() {
     return isNumber && rounds >= 0 ? rounds : MoreRounds;
 }
 
+Micros NotableWorkTime() {
+    bool isNumber = false;
+    const int milliseconds = qEnvironmentVariableIntValue("CHESS_BENCH_NOTABLE", &isNumber);
+    return isNumber ? Micros(milliseconds * 1000) : NotableWork;
+}
+
 /// Since the process started, by the machine's boot clock.
 Micros SinceStart() {
     timespec now{};
@@ -85,6 +94,84 @@ long ResidentKilobytes() {
     }
     return 0;
 }
+
+Micros ThreadProcessorTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return Micros(time.tv_sec * 1'000'000LL + time.tv_nsec / 1000);
+}
+
+/// Notes each event that the main thread begins, so that a long stretch can say which one took longest: the
+/// time up to the next one counts as its.
+class EventLog : public QObject {
+public:
+    EventLog() { QCoreApplication::instance()->installEventFilter(this); }
+
+    /// The slowest event of the stretch that ends now, and forgets them all.
+    QString TakeSlowest(Micros length) {
+        const auto now = std::chrono::steady_clock::now();
+        auto from = now - length;
+        QString slowest = "what came before any event";
+        Micros longest{};
+        const auto consider = [&](std::chrono::steady_clock::time_point to, const QString& what) {
+            const auto time = std::chrono::duration_cast<Micros>(to - from);
+            if (time > longest) {
+                longest = time;
+                slowest = what;
+            }
+        };
+        QString previous = slowest;
+        for (const auto& [at, what] : _events) {
+            if (at >= from) {
+                consider(at, previous);
+                from = at;
+            }
+            previous = what;
+        }
+        consider(now, previous);
+        _events.clear();
+        return QString("%1 (%2 ms)").arg(slowest).arg(longest.count() / 1000.0, 0, 'f', 1);
+    }
+
+private:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (QThread::currentThread() == thread() && IsOwnTurn(event->type())) {
+            _events.emplace_back(std::chrono::steady_clock::now(), Describe(receiver, event));
+        }
+        return false;
+    }
+
+    /// An event that the loop hands out in a turn of its own, rather than one sent in the midst of another.
+    static bool IsOwnTurn(QEvent::Type type) {
+        switch (type) {
+        case QEvent::Timer:
+        case QEvent::MetaCall:
+        case QEvent::DeferredDelete:
+        case QEvent::UpdateRequest:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Expose:
+            return true;
+        default:
+            return type >= QEvent::User;
+        }
+    }
+
+    static QString Describe(QObject* receiver, QEvent* event) {
+        static const QMetaEnum types = QMetaEnum::fromType<QEvent::Type>();
+        QString what =
+            QString("%1 to %2").arg(types.valueToKey(event->type()), receiver->metaObject()->className());
+        if (!receiver->objectName().isEmpty()) {
+            what += " " + receiver->objectName();
+        }
+        return what;
+    }
+
+    std::vector<std::pair<std::chrono::steady_clock::time_point, QString>> _events;
+};
 
 class Bench {
 public:
@@ -142,11 +229,24 @@ public:
 private:
     void Attach() {
         _driver.Attach(_game);
-        _driver.SetWorkWatch([this](Micros time) { Watch(time); });
+        _driver.SetWorkWatch([this](Micros time, const char* what) { Watch(time, what); });
     }
 
     /// A stretch in which a scene was loaded counts as its loading, not as a stall.
-    void Watch(Micros time) {
+    void Watch(Micros time, const char* what) {
+        const Micros processor = ThreadProcessorTime();
+        const QString slowest = _events.TakeSlowest(time);
+        if (time > _notable) {
+            const auto startedAt = std::chrono::steady_clock::now() - time;
+            std::fprintf(stderr,
+                         "stretch at %.6f s of %.1f ms (processor at most %.1f ms), %s, %s %s%s: %s\n",
+                         std::chrono::duration<double>(startedAt.time_since_epoch()).count(),
+                         time.count() / 1000.0, (processor - _processorAt).count() / 1000.0,
+                         qUtf8Printable(_heading), what, qUtf8Printable(_step),
+                         qUtf8Printable(_loadingScene.isEmpty() ? QString() : ", loading " + _loadingScene),
+                         qUtf8Printable(slowest));
+        }
+        _processorAt = processor;
         if (_loadingScene.isEmpty()) {
             _longestWork = std::max(_longestWork, time);
         } else {
@@ -188,13 +288,16 @@ private:
     /// Runs the steps and keeps the longest stretch of work among them under the given heading.
     void Measure(const QString& what, const std::function<void()>& steps) {
         _longestWork = {};
+        _heading = what;
         steps();
+        _heading.clear();
         Micros& longest = _stalls[what];
         longest = std::max(longest, _longestWork);
     }
 
     void Slide(const QString& tab) {
         Measure("a tab slide", [&] {
+            _step = "tap " + tab;
             _driver.Tap(tab);
             _driver.Advance(1s);
         });
@@ -203,6 +306,7 @@ private:
     void Try(const QStringList& steps) {
         for (const QString& step : steps) {
             try {
+                _step = step;
                 const QString rest = step.section(' ', 1);
                 if (step.startsWith("tap ")) {
                     _driver.Tap(rest);
@@ -244,6 +348,7 @@ private:
         }
         Slide("bookTab");
         Measure("a list scroll", [&] {
+            _step = "swipe bookList";
             for (const int distance : {-700, 700, -700, 700}) {
                 _driver.Swipe("bookList", QPoint(0, distance));
                 _driver.Advance(1s);
@@ -278,6 +383,11 @@ private:
     QObject _context;
     QString _loadingScene;
     Micros _longestWork{};
+    EventLog _events;
+    const Micros _notable = NotableWorkTime();
+    Micros _processorAt{};
+    QString _heading;
+    QString _step;
     std::map<QString, Micros> _loads;
     std::map<QString, Micros> _stalls;
 };
