@@ -9,6 +9,8 @@
 
 #include <thread>
 
+#include <time.h>
+
 namespace Chess::Driving {
 namespace {
 
@@ -26,29 +28,37 @@ constexpr Duration UnwatchedFrameInterval = 1s;
 } // namespace
 
 void Pacer::HandleEvents() {
-    const auto startedAt = std::chrono::steady_clock::now();
+    const Start start = Start::Now();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Report(startedAt, "events");
+    Report(start, "events");
 }
 
 void Pacer::Skip(Duration duration) {
-    const auto startedAt = std::chrono::steady_clock::now();
+    const Start start = Start::Now();
     _game.Skip(duration);
-    Report(startedAt, "clock");
+    Report(start, "clock");
 }
 
 void Pacer::Deliver(const std::function<void()>& input) {
-    const auto startedAt = std::chrono::steady_clock::now();
+    const Start start = Start::Now();
     input();
-    Report(startedAt, "input");
+    Report(start, "input");
 }
 
-void Pacer::Report(std::chrono::steady_clock::time_point startedAt, const char* what) {
+Pacer::Start Pacer::Start::Now() {
+    timespec processor{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &processor);
+    return {std::chrono::steady_clock::now(),
+            std::chrono::seconds(processor.tv_sec) + std::chrono::duration_cast<std::chrono::microseconds>(
+                                                         std::chrono::nanoseconds(processor.tv_nsec))};
+}
+
+void Pacer::Report(const Start& start, const char* what) {
     if (_workWatch) {
-        _workWatch(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                                         startedAt),
-                   what);
+        const Start now = Start::Now();
+        _workWatch({std::chrono::duration_cast<std::chrono::microseconds>(now.Time - start.Time),
+                    now.Processor - start.Processor, what});
     }
 }
 
@@ -61,7 +71,7 @@ Pacer::Pacer(Application& game) : _game(game) {
     // Up to here a frame lays out its items, which is the game's work; from here on it draws them.
     connect(&game.Window(), &QQuickWindow::afterAnimating, this, [this] {
         if (_isDrawing) {
-            Report(_drawStartedAt, "layout");
+            Report(_drawStart, "layout");
         }
     });
     if (!QTest::qWaitForWindowExposed(&game.Window(), Duration(1min).count())) {
@@ -142,7 +152,7 @@ void Pacer::Draw() {
         return;
     }
     const QScopedValueRollback drawing(_isDrawing, true);
-    _drawStartedAt = std::chrono::steady_clock::now();
+    _drawStart = Start::Now();
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&_game.Window(), &request);
 }

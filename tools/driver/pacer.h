@@ -6,6 +6,16 @@
 
 namespace Chess::Driving {
 
+/// A stretch of the game's own work on the main thread.
+struct Work {
+    std::chrono::microseconds Time;
+    /// Of that time, how long the thread ran; for the rest it waited, for the processor or for another
+    /// thread.
+    std::chrono::microseconds Processor;
+    /// "events", "input", "clock" (its steps) or "layout" (brought up to date before a frame is drawn).
+    const char* What;
+};
+
 /// Runs the game for a driver: as fast as it can go, and drawing only the frames that are looked at.
 class Pacer : QObject {
 public:
@@ -15,10 +25,10 @@ public:
 
     /// Off, waiting takes as long as it would for a player. Needed when another process plays along.
     void SetSkipsTime(bool skipsTime) { _skipsTime = skipsTime; }
-    /// Told how long each stretch of the game's own work took on this thread, drawing left out, and what it
-    /// was: "events", "input", "clock" (its steps) or "layout" (brought up to date before a frame is drawn).
-    /// Time is then skipped a frame at a time.
-    using WorkWatch = std::function<void(std::chrono::microseconds, const char* what)>;
+    /// Told of each stretch of the game's own work on this thread, drawing left out: the events, the input,
+    /// the clock's steps, and the layouts brought up to date before each frame is drawn. Time is then skipped
+    /// a frame at a time.
+    using WorkWatch = std::function<void(const Work&)>;
     void SetWorkWatch(WorkWatch watch) { _workWatch = std::move(watch); }
 
     /// Lets the game go on for a moment.
@@ -35,7 +45,12 @@ public:
 private:
     bool IsQuiet();
     void HandleEvents();
-    void Report(std::chrono::steady_clock::time_point startedAt, const char* what);
+    struct Start {
+        std::chrono::steady_clock::time_point Time;
+        std::chrono::microseconds Processor;
+        static Start Now();
+    };
+    void Report(const Start& start, const char* what);
     void Pause();
     void Draw();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,7 +60,7 @@ private:
     /// When all that runs is a pause or a QML Timer, Qt sleeps on the machine's time instead of the clock's.
     QVariantAnimation _keepAnimating;
     Duration _drawnAt{};
-    std::chrono::steady_clock::time_point _drawStartedAt;
+    Start _drawStart;
     bool _skipsTime = true;
     bool _isFrameDue = true;
     bool _isDrawing = false;

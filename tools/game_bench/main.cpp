@@ -95,12 +95,6 @@ long ResidentKilobytes() {
     return 0;
 }
 
-Micros ThreadProcessorTime() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return Micros(time.tv_sec * 1'000'000LL + time.tv_nsec / 1000);
-}
-
 /// Notes each event that the main thread begins, so that a long stretch can say which one took longest: the
 /// time up to the next one counts as its.
 class EventLog : public QObject {
@@ -229,24 +223,22 @@ public:
 private:
     void Attach() {
         _driver.Attach(_game);
-        _driver.SetWorkWatch([this](Micros time, const char* what) { Watch(time, what); });
+        _driver.SetWorkWatch([this](const Work& work) { Watch(work); });
     }
 
     /// A stretch in which a scene was loaded counts as its loading, not as a stall.
-    void Watch(Micros time, const char* what) {
-        const Micros processor = ThreadProcessorTime();
+    void Watch(const Work& work) {
+        const Micros time = work.Time;
         const QString slowest = _events.TakeSlowest(time);
         if (time > _notable) {
             const auto startedAt = std::chrono::steady_clock::now() - time;
-            std::fprintf(stderr,
-                         "stretch at %.6f s of %.1f ms (processor at most %.1f ms), %s, %s %s%s: %s\n",
+            std::fprintf(stderr, "stretch at %.6f s of %.1f ms (%.1f ms on the processor), %s, %s %s%s: %s\n",
                          std::chrono::duration<double>(startedAt.time_since_epoch()).count(),
-                         time.count() / 1000.0, (processor - _processorAt).count() / 1000.0,
-                         qUtf8Printable(_heading), what, qUtf8Printable(_step),
+                         time.count() / 1000.0, work.Processor.count() / 1000.0, qUtf8Printable(_heading),
+                         work.What, qUtf8Printable(_step),
                          qUtf8Printable(_loadingScene.isEmpty() ? QString() : ", loading " + _loadingScene),
                          qUtf8Printable(slowest));
         }
-        _processorAt = processor;
         if (_loadingScene.isEmpty()) {
             _longestWork = std::max(_longestWork, time);
         } else {
@@ -385,7 +377,6 @@ private:
     Micros _longestWork{};
     EventLog _events;
     const Micros _notable = NotableWorkTime();
-    Micros _processorAt{};
     QString _heading;
     QString _step;
     std::map<QString, Micros> _loads;
