@@ -46,5 +46,23 @@ TEST_F(Text, AHiddenTextGetsItsContourBetweenFramesOrWhenShown) {
     EXPECT_EQ(Number("hidden" + copies), 10);
 }
 
+// Most badges are never shown, and every button has one.
+TEST_F(Text, AHiddenBadgeBuildsNoContourUntilItShows) {
+    Show(R"(Badge { id: badge })");
+    const QString copies = "badge.children[0].children[0].children.length";
+    Play(1s);
+    EXPECT_EQ(Number(copies), 0);
+
+    Run("badge.count = 120");
+    Play(1s);
+    EXPECT_EQ(Run("badge.text").toString(), "99+");
+    EXPECT_EQ(Number(copies), 10);
+
+    Run("badge.count = 0");
+    EXPECT_EQ(Run("badge.text").toString(), "!") << "it keeps a text while it shrinks away";
+    Play(1s);
+    EXPECT_FALSE(Run("badge.visible").toBool());
+}
+
 } // namespace
 } // namespace Chess::Testing

@@ -11,7 +11,8 @@ Tag {
     z: 1
     color: Theme.red
     scale: count > 0 || marked ? 1 : 0
-    text: count > 99 ? "99+" : count > 0 ? count : "!"
+    // Hidden, as most badges stay, it has no text and so builds no contour.
+    text: !visible ? "" : count > 99 ? "99+" : count > 0 ? count : "!"
     visible: scale > 0
 
     Behavior on scale  {
