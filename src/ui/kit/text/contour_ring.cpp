@@ -18,7 +18,7 @@ constexpr std::array FollowedProperties{
     "text", "width", "height", "horizontalAlignment", "verticalAlignment", "wrapMode", "lineHeight"};
 
 /// How long the rings of hidden texts may hold up the thread at each turn of the event loop.
-constexpr std::chrono::milliseconds WorkBetweenFrames = 4ms;
+constexpr std::chrono::milliseconds WorkBetweenFrames = 2ms;
 
 /// The rings of hidden texts, made between frames. One for each engine, which owns it.
 class WaitingRings : public QObject {
