@@ -95,36 +95,36 @@ long ResidentKilobytes() {
     return 0;
 }
 
-/// Notes each event that the main thread begins, so that a long stretch can say which one took longest: the
+/// Notes each event that the main thread begins, so that a long stretch can say which ones took longest: the
 /// time up to the next one counts as its.
 class EventLog : public QObject {
+    static constexpr int SlowestShown = 3;
+
 public:
     EventLog() { QCoreApplication::instance()->installEventFilter(this); }
 
-    /// The slowest event of the stretch that ends now, and forgets them all.
+    /// The slowest events of the stretch that ends now, slowest first, and forgets them all.
     QString TakeSlowest(Micros length) {
         const auto now = std::chrono::steady_clock::now();
         auto from = now - length;
-        QString slowest = "what came before any event";
-        Micros longest{};
-        const auto consider = [&](std::chrono::steady_clock::time_point to, const QString& what) {
-            const auto time = std::chrono::duration_cast<Micros>(to - from);
-            if (time > longest) {
-                longest = time;
-                slowest = what;
-            }
-        };
-        QString previous = slowest;
+        std::vector<std::pair<Micros, QString>> times;
+        QString previous = "what came before any event";
         for (const auto& [at, what] : _events) {
             if (at >= from) {
-                consider(at, previous);
+                times.emplace_back(std::chrono::duration_cast<Micros>(at - from), previous);
                 from = at;
             }
             previous = what;
         }
-        consider(now, previous);
+        times.emplace_back(std::chrono::duration_cast<Micros>(now - from), previous);
         _events.clear();
-        return QString("%1 (%2 ms)").arg(slowest).arg(longest.count() / 1000.0, 0, 'f', 1);
+        const auto shown = times.begin() + std::min<std::ptrdiff_t>(SlowestShown, std::ssize(times));
+        std::partial_sort(times.begin(), shown, times.end(), std::greater{});
+        QStringList slowest;
+        for (auto time = times.begin(); time != shown; ++time) {
+            slowest << QString("%1 (%2 ms)").arg(time->second).arg(time->first.count() / 1000.0, 0, 'f', 1);
+        }
+        return slowest.join(", ");
     }
 
 private:
@@ -160,6 +160,10 @@ private:
             QString("%1 to %2").arg(types.valueToKey(event->type()), receiver->metaObject()->className());
         if (!receiver->objectName().isEmpty()) {
             what += " " + receiver->objectName();
+        }
+        // A timer tells little by itself.
+        if (event->type() == QEvent::Timer && receiver->parent()) {
+            what += QString(" of ") + receiver->parent()->metaObject()->className();
         }
         return what;
     }
