@@ -37,6 +37,7 @@ public:
     void FinishTransition();
 
     std::unique_ptr<IOpenView> Open(ViewLayer layer, const QString& name) override;
+    void Prepare(const QString&) override {}
 
 private:
     ViewModelBase& StartView(const QString& view, HandOver data);

@@ -128,6 +128,15 @@ void GameWindow::PrepareProcess() {
     QSurfaceFormat::setDefaultFormat(format);
 }
 
+// What the engine reads stays in its cache. The component is kept so that each view is read once, and so that
+// it goes before the engine, even while it is still being read.
+void GameWindow::Prepare(const QString& name) {
+    if (!_prepared.contains(name)) {
+        _prepared.emplace(
+            name, std::make_unique<QQmlComponent>(&_engine, Stage::urlOf(name), QQmlComponent::Asynchronous));
+    }
+}
+
 std::unique_ptr<IOpenView> GameWindow::Open(ViewLayer layer, const QString& name) {
     QQuickItem* item = Create(name, Layer(NameOf(layer)));
     if (const auto* view = qobject_cast<View*>(item); view && !view->StageLayer().isEmpty()) {

@@ -3,6 +3,7 @@
 #include "ui/framework/window/animation_driver.h"
 #include "ui/framework/window/window.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -22,6 +23,7 @@ public:
     static void PrepareProcess();
 
     std::unique_ptr<IOpenView> Open(ViewLayer layer, const QString& name) override;
+    void Prepare(const QString& name) override;
 
 private:
     QQuickItem* Create(const QString& name, QQuickItem& parent);
@@ -34,6 +36,8 @@ private:
     AnimationDriver _animations;
     QQmlEngine _engine;
     std::unique_ptr<QQuickItem> _stage;
+    /// Declared after the engine, so that they go before it.
+    std::map<QString, std::unique_ptr<QQmlComponent>> _prepared;
 };
 
 } // namespace Chess

@@ -39,6 +39,13 @@ std::unique_ptr<OpenedView> ViewOpener::Open(ViewLayer layer, const QString& nam
     return opened;
 }
 
+void ViewOpener::Prepare(const QString& name) {
+    Check(name);
+    if (_window) {
+        _window->Prepare(name);
+    }
+}
+
 std::unique_ptr<IOpenView> ViewOpener::OpenNow(ViewLayer layer, const QString& name) {
     Check(name);
     return _window ? _window->Open(layer, name) : nullptr;

@@ -33,6 +33,8 @@ public:
     std::unique_ptr<OpenedView> Open(ViewLayer layer, const QString& name, HandOver data = {});
     /// Creates the view before returning.
     std::unique_ptr<IOpenView> OpenNow(ViewLayer layer, const QString& name);
+    /// For a view that will soon be opened, by name or by a `Loader`: see `IWindow::Prepare`.
+    void Prepare(const QString& name);
 
 private:
     ViewCatalog& _catalog;

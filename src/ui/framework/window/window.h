@@ -26,6 +26,9 @@ public:
 
     /// Creates a registered view and binds it to its view model.
     virtual std::unique_ptr<IOpenView> Open(ViewLayer layer, const QString& name) = 0;
+    /// Starts reading a registered view's files in the background, so that opening it later does not wait
+    /// for them. The window keeps them until it goes.
+    virtual void Prepare(const QString& name) = 0;
 };
 
 } // namespace Chess
