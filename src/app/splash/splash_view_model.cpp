@@ -4,12 +4,17 @@
 #include "core/texts/localization_manager.h"
 #include "platform/application_events.h"
 #include "ui/framework/home/home_context.h"
+#include "ui/framework/home/home_registry.h"
+#include "ui/framework/navigation/chess_screen.h"
+#include "ui/framework/window/view_opener.h"
 
 namespace Chess {
 
-SplashViewModel::SplashViewModel(StartUpSteps& steps, HomeContext& home, LocalizationManager& texts,
+SplashViewModel::SplashViewModel(StartUpSteps& steps, HomeContext& home, HomeRegistry& homeParts,
+                                 ViewOpener& views, LocalizationManager& texts,
                                  ApplicationEvents& application, Clock& clock)
-    : _steps(steps), _home(home), _texts(texts), _application(application), _clock(clock) {}
+    : _steps(steps), _home(home), _homeParts(homeParts), _views(views), _texts(texts),
+      _application(application), _clock(clock) {}
 
 void SplashViewModel::RequestQuit() {
     emit _application.QuitRequested();
@@ -26,6 +31,7 @@ void SplashViewModel::Init(const HandOver&) {
 Task<> SplashViewModel::StartApplicationFlow() {
     using Step = StartUpStep;
     co_await _steps.Run(Step::Consent, Step::MigrateStorage, Lifetime());
+    PrepareHomeScreen();
     NextLoadingStep();
     co_await _steps.Run(Step::Products, Step::Products, Lifetime());
     NextLoadingStep();
@@ -48,6 +54,15 @@ Task<> SplashViewModel::GiveAppOpenAdAChance() {
             LoadAppOpenAdTimeout);
     } catch (const TimeoutException&) {
         Log::Info("Going on without the app-open ad", this);
+    }
+}
+
+// Read in the background while the rest of start-up runs and the cover fades in, so that the home screen and
+// its tabs are made at once. Not sooner: a view made meanwhile, such as the consent form, would wait for it.
+void SplashViewModel::PrepareHomeScreen() {
+    _views.Prepare(ChessScreen::Home.Name);
+    for (const auto& [tab, entry] : _homeParts.Tabs) {
+        _views.Prepare(entry.View);
     }
 }
 

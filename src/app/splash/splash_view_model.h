@@ -8,7 +8,9 @@ namespace Chess {
 
 class ApplicationEvents;
 class HomeContext;
+class HomeRegistry;
 class LocalizationManager;
+class ViewOpener;
 
 struct SplashViewState {
     static constexpr int MaxLoadingSteps = 5;
@@ -26,8 +28,8 @@ class SplashViewModel : public ViewModel<SplashViewState> {
 public:
     static constexpr Duration LoadAppOpenAdTimeout = 5s;
 
-    SplashViewModel(StartUpSteps& steps, HomeContext& home, LocalizationManager& texts,
-                    ApplicationEvents& application, Clock& clock);
+    SplashViewModel(StartUpSteps& steps, HomeContext& home, HomeRegistry& homeParts, ViewOpener& views,
+                    LocalizationManager& texts, ApplicationEvents& application, Clock& clock);
 
     Q_INVOKABLE void RequestQuit();
 
@@ -37,11 +39,14 @@ private:
 
     Task<> StartApplicationFlow();
     Task<> GiveAppOpenAdAChance();
+    void PrepareHomeScreen();
     void NextLoadingStep();
     void OpenProperScreen();
 
     StartUpSteps& _steps;
     HomeContext& _home;
+    HomeRegistry& _homeParts;
+    ViewOpener& _views;
     LocalizationManager& _texts;
     ApplicationEvents& _application;
     Clock& _clock;
