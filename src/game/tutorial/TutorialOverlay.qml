@@ -30,8 +30,10 @@ View {
         return null;
     }
 
+    // Hidden, it looks for nothing: a search follows every item that it passes, and the screen's items come and
+    // go in numbers as it is built or taken apart.
     function rectOf(name) {
-        const item = name && parent && layoutCount >= 0 ? find(name, parent) : null;
+        const item = name && parent && visible && layoutCount >= 0 ? find(name, parent) : null;
         return item ? mapFromItem(item, 0, 0, item.width, item.height) : Qt.rect(width / 2, height / 2, 0, 0);
     }
 
