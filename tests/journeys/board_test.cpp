@@ -191,7 +191,9 @@ TEST_F(BoardJourney, TheSameItemShowsAnAnalysisAndAMapOfTenSquares) {
 
     view.Board().SetLayout({10, true});
     view.AddPiece(PlayerColor::Black, Knight, 0, 0);
-    view.Board().SetFieldPicture(12, "gold_pile");
+    QStringList pictures(view.Board().TileCount());
+    pictures[12] = "gold_pile";
+    view.Board().SetFieldPictures(pictures);
     view.UpdateAvailableMoves(Online::MovesList{{{"jump", {{.FieldIndex = {0, 12}}}}}}, true);
     view.SetBoardInteractable(true);
     QString requested;

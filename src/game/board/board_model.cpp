@@ -143,9 +143,10 @@ void BoardModel::SetPaints(std::vector<TilePaint> paints) {
     }
 }
 
-void BoardModel::SetFieldPicture(int tileIndex, const QString& picture) {
-    if (tileIndex >= 0 && tileIndex < TileCount()) {
-        _fieldPictures[tileIndex] = picture;
+void BoardModel::SetFieldPictures(QStringList pictures) {
+    pictures.resize(TileCount());
+    if (pictures != _fieldPictures) {
+        _fieldPictures = std::move(pictures);
         emit paintsChanged();
     }
 }

@@ -85,7 +85,8 @@ public:
     void SetPaints(std::vector<TilePaint> paints);
     /// What lies on the fields of a map, under the paints.
     const QStringList& FieldPictures() const { return _fieldPictures; }
-    void SetFieldPicture(int tileIndex, const QString& picture);
+    /// One picture for each tile, or an empty name; given all at once, so that the board is drawn anew once.
+    void SetFieldPictures(QStringList pictures);
 
     const BoardOverlays& Overlays() const { return _overlays; }
     void SetFirstArrow(BoardArrow arrow) { SetOverlay(_overlays.FirstArrow, arrow); }

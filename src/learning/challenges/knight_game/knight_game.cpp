@@ -48,7 +48,10 @@ GoldAmount RewardToGoldAmount(int gold) {
 KnightGame::KnightGame(ChallengeLevelsSO& levels, ChallengeStarter startChallenge, GameServices& services)
     : ChessGame(services, Opposition::SinglePlayer), _levels(levels),
       _startChallenge(std::move(startChallenge)), _level(RequireCurrentLevel(levels.Progress)),
-      _engine(SquareCount(_level)) {}
+      _engine(SquareCount(_level)) {
+    // Laid out before any view sees it, so that none builds the squares of a chess board first.
+    Board().SetLayout(Layout());
+}
 
 LevelProgress& KnightGame::Progress() const {
     return _levels.Progress.levelProgresses.at(_level.Index());
@@ -76,11 +79,12 @@ int KnightGame::InitialPosition() const {
 
 void KnightGame::BuildBoard() {
     BoardModel& board = Board();
-    board.SetLayout({.Size = _engine.GetWidth(), .IsMap = true});
+    board.SetLayout(Layout());
+    QStringList pictures;
     for (int field = 0; field < board.TileCount(); ++field) {
-        board.SetFieldPicture(field,
-                              Progress().IsCleared(field) ? ConqueredPicture : LookOf(GoldOn(field)).Picture);
+        pictures.append(Progress().IsCleared(field) ? ConqueredPicture : LookOf(GoldOn(field)).Picture);
     }
+    board.SetFieldPictures(std::move(pictures));
     _knightField = InitialPosition();
     board.AddPiece(KnightColor, Knight, _knightField).SetSkin(KnightPicture);
 }

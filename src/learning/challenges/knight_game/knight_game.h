@@ -44,6 +44,7 @@ private:
 
     LevelProgress& Progress() const;
     int InitialPosition() const;
+    Game::BoardLayout Layout() const { return {.Size = _engine.GetWidth(), .IsMap = true}; }
     void BuildBoard();
     GoldAmount GoldOn(int field) const;
     bool ShowsSomething(int field) const { return !Board().FieldPictures()[field].isEmpty(); }
