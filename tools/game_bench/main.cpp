@@ -9,6 +9,9 @@
 #include "ui/framework/navigation/scene_manager.h"
 #include "ui/framework/window/game_window.h"
 
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -171,6 +174,43 @@ private:
     std::vector<std::pair<std::chrono::steady_clock::time_point, QString>> _events;
 };
 
+QQmlEngine* EngineOf(QQuickItem& item) {
+    if (QQmlEngine* engine = qmlEngine(&item)) {
+        return engine;
+    }
+    for (QQuickItem* child : item.childItems()) {
+        if (QQmlEngine* engine = EngineOf(*child)) {
+            return engine;
+        }
+    }
+    return nullptr;
+}
+
+/// The objects that the window and the QML engine hold, through their children and items, each once. A
+/// count that grows from round to round would be something the game keeps and should not.
+qsizetype ObjectsAlive(QQuickWindow& window) {
+    QSet<QObject*> seen;
+    const std::function<void(QObject*)> visit = [&](QObject* object) {
+        if (seen.contains(object)) {
+            return;
+        }
+        seen.insert(object);
+        for (QObject* child : object->children()) {
+            visit(child);
+        }
+        if (auto* item = qobject_cast<QQuickItem*>(object)) {
+            for (QQuickItem* child : item->childItems()) {
+                visit(child);
+            }
+        }
+    };
+    visit(&window);
+    if (QQmlEngine* engine = EngineOf(*window.contentItem())) {
+        visit(engine);
+    }
+    return seen.size();
+}
+
 class Bench {
 public:
     explicit Bench(Application& game) : _game(game) {
@@ -199,12 +239,20 @@ public:
                   .arg(first / 1024)
                   .arg(firstHeap >> 20));
         const int moreRounds = MoreRoundsToPlay();
+        // Counted at the same point of each round: what the home screen holds depends on the tabs shown since
+        // it opened.
+        qsizetype firstObjects = 0, lastObjects = 0;
         for (int round = 0; round < moreRounds; ++round) {
             Round(false);
             // What the allocator holds free tells a scattered heap from one that grows.
             const auto heap = mallinfo2();
-            std::fprintf(stderr, "round %d: %ld MB resident, %zu MB in use on the heap, %zu MB free in it\n",
-                         round + 1, ResidentKilobytes() / 1024, heap.uordblks >> 20, heap.fordblks >> 20);
+            lastObjects = ObjectsAlive(_game.Window());
+            firstObjects = round == 0 ? lastObjects : firstObjects;
+            std::fprintf(
+                stderr,
+                "round %d: %ld MB resident, %zu MB in use on the heap, %zu MB free in it, %lld objects\n",
+                round + 1, ResidentKilobytes() / 1024, heap.uordblks >> 20, heap.fordblks >> 20,
+                static_cast<long long>(lastObjects));
         }
         const long last = ResidentKilobytes();
         const std::size_t lastHeap = mallinfo2().uordblks;
@@ -214,6 +262,9 @@ public:
                   .arg(last >= first ? "+" : "")
                   .arg((last - first) / 1024.0, 0, 'f', 1));
         Print(QString("heap in use after %1 more rounds: %2 MB").arg(moreRounds).arg(lastHeap >> 20));
+        Print(QString("objects alive after the first of those rounds: %1, after the last: %2")
+                  .arg(firstObjects)
+                  .arg(lastObjects));
         for (const auto& [scene, time] : _loads) {
             Print("loading the scene " + scene + ": " + Milliseconds(time));
         }
