@@ -250,6 +250,8 @@ TEST_F(Friends, ALinkIsHandedToTheRunningGameAndAMalformedOneDoesNothing) {
     OpenTab();
     const QStringList links{"https://links.chess.example/NOSUCHCODE",
                             "nonsense?user_id=", "https://www.chess.example/game?user_id=" + Bob().GameId};
+    // Handing a link over blocks this thread, so the tab must have slid in before the first one.
+    Wait("friendInfographic");
     for (const QString& link : links) {
         EXPECT_TRUE(IsShown("friendInfographic"));
         EXPECT_EQ(QProcess::execute(QCoreApplication::applicationDirPath() + "/chess-drive",
