@@ -2,6 +2,7 @@ import QtQuick
 import Chess.Ui.Framework
 
 // Carries a tab's view. The view observes its view model from the start of its way in to the start of its way out.
+// It is made when the tab first comes in, or earlier by `build()`.
 Loader {
     id: root
 
@@ -10,25 +11,36 @@ Loader {
     readonly property int moveDuration: 400
     // In screens: -1 is out to the left, 0 the middle, 1 out to the right.
     property real place: 1
+    readonly property bool isBuilt: status !== Loader.Null
 
-    // A new move replaces the one under way.
+    function build() {
+        if (!isBuilt) {
+            setSource(Stage.urlOf(view), {
+                    "objectName": view,
+                    "observeChangesManually": true
+                });
+        }
+    }
+
+    // A new move replaces the one under way. A tab that is put out of sight need not be made for it.
     function moveToPosition(target, withAnimation) {
         slide.stop();
+        if (target === 0 || withAnimation) {
+            build();
+        }
         if (withAnimation) {
             slide.to = target;
             slide.start();
         } else {
             place = target;
         }
-        item.observing = target === 0;
+        if (item) {
+            item.observing = target === 0;
+        }
     }
 
     x: place * Math.max(width, referenceWidth)
     visible: Math.abs(place) < 1
-    Component.onCompleted: setSource(Stage.urlOf(view), {
-            "objectName": view,
-            "observeChangesManually": true
-        })
 
     NumberAnimation {
         id: slide
