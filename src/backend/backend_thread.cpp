@@ -3,6 +3,8 @@
 #include "backend/server.h"
 #include "runtime/format.h"
 
+#include <QSemaphore>
+
 namespace Chess::Backend {
 namespace {
 
@@ -43,13 +45,43 @@ void BackendThread::Stop() {
     OnThread([this] { _server.reset(); });
 }
 
+// The caller waits only for the port. The parts are made in the same turn of the thread, so that no
+// connection is looked at before the backend can answer it.
 void BackendThread::Start() {
-    OnThread([this] {
-        if (!_server) {
-            _server = std::make_unique<Server>(_options, *_clock);
-            _options.Port = _server->Port();
+    QSemaphore portTaken;
+    std::exception_ptr error;
+    QMetaObject::invokeMethod(&_inbox, [this, &portTaken, &error] {
+        try {
+            if (!_server) {
+                _server = std::make_unique<Server>(_options, *_clock);
+                _options.Port = _server->Port();
+            }
+        } catch (...) {
+            error = std::current_exception();
+        }
+        const bool isTaken = !error;
+        // From here on, the caller and what it lent are gone.
+        portTaken.release();
+        if (isTaken) {
+            Open();
         }
     });
+    portTaken.acquire();
+    if (error) {
+        std::rethrow_exception(error);
+    }
+}
+
+void BackendThread::Open() {
+    try {
+        _server->Open();
+    } catch (const std::exception& failure) {
+        qCritical().noquote() << "The backend can't start:" << failure.what();
+        _openingError = std::current_exception();
+        // A refused connection tells the game at once that there is no backend, where one left waiting would
+        // hang.
+        _server.reset();
+    }
 }
 
 void BackendThread::Advance(Duration duration) {
@@ -76,6 +108,9 @@ void BackendThread::OnThread(const std::function<void()>& action) {
     std::exception_ptr error;
     const auto attempt = [&] {
         try {
+            if (_openingError) {
+                std::rethrow_exception(std::exchange(_openingError, {}));
+            }
             action();
         } catch (...) {
             error = std::current_exception();
@@ -88,10 +123,13 @@ void BackendThread::OnThread(const std::function<void()>& action) {
 }
 
 void BackendThread::EndThread() {
-    OnThread([this] {
-        _server.reset();
-        _clock.reset();
-    });
+    QMetaObject::invokeMethod(
+        &_inbox,
+        [this] {
+            _server.reset();
+            _clock.reset();
+        },
+        Qt::BlockingQueuedConnection);
     _thread.quit();
     _thread.wait();
 }

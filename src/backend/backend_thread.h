@@ -14,7 +14,8 @@ class Server;
 /// and raises its error.
 class BackendThread {
 public:
-    /// Starts serving.
+    /// Starts serving, and returns once the port is taken: connections wait while the backend makes its
+    /// parts.
     explicit BackendThread(Options options);
     ~BackendThread();
 
@@ -23,7 +24,13 @@ public:
 
     /// Drops every connection and all that is held in memory, as a shutdown would. The clock goes on.
     void Stop();
+    /// As the constructor. A backend that fails to make its parts closes the port, and the next operation
+    /// raises that error.
     void Start();
+    /// Returns once the backend serves, and raises the error of one that could not start.
+    void WaitUntilServing() {
+        OnThread([] {});
+    }
 
     /// Skips the backend's clock ahead.
     void Advance(Duration duration);
@@ -34,6 +41,7 @@ public:
 
 private:
     void OnThread(const std::function<void()>& action);
+    void Open();
     void EndThread();
 
     Options _options;
@@ -41,6 +49,8 @@ private:
     QObject _inbox;
     std::unique_ptr<Clock> _clock;
     std::unique_ptr<Server> _server;
+    /// Why the last start failed once the port was taken. Only the backend's thread touches it.
+    std::exception_ptr _openingError;
 };
 
 } // namespace Chess::Backend

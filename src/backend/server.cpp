@@ -28,19 +28,29 @@ Server::Server(Options options, Clock& clock)
                                  _options.DataDirectory.toStdString());
     }
 
+    _reserved = Listener::Reserve(_options.Port);
+    _port = _reserved->serverPort();
     _services.AddExisting(_options);
     _services.AddExisting(clock);
     _services.Add<Random>([seed = _options.Seed](Services&) {
         return seed ? std::make_unique<Random>(*seed) : std::make_unique<Random>();
     });
     RegisterFeatures(_services);
+}
+
+void Server::Open() {
+    if (std::exchange(_isOpen, true)) {
+        return;
+    }
     // As one write, a first start is quick, and one that is cut short leaves nothing half made.
     _services.Get<Database>().Atomically([this] { _services.CreateAll(); });
-    _port = _services.Get<Listener>().Listen(_options.Port);
+    _services.Get<Listener>().Listen(std::move(_reserved));
 }
 
 Server::~Server() {
-    _services.Get<Listener>().Close();
+    if (_isOpen && !_reserved) {
+        _services.Get<Listener>().Close();
+    }
 }
 
 } // namespace Chess::Backend

@@ -146,11 +146,15 @@ Listener::Listener(Router& router, Clock& clock) : _router(router), _clock(clock
 
 Listener::~Listener() = default;
 
-quint16 Listener::Listen(quint16 port) {
+std::unique_ptr<QTcpServer> Listener::Reserve(quint16 port) {
     auto acceptor = std::make_unique<Acceptor>();
     if (!acceptor->listen(QHostAddress::LocalHost, port)) {
         throw std::runtime_error(fmt::format("Can't listen on port {}: {}", port, acceptor->errorString()));
     }
+    return acceptor;
+}
+
+quint16 Listener::Listen(std::unique_ptr<QTcpServer> acceptor) {
     _server = std::make_unique<HttpServer>(_router, _clock);
     _server->bind(acceptor.release());
     return _server->serverPorts().front();

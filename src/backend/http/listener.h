@@ -2,6 +2,8 @@
 
 #include "backend/http/router.h"
 
+#include <QTcpServer>
+
 namespace Chess::Backend {
 
 /// The one port, on loopback only, that carries all HTTP requests and all sockets to the router.
@@ -12,8 +14,11 @@ public:
     Listener(Router& router, Clock& clock);
     ~Listener();
 
-    /// Answers the port taken.
-    quint16 Listen(quint16 port);
+    /// Takes the port (0 for any free one) before there is anything to answer on it: connections wait until
+    /// `Listen`. Raises an error if the port is taken.
+    static std::unique_ptr<QTcpServer> Reserve(quint16 port);
+    /// Answers the connections of a reserved port, and the port.
+    quint16 Listen(std::unique_ptr<QTcpServer> acceptor);
     /// Stops listening and drops every connection.
     void Close();
 

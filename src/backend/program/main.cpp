@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
 
     const QCoreApplication application(argc, argv);
     try {
-        const BackendThread backend(ReadOptions(application));
+        BackendThread backend(ReadOptions(application));
+        backend.WaitUntilServing();
         fmt::print("Listening on {}\n", backend.Url().toString().toStdString());
         std::fflush(stdout);
         int received = 0;
