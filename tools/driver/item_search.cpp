@@ -43,19 +43,21 @@ QString NearestName(const QQuickItem* item) {
     return item ? item->objectName() : "an unnamed item";
 }
 
-void CollectMatches(QQuickItem& item, QStringList names, QList<QQuickItem*>& found) {
+/// `next` is the first of the names still to be met on the way down.
+void CollectMatches(QQuickItem& item, const QStringList& names, qsizetype next, QList<QQuickItem*>& found) {
     if (!IsShown(item)) {
         return;
     }
-    if (item.objectName() == names.first()) {
-        if (names.size() == 1) {
+    if (item.objectName() == names[next]) {
+        if (next == names.size() - 1) {
             found.prepend(&item);
         } else {
-            names.removeFirst();
+            ++next;
         }
     }
-    for (QQuickItem* child : ChildrenBackToFront(item)) {
-        CollectMatches(*child, names, found);
+    const QList<QQuickItem*> children = ChildrenBackToFront(item);
+    for (QQuickItem* child : children) {
+        CollectMatches(*child, names, next, found);
     }
 }
 
@@ -63,13 +65,14 @@ void CollectMatches(QQuickItem& item, QStringList names, QList<QQuickItem*>& fou
 
 QList<QQuickItem*> FindShown(QQuickItem& root, const QString& path) {
     QList<QQuickItem*> found;
-    CollectMatches(root, path.split('/'), found);
+    CollectMatches(root, path.split('/'), 0, found);
     return found;
 }
 
 QList<QQuickItem*> NamedItems(const QQuickItem& root) {
     QList<QQuickItem*> items;
-    for (QQuickItem* child : ChildrenBackToFront(root)) {
+    const QList<QQuickItem*> children = ChildrenBackToFront(root);
+    for (QQuickItem* child : children) {
         if (IsShown(*child)) {
             if (!child->objectName().isEmpty()) {
                 items.append(child);

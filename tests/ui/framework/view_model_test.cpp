@@ -1,5 +1,6 @@
 #include "sample_views/counter_view_model.h"
 #include "ui/framework/view/keyed_list_model.h"
+#include "ui/framework/view/view.h"
 #include "ui_support/screen_test.h"
 
 namespace Chess::Testing {
@@ -139,6 +140,22 @@ TEST(KeyedListModelTest, FollowsAListWithTheFewestSteps) {
         EXPECT_EQ(model.Items(), itemsOf(after));
         EXPECT_EQ(steps, expected) << after.toStdString();
     }
+}
+
+TEST(ChildrenBackToFrontTest, OrdersByDepthAndKeepsTheOrderOfEquals) {
+    QQuickItem parent;
+    std::vector<std::unique_ptr<QQuickItem>> children;
+    for (const qreal depth : {1.0, 0.0, 1.0, -2.0, 0.0}) {
+        children.push_back(std::make_unique<QQuickItem>(&parent));
+        children.back()->setZ(depth);
+    }
+    const auto at = [&](int index) { return children[index].get(); };
+    EXPECT_THAT(ChildrenBackToFront(parent), ElementsAre(at(3), at(1), at(4), at(0), at(2)));
+
+    for (const auto& child : children) {
+        child->setZ(0);
+    }
+    EXPECT_THAT(ChildrenBackToFront(parent), ElementsAre(at(0), at(1), at(2), at(3), at(4)));
 }
 
 } // namespace

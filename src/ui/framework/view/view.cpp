@@ -6,6 +6,8 @@
 #include <QQmlEngine>
 #include <QQmlInfo>
 
+#include <algorithm>
+
 namespace Chess {
 
 View::View(QQuickItem* parent) : QQuickItem(parent) {}
@@ -163,20 +165,23 @@ QList<QPointer<View>> ViewsUnder(QQuickItem& root) {
     if (auto* view = qobject_cast<View*>(&root)) {
         views.append(view);
     }
-    for (QQuickItem* child : ChildrenBackToFront(root)) {
+    const QList<QQuickItem*> children = ChildrenBackToFront(root);
+    for (QQuickItem* child : children) {
         views.append(ViewsUnder(*child));
     }
     return views;
 }
 
 QList<QQuickItem*> ChildrenBackToFront(const QQuickItem& item) {
-    QMap<qreal, QList<QQuickItem*>> byDepth;
-    for (QQuickItem* child : item.childItems()) {
-        byDepth[child->z()].append(child);
+    // Mostly they are in order already, and the list is then handed on as it is, with no copy.
+    QList<QQuickItem*> children = item.childItems();
+    const auto byDepth = [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); };
+    if (std::ranges::is_sorted(std::as_const(children), byDepth)) {
+        return children;
     }
-    QList<QQuickItem*> children;
-    for (const auto& level : byDepth) {
-        children.append(level);
+    // One at a time behind the last one that is not deeper, so that equals keep their order.
+    for (auto next = children.begin() + 1; next != children.end(); ++next) {
+        std::rotate(std::upper_bound(children.begin(), next, *next, byDepth), next, next + 1);
     }
     return children;
 }

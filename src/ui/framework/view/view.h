@@ -98,7 +98,8 @@ private:
 /// The views among an item and its descendants, from the back to the front.
 QList<QPointer<View>> ViewsUnder(QQuickItem& root);
 
-/// An item's children in the order in which they are drawn.
+/// An item's children in the order in which they are drawn. Mostly the list is the item's own, shared: hold
+/// it as a const list, or the first loop over it copies it.
 QList<QQuickItem*> ChildrenBackToFront(const QQuickItem& item);
 
 } // namespace Chess
