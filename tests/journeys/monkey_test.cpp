@@ -70,6 +70,8 @@ struct MonkeyJourney : Journey {
     /// Starts the game, sits through the ad that may open it, and waits for the home screen.
     void Open() {
         Launch();
+        // Much of what the monkey reaches for is covered for good, and it waits for it in vain.
+        SetWaitStridesGrow(true);
         WaitUntil([this] { return IsShown("HomeView") || IsShown("fullScreenAd"); },
                   "the home screen or an ad");
         if (IsShown("fullScreenAd")) {

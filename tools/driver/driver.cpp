@@ -88,12 +88,13 @@ void Driver::WaitForText(const QString& name, const QString& text, Duration pati
 
 void Driver::WaitUntil(const std::function<bool()>& condition, const QString& what, Duration patience) {
     const Clock& clock = _game->Get<Clock>();
-    const Duration deadline = clock.Now(TimeBase::Real) + patience;
+    const Duration start = clock.Now(TimeBase::Real);
     while (!condition()) {
-        if (clock.Now(TimeBase::Real) > deadline) {
+        const Duration waited = clock.Now(TimeBase::Real) - start;
+        if (waited > patience) {
             throw DriverError("Waited in vain for " + what);
         }
-        _pacer->Step();
+        _pacer->Step(waited);
     }
 }
 

@@ -35,6 +35,7 @@ public:
                    Duration patience = DefaultPatience);
     void Advance(Duration duration) { _pacer->Advance(duration); }
     void SetSkipsTime(bool skipsTime) { _pacer->SetSkipsTime(skipsTime); }
+    void SetWaitStridesGrow(bool grow) { _pacer->SetWaitStridesGrow(grow); }
     void SetWorkWatch(Pacer::WorkWatch watch) { _pacer->SetWorkWatch(std::move(watch)); }
 
     /// These two answer for this moment, without waiting.

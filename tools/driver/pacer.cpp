@@ -24,6 +24,8 @@ constexpr Duration PauseLength = 2ms;
 constexpr Duration LongestCatchUp = 5s;
 /// Lists and layouts move on only with a frame, so one is drawn now and then even if nobody looks.
 constexpr Duration UnwatchedFrameInterval = 1s;
+/// Or, in a long wait whose strides grow, one each such fraction of the time waited so far.
+constexpr int ThinnedFramesPerWait = 4;
 
 } // namespace
 
@@ -88,14 +90,19 @@ Pacer::~Pacer() {
     }
 }
 
-void Pacer::Step() {
+void Pacer::Step(Duration waited) {
     if (IsQuiet() && _skipsTime) {
-        Skip(_workWatch ? Clock::FrameInterval : SmallestSkip);
+        const Duration stride =
+            _waitStridesGrow ? std::clamp(waited / SkipGrowth, SmallestSkip, LargestSkip) : SmallestSkip;
+        Skip(_workWatch ? Clock::FrameInterval : stride);
     } else {
         Pause();
     }
     HandleEvents();
-    if (_game.Get<Clock>().Now(TimeBase::Real) - _drawnAt >= UnwatchedFrameInterval) {
+    const Duration frameInterval = _waitStridesGrow
+                                       ? std::max(UnwatchedFrameInterval, waited / ThinnedFramesPerWait)
+                                       : UnwatchedFrameInterval;
+    if (_game.Get<Clock>().Now(TimeBase::Real) - _drawnAt >= frameInterval) {
         Draw();
     }
 }

@@ -31,8 +31,14 @@ public:
     using WorkWatch = std::function<void(const Work&)>;
     void SetWorkWatch(WorkWatch watch) { _workWatch = std::move(watch); }
 
-    /// Lets the game go on for a moment.
-    void Step();
+    /// On, a long wait looks at the game less often the longer it has lasted, in strides that grow as those
+    /// of `Advance` do, so it may end up to a twentieth of the time waited later than it could have. The
+    /// frames that it draws for the layouts' sake, with nobody looking, thin out too, to one each quarter of
+    /// the time waited so far.
+    void SetWaitStridesGrow(bool grow) { _waitStridesGrow = grow; }
+
+    /// Lets the game go on for a moment; `waited` is how long the caller has waited so far.
+    void Step(Duration waited = {});
     /// Skips ahead, letting other threads catch up on the way.
     void Advance(Duration duration);
     /// Handles what is queued, and brings the layouts and the picture up to date.
@@ -62,6 +68,7 @@ private:
     Duration _drawnAt{};
     Start _drawStart;
     bool _skipsTime = true;
+    bool _waitStridesGrow = false;
     bool _isFrameDue = true;
     bool _isDrawing = false;
 };
