@@ -15,6 +15,8 @@ void BoardModel::SetLayout(BoardLayout layout) {
     _tiles.assign(TileCount(), {});
     _paints.assign(TileCount(), {});
     _fieldPictures = QStringList(TileCount());
+    DescribeTiles();
+    DescribePaints();
     SetOverlay(_overlays, {});
     emit layoutChanged();
     emit paintsChanged();
@@ -30,6 +32,7 @@ void BoardModel::SetRotation(PlayerColor seat) {
             piece->SetPosition(GetTilePosition(tile));
         }
     }
+    DescribeTiles();
     emit layoutChanged();
 }
 
@@ -139,6 +142,7 @@ void BoardModel::SetPaints(std::vector<TilePaint> paints) {
     paints.resize(TileCount());
     if (paints != _paints) {
         _paints = std::move(paints);
+        DescribePaints();
         emit paintsChanged();
     }
 }
@@ -168,21 +172,19 @@ void BoardModel::HideMovesBoardIndicators() {
     SetOverlay(_overlays.PlayerMoveIndicator, {});
 }
 
-QVariantList BoardModel::DescribeTiles() const {
-    QVariantList tiles;
+void BoardModel::DescribeTiles() {
+    _tileDescriptions.clear();
     for (int tile = 0; tile < TileCount(); ++tile) {
-        tiles.append(QVariantMap{
+        _tileDescriptions.append(QVariantMap{
             {"name", TileName(tile)}, {"place", GetTilePosition(tile)}, {"isLight", IsLight(tile)}});
     }
-    return tiles;
 }
 
-QVariantList BoardModel::DescribePaints() const {
-    QVariantList paints;
+void BoardModel::DescribePaints() {
+    _paintDescriptions.clear();
     for (const TilePaint& paint : _paints) {
-        paints.append(QVariant::fromValue(paint));
+        _paintDescriptions.append(QVariant::fromValue(paint));
     }
-    return paints;
 }
 
 } // namespace Chess::Game

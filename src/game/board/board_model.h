@@ -29,8 +29,8 @@ class BoardModel : public QObject {
     Q_PROPERTY(int Size READ Size NOTIFY layoutChanged)
     Q_PROPERTY(bool IsMap READ IsMap NOTIFY layoutChanged)
     Q_PROPERTY(bool IsTurned READ IsTurned NOTIFY layoutChanged)
-    Q_PROPERTY(QVariantList Tiles READ DescribeTiles NOTIFY layoutChanged)
-    Q_PROPERTY(QVariantList Paints READ DescribePaints NOTIFY paintsChanged)
+    Q_PROPERTY(QVariantList Tiles READ TileDescriptions NOTIFY layoutChanged)
+    Q_PROPERTY(QVariantList Paints READ PaintDescriptions NOTIFY paintsChanged)
     Q_PROPERTY(QStringList FieldPictures READ FieldPictures NOTIFY paintsChanged)
     Q_PROPERTY(Chess::Game::BoardOverlays Overlays READ Overlays NOTIFY overlaysChanged)
     Q_PROPERTY(Chess::Game::Skin CurrentSkin READ GetSkin NOTIFY skinChanged)
@@ -116,8 +116,12 @@ private:
         }
     }
 
-    QVariantList DescribeTiles() const;
-    QVariantList DescribePaints() const;
+    // QML reads a list property anew at each index that it looks up, so they are described once for each
+    // change rather than at every read.
+    const QVariantList& TileDescriptions() const { return _tileDescriptions; }
+    const QVariantList& PaintDescriptions() const { return _paintDescriptions; }
+    void DescribeTiles();
+    void DescribePaints();
 
     BoardLayout _layout;
     bool _isTurned = false;
@@ -125,6 +129,8 @@ private:
     BoardInput _input;
     std::vector<std::deque<ChessPiece*>> _tiles;
     std::vector<TilePaint> _paints;
+    QVariantList _tileDescriptions;
+    QVariantList _paintDescriptions;
     QStringList _fieldPictures;
     BoardOverlays _overlays;
 };
