@@ -30,9 +30,10 @@ void RegisterCpuGame(Services& services) {
     AddView<GameController>(services, ChessScreen::Game.Name);
     AddView<ChessConsole>(services, ChessConsole::Tag);
 
-    services.Get<HomeRegistry>().Roads[MenuRoad::NewGame] = [&] {
-        services.Get<NewGameLauncher>().OpenNewGame();
-    };
+    auto& home = services.Get<HomeRegistry>();
+    home.Roads[MenuRoad::NewGame] = [&] { services.Get<NewGameLauncher>().OpenNewGame(); };
+    // The first game opens straight from the menu; later ones pass the new-game screen.
+    home.ReadAhead << ChessScreen::SelectNewGame.Name << ChessScreen::Game.Name;
 }
 
 } // namespace Chess::CpuGame

@@ -1,5 +1,6 @@
 #include "home/menu/menu_view_model.h"
 
+#include "runtime/clock.h"
 #include "account/signed_in/account.h"
 #include "core/config/game_remote_config.h"
 #include "core/player/storages.h"
@@ -8,8 +9,15 @@
 #include "shop/segmentation/segmentation.h"
 #include "ui/framework/home/home_context.h"
 #include "ui/framework/popups/ui_manager.h"
+#include "ui/framework/window/view_opener.h"
 
 namespace Chess::Home {
+namespace {
+
+/// Long enough for the menu to be drawn and settled, and shorter than a player takes to choose a road.
+constexpr Duration ReadAheadDelay = 500ms;
+
+} // namespace
 
 MenuViewState MenuViewModel::InitState(const HandOver&) {
     MenuViewState state{
@@ -39,6 +47,15 @@ void MenuViewModel::Init(const HandOver&) {
     _savedGame.LoadPreferences();
     if (_registry.ShoesCount) {
         Forget(InitChallengesHighlights());
+    }
+    Forget(ReadRoadsAhead());
+}
+
+// Not at once: a view made while these are read, such as the menu's own parts, would wait for them.
+Task<> MenuViewModel::ReadRoadsAhead() {
+    co_await _clock.Delay(ReadAheadDelay, Lifetime());
+    for (const QString& view : _registry.ReadAhead) {
+        _views.Prepare(view);
     }
 }
 

@@ -5,10 +5,12 @@
 #include "ui/kit/avatar/player_avatar_view_state.h"
 
 namespace Chess {
+class Clock;
 class GameRemoteConfig;
 class HomeContext;
 struct StatsStorage;
 class UIManager;
+class ViewOpener;
 } // namespace Chess
 
 namespace Chess::Accounts {
@@ -45,9 +47,9 @@ class MenuViewModel : public ViewModel<MenuViewState> {
 public:
     MenuViewModel(HomeContext& context, HomeRegistry& registry, GameRemoteConfig& config,
                   Accounts::Account& account, StatsStorage& stats, Shop::Segmentation& segmentation,
-                  Game::GamePreferenceManager& savedGame, UIManager& ui)
+                  Game::GamePreferenceManager& savedGame, UIManager& ui, ViewOpener& views, Clock& clock)
         : _context(context), _registry(registry), _config(config), _account(account), _stats(stats),
-          _segmentation(segmentation), _savedGame(savedGame), _ui(ui) {}
+          _segmentation(segmentation), _savedGame(savedGame), _ui(ui), _views(views), _clock(clock) {}
 
     Q_INVOKABLE void RequestOpenMultiplayer() { Take(MenuRoad::Online); }
     Q_INVOKABLE void RequestGameWithCPU() { Take(MenuRoad::NewGame); }
@@ -63,6 +65,7 @@ private:
     void Take(MenuRoad road) { _registry.Roads.at(road)(); }
     PlayerAvatarViewState AvatarState() const;
     Task<> InitChallengesHighlights();
+    Task<> ReadRoadsAhead();
 
     HomeContext& _context;
     HomeRegistry& _registry;
@@ -72,6 +75,8 @@ private:
     Shop::Segmentation& _segmentation;
     Game::GamePreferenceManager& _savedGame;
     UIManager& _ui;
+    ViewOpener& _views;
+    Clock& _clock;
 };
 
 } // namespace Chess::Home
