@@ -11,6 +11,18 @@ View {
     readonly property QtObject analysis: viewState.AnalysisController
     readonly property bool isOver: viewState.Review.IsEnabled
     readonly property bool isAnalysed: viewState.Analysis.Status === "COMPLETED"
+    // What the game shows only once it is over is made one part a frame, or at once if it is needed sooner; not
+    // in the first frames, which take the last screen apart and bring in the pieces. The console is made only
+    // in a developer's game.
+    readonly property int _firstPartFrame: 10
+    readonly property int _lateParts: 3
+    property int _frame: 0
+    readonly property int _madeParts: Math.max(0, _frame - _firstPartFrame)
+
+    FrameAnimation {
+        running: root._madeParts < root._lateParts
+        onTriggered: ++root._frame
+    }
 
     function handleHideMenu() {
         menu.hideHamburgerMenu();
@@ -37,29 +49,37 @@ View {
                 portrait: "levels/" + root.viewState.CpuLevel
                 visible: !root.isAnalysed
             },
-            IconButton {
-                objectName: "resultButton"
+            Loader {
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.gapLarge + Theme.gap
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: Theme.gapSmall + Theme.gapTiny
-                caption: Texts.get("review_result")
-                icon: "trophy"
-                visible: root.isOver && !root.isAnalysed
-                onClicked: root.viewModel.ShowResult()
+                active: root.isOver || root._madeParts > 1
+
+                sourceComponent: IconButton {
+                    objectName: "resultButton"
+                    caption: Texts.get("review_result")
+                    icon: "trophy"
+                    visible: root.isOver && !root.isAnalysed
+                    onClicked: root.viewModel.ShowResult()
+                }
             },
-            GameAnalysisTimeline {
-                objectName: "analysisTimeline"
+            Loader {
                 anchors.bottom: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width - 2 * Theme.gap
-                enabled: root.viewState.Analysis.IsTimelineInteractable
-                events: root.viewState.Analysis.Events
-                maximum: root.viewState.Review.LastMoveIndex
-                value: root.viewState.Review.CurrentMoveIndex
-                visible: root.isAnalysed
-                onEventClicked: value => root.review.MoveToSpecificPosition(value)
-                onMoved: value => root.review.MoveToSpecificPosition(value)
+                active: root.isAnalysed || root._madeParts > 1
+
+                sourceComponent: GameAnalysisTimeline {
+                    objectName: "analysisTimeline"
+                    enabled: root.viewState.Analysis.IsTimelineInteractable
+                    events: root.viewState.Analysis.Events
+                    maximum: root.viewState.Review.LastMoveIndex
+                    value: root.viewState.Review.CurrentMoveIndex
+                    visible: root.isAnalysed
+                    onEventClicked: value => root.review.MoveToSpecificPosition(value)
+                    onMoved: value => root.review.MoveToSpecificPosition(value)
+                }
             }
         ]
         boardContent: GameBoard {
@@ -76,14 +96,18 @@ View {
                 viewState: root.viewState
                 visible: !root.isOver
             },
-            ReviewBar {
+            Loader {
                 width: parent.width
-                analysis: root.viewState.Analysis
-                controller: root.review
-                review: root.viewState.Review
-                visible: root.isOver && root.viewState.Review.IsVisible
-                onAnalysisClicked: root.analysis.OnAnalysisClick()
-                onPlayClicked: root.viewModel.PlayFromMoment()
+                active: root.isOver || root._madeParts > 0
+
+                sourceComponent: ReviewBar {
+                    analysis: root.viewState.Analysis
+                    controller: root.review
+                    review: root.viewState.Review
+                    visible: root.isOver && root.viewState.Review.IsVisible
+                    onAnalysisClicked: root.analysis.OnAnalysisClick()
+                    onPlayClicked: root.viewModel.PlayFromMoment()
+                }
             }
         ]
     }
@@ -93,9 +117,12 @@ View {
         onBack: root.viewModel.HandleBackAction()
     }
 
-    ChessConsole {
+    Loader {
         anchors.fill: parent
-        visible: root.viewState.IsConsoleButtonShown
+        active: root.viewState.IsConsoleButtonShown
+
+        sourceComponent: ChessConsole {
+        }
     }
 
     HamburgerMenuView {
@@ -114,11 +141,16 @@ View {
         onTriggered: name => name === "settings" ? root.viewModel.OpenSettings() : root.viewModel.HandleSurrenderAction()
     }
 
-    GameAnalysisInProgressPanel {
-        length: root.viewState.Analysis.Length
-        step: root.viewState.Analysis.Step
-        visible: root.viewState.Analysis.Status === "STARTED"
-        onStopClicked: root.analysis.StopGameAnalysis()
+    Loader {
+        anchors.fill: parent
+        active: root.viewState.Analysis.Status === "STARTED" || root._madeParts > 2
+
+        sourceComponent: GameAnalysisInProgressPanel {
+            length: root.viewState.Analysis.Length
+            step: root.viewState.Analysis.Step
+            visible: root.viewState.Analysis.Status === "STARTED"
+            onStopClicked: root.analysis.StopGameAnalysis()
+        }
     }
 
     TutorialOverlay {

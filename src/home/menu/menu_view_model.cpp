@@ -1,10 +1,10 @@
 #include "home/menu/menu_view_model.h"
 
-#include "runtime/clock.h"
 #include "account/signed_in/account.h"
 #include "core/config/game_remote_config.h"
 #include "core/player/storages.h"
 #include "game/saved_game/game_preference_manager.h"
+#include "runtime/clock.h"
 #include "shop/rewards_list/rewards_list_popup_view_model.h"
 #include "shop/segmentation/segmentation.h"
 #include "ui/framework/home/home_context.h"

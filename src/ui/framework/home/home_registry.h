@@ -46,7 +46,8 @@ public:
     std::vector<LiveOpsSource> LiveOpsSources;
     /// Shown with the home screen, which never closes them.
     QStringList Panels;
-    /// Views that a road opens, read ahead a moment after the menu shows, so that their first opening is quick.
+    /// Views that a road opens, read ahead a moment after the menu shows, so that their first opening is
+    /// quick.
     QStringList ReadAhead;
     /// The cleared fields of all challenges, for the player's highlights. Progress must be loaded by then.
     std::function<int()> ShoesCount;
