@@ -9,6 +9,7 @@
 #include "shop/ads/no_ads_period.h"
 #include "shop/rate_app/rate_app.h"
 #include "shop/shop_screen/shop_popup.h"
+#include "ui/framework/window/game_window.h"
 
 #include <QQuickItem>
 
@@ -61,6 +62,37 @@ TEST_F(ShopJourney, EveryOfferHasItsPanelAgainWhenTheShopComesBack) {
     Wait("chess_energy_big_pack/buyButton");
     Tap("goldTab");
     Wait("chess_gold_monster_pack/buyButton");
+}
+
+// A new home screen holds the shop's offers of the last visit, hidden. When the same offers come back, their
+// panels stay instead of being taken apart and made again while the tab slides in.
+TEST_F(ShopJourney, TheShopKeepsThePanelsOfOffersThatComeBack) {
+    // Shown or not.
+    const std::function<QQuickItem*(QQuickItem&, const QString&)> find = [&](QQuickItem& item,
+                                                                             const QString& name) {
+        QQuickItem* found = item.objectName() == name ? &item : nullptr;
+        for (QQuickItem* child : item.childItems()) {
+            found = found ? found : find(*child, name);
+        }
+        return found;
+    };
+    Start();
+    Tap("shopTab");
+    Wait("chess_gold_big_pack/buyButton");
+    Tap("menuTab");
+    Tap("settingsButton");
+    Wait("SettingsView");
+    Back();
+    Wait("menuTab");
+    Advance(1s);
+    QQuickItem* shop = find(*Game().Window().contentItem(), "ShopView");
+    ASSERT_TRUE(shop);
+    const QPointer<QQuickItem> panel = find(*shop, "chess_gold_big_pack");
+    ASSERT_TRUE(panel && find(*panel, "buyButton"));
+    Tap("shopTab");
+    Advance(1s);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel, &Item("chess_gold_big_pack"));
 }
 
 TEST_F(ShopJourney, APurchaseCutShortByAKillIsCreditedOnceAtTheNextStart) {

@@ -12,7 +12,7 @@ Item {
     readonly property string _tab: shop.viewState.CurrentSelectedTab
     readonly property var _items: shop.viewState.CurrentItems
     // The panels are made one in each frame, so that the tab slides in without a halt. An offer keeps its
-    // panel while it stays; each time the tab comes back its offers arrive anew.
+    // panel while it stays, also when the tab comes back: its first state holds its offers already.
     property var _madeIds: ({})
     readonly property var _tileIds: _items.filter(item => item.Type === "CurrencyOfferItem" || item.Type === "RvOfferItem").map(item => item.Id)
 

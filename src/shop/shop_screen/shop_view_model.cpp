@@ -14,8 +14,11 @@
 
 namespace Chess::Shop {
 
+// The offers are there from the first state: when the same offers come back, the tab keeps its rows and
+// panels instead of taking them apart for an empty list and making them anew.
 ShopViewState ShopViewModel::InitState(const HandOver& data) {
-    return {data.Or(DesiredTab())};
+    const ShopTabID tab = data.Or(DesiredTab());
+    return {tab, ItemsOf(tab)};
 }
 
 void ShopViewModel::Init(const HandOver&) {
@@ -54,15 +57,19 @@ Task<> ShopViewModel::Buy(QString productId) {
 }
 
 void ShopViewModel::Show(ShopTabID tab) {
+    SetState({tab, ItemsOf(tab)});
+}
+
+std::vector<ShopListItem> ShopViewModel::ItemsOf(ShopTabID tab) {
     switch (tab) {
     case ShopTabID::PRODUCTS: {
         const auto bundles = _mapper.Bundles();
-        return SetState({tab, {bundles.begin(), bundles.end()}});
+        return {bundles.begin(), bundles.end()};
     }
     case ShopTabID::GOLD:
-        return SetState({tab, CurrencyItems(CurrencyType::MONEY)});
+        return CurrencyItems(CurrencyType::MONEY);
     case ShopTabID::ENERGY:
-        return SetState({tab, CurrencyItems(CurrencyType::ENERGY)});
+        return CurrencyItems(CurrencyType::ENERGY);
     case ShopTabID::NONE:
         throw std::out_of_range("The shop has no such tab");
     }

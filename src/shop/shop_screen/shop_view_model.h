@@ -62,6 +62,7 @@ private:
     ShopTabID DesiredTab() const;
     void Refresh() { Show(State().CurrentSelectedTab); }
     void Show(ShopTabID tab);
+    std::vector<ShopListItem> ItemsOf(ShopTabID tab);
     std::vector<ShopListItem> CurrencyItems(CurrencyType currency);
     Task<> Buy(QString productId);
 
