@@ -41,6 +41,27 @@ Item {
         _madeIds = kept;
     }
 
+    // Never made: naming each kind of panel has its file read together with the shop's, which is read ahead,
+    // so that the first panel of a kind does not wait for its file.
+    readonly property list<Component> _panelKinds: [
+        Component {
+            SpecialOfferPanelView {
+            }
+        },
+        Component {
+            ProductOfferPanelView {
+            }
+        },
+        Component {
+            CurrencyOfferPanelView {
+            }
+        },
+        Component {
+            RvOfferPanelView {
+            }
+        }
+    ]
+
     FrameAnimation {
         running: root._items.some(item => !root._madeIds[item.Id])
         onTriggered: root._makeNextPanel()
