@@ -23,29 +23,6 @@ View {
 
     Backdrop {
     }
-    // The tab in the middle comes with the screen; the others are made after it shows, one in each frame, so
-    // that the first frame waits for one tab only.
-    Connections {
-        function onFrameSwapped() {
-            buildRest.running = true;
-            enabled = false;
-        }
-
-        target: root.Window.window
-    }
-    FrameAnimation {
-        id: buildRest
-
-        onTriggered: {
-            for (let i = 0; i < screens.count; ++i) {
-                if (!screens.itemAt(i).isBuilt) {
-                    screens.itemAt(i).build();
-                    return;
-                }
-            }
-            running = false;
-        }
-    }
     Repeater {
         id: screens
 

@@ -2,7 +2,6 @@ import QtQuick
 import Chess.Ui.Framework
 
 // Carries a tab's view. The view observes its view model from the start of its way in to the start of its way out.
-// It is made when the tab first comes in, or earlier by `build()`.
 Loader {
     id: root
 
@@ -11,36 +10,25 @@ Loader {
     readonly property int moveDuration: 400
     // In screens: -1 is out to the left, 0 the middle, 1 out to the right.
     property real place: 1
-    readonly property bool isBuilt: status !== Loader.Null
 
-    function build() {
-        if (!isBuilt) {
-            setSource(Stage.urlOf(view), {
-                    "objectName": view,
-                    "observeChangesManually": true
-                });
-        }
-    }
-
-    // A new move replaces the one under way. A tab that is put out of sight need not be made for it.
+    // A new move replaces the one under way.
     function moveToPosition(target, withAnimation) {
         slide.stop();
-        if (target === 0 || withAnimation) {
-            build();
-        }
         if (withAnimation) {
             slide.to = target;
             slide.start();
         } else {
             place = target;
         }
-        if (item) {
-            item.observing = target === 0;
-        }
+        item.observing = target === 0;
     }
 
     x: place * Math.max(width, referenceWidth)
     visible: Math.abs(place) < 1
+    Component.onCompleted: setSource(Stage.urlOf(view), {
+            "objectName": view,
+            "observeChangesManually": true
+        })
 
     NumberAnimation {
         id: slide
