@@ -45,6 +45,28 @@ TEST_F(Pictures, OneImageShownTwiceHoldsOneTextureThatOutlivesEitherPicture) {
     EXPECT_EQ(Textures(), shown - 1);
 }
 
+// Each frame begins to make its pictures' images before it draws any, and the first of them may go meanwhile.
+TEST_F(Pictures, APictureThatGoesWhileItsImageIsMadeLeavesTheImageToTheNextOne) {
+    Show(R"(Item {
+        Picture { id: going; objectName: "going"; source: "brand/splash"; width: 700; height: 700; visible: false }
+        Picture { id: next; objectName: "next"; source: "brand/splash"; width: 700; height: 700; visible: false } })");
+    Run("going.visible = true");
+    auto* going = Find("going");
+    ASSERT_TRUE(going);
+    const auto once = std::make_shared<QMetaObject::Connection>();
+    *once = QObject::connect(&Window(), &QQuickWindow::afterAnimating, &Window(), [=] {
+        QObject::disconnect(*once);
+        delete going;
+    });
+    Shot();
+    ASSERT_FALSE(Find("going"));
+    const int shown = Textures();
+
+    Run("next.visible = true");
+    EXPECT_GT(Middle("next").alpha(), 0);
+    EXPECT_EQ(Textures(), shown + 1);
+}
+
 TEST_F(Pictures, EachPackedDrawingTakesTheSizeThatQtsReaderGivesIt) {
     QDirIterator drawings(":/art", {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
     int count = 0;

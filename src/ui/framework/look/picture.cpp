@@ -9,7 +9,10 @@
 #include <QQmlInfo>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QThreadPool>
 #include <QXmlStreamReader>
+
+#include <future>
 
 namespace Chess {
 namespace {
@@ -76,15 +79,94 @@ QString KeyOf(const QString& source, QSize size, QColor tint) {
     return QString("%1x%2 %3 ").arg(size.width()).arg(size.height()).arg(tint.rgba()) + source;
 }
 
-QImage CachedImage(const QString& key, const QString& source, QSize size, QColor tint) {
-    static QCache<QString, QImage> cache(CacheBytes);
-    if (const QImage* cached = cache.object(key)) {
-        return *cached;
+/// One image being rasterized. Whichever thread takes it first makes it, so a frame that needs an image that
+/// no pool thread has begun makes it at once instead of waiting for one. It owns all that it reads, so it may
+/// outlive the picture that asked for it.
+class Rasterizing {
+public:
+    Rasterizing(QString source, QSize size, QColor tint)
+        : _source(std::move(source)), _size(size), _tint(tint) {}
+
+    void MakeUnlessTaken() {
+        if (_isTaken.exchange(true)) {
+            return;
+        }
+        try {
+            _made.set_value(Rasterize(_source, _size, _tint));
+        } catch (...) {
+            _made.set_exception(std::current_exception());
+        }
     }
-    const QImage image = Rasterize(source, size, tint);
-    cache.insert(key, new QImage(image), image.sizeInBytes());
-    return image;
-}
+
+    bool IsDone() const { return _image.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+    QImage Take() {
+        MakeUnlessTaken();
+        return _image.get();
+    }
+
+private:
+    const QString _source;
+    const QSize _size;
+    const QColor _tint;
+    std::atomic<bool> _isTaken = false;
+    std::promise<QImage> _made;
+    std::shared_future<QImage> _image = _made.get_future().share();
+};
+
+/// The images lately rasterized, by key, and those that the pool is rasterizing. Used only as frames polish
+/// and sync their items, which never happens at once: each pool job has its own reader and renderer, and
+/// hands its image over through its own `Rasterizing`.
+class Images {
+public:
+    static Images& Shared() {
+        static Images images;
+        return images;
+    }
+
+    /// Begins to rasterize the image on the pool, unless it is made or on its way.
+    void Prepare(const QString& key, const QString& source, QSize size, QColor tint) {
+        if (_cache.contains(key) || _rasterizing.contains(key)) {
+            return;
+        }
+        KeepDone();
+        auto job = std::make_shared<Rasterizing>(source, size, tint);
+        _rasterizing.insert(key, job);
+        // The largest first, since the frame waits for the one that ends last.
+        QThreadPool::globalInstance()->start([job] { job->MakeUnlessTaken(); }, size.width() * size.height());
+    }
+
+    /// The image, waiting for the pool if it is making it.
+    QImage Get(const QString& key, const QString& source, QSize size, QColor tint) {
+        if (const QImage* cached = _cache.object(key)) {
+            return *cached;
+        }
+        const auto job = _rasterizing.take(key);
+        const QImage image = job ? job->Take() : Rasterize(source, size, tint);
+        Keep(key, image);
+        return image;
+    }
+
+private:
+    void Keep(const QString& key, const QImage& image) {
+        _cache.insert(key, new QImage(image), image.sizeInBytes());
+    }
+
+    /// What the pool made for pictures that have gone or changed meanwhile is kept like any other image.
+    void KeepDone() {
+        for (auto job = _rasterizing.begin(); job != _rasterizing.end();) {
+            if (job.value()->IsDone()) {
+                Keep(job.key(), job.value()->Take());
+                job = _rasterizing.erase(job);
+            } else {
+                ++job;
+            }
+        }
+    }
+
+    QCache<QString, QImage> _cache{CacheBytes};
+    QHash<QString, std::shared_ptr<Rasterizing>> _rasterizing;
+};
 
 /// The textures that a window's pictures show, by key. Every picture of one image at one size shares one,
 /// which lives while some node shows it.
@@ -153,7 +235,7 @@ private:
 
 Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
-    connect(this, &Picture::lookChanged, this, &Picture::update);
+    connect(this, &Picture::lookChanged, this, &Picture::Refresh);
 }
 
 int Picture::TexturesShownIn(QQuickWindow& window) {
@@ -171,7 +253,7 @@ void Picture::SetSource(const QString& source) {
         _naturalSize = {0, 0};
     }
     setImplicitSize(_naturalSize.width(), _naturalSize.height());
-    update();
+    Refresh();
     emit sourceChanged();
 }
 
@@ -184,19 +266,40 @@ QRectF Picture::PaintedRect() const {
     return painted;
 }
 
+QSize Picture::PixelsOf(const QRectF& painted) const {
+    const qreal pixelsPerUnit = StageScale(window()->size()) * window()->effectiveDevicePixelRatio();
+    return (painted.size() * pixelsPerUnit).toSize().boundedTo(LargestImage);
+}
+
+bool Picture::IsShown(QSize pixels) const {
+    return isVisible() && !_naturalSize.isEmpty() && !pixels.isEmpty();
+}
+
+void Picture::Refresh() {
+    update();
+    polish();
+}
+
+// Each frame polishes its items before it draws any, so the pictures that it will draw are made on the pool
+// side by side, while the frame goes on.
+void Picture::updatePolish() {
+    if (const QSize pixels = PixelsOf(PaintedRect()); IsShown(pixels)) {
+        Images::Shared().Prepare(KeyOf(_source, pixels, _tint), _source, pixels, _tint);
+    }
+}
+
 QSGNode* Picture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     const QRectF painted = PaintedRect();
-    const qreal pixelsPerUnit = StageScale(window()->size()) * window()->effectiveDevicePixelRatio();
-    const QSize pixels = (painted.size() * pixelsPerUnit).toSize().boundedTo(LargestImage);
+    const QSize pixels = PixelsOf(painted);
     const QString key = KeyOf(_source, pixels, _tint);
     auto* node = static_cast<PictureNode*>(oldNode);
-    if (!isVisible() || _naturalSize.isEmpty() || pixels.isEmpty()) {
+    if (!IsShown(pixels)) {
         delete node;
         return nullptr;
     }
     if (!node || node->Key() != key) {
-        auto texture =
-            WindowTextures::Of(*window()).Get(key, [&] { return CachedImage(key, _source, pixels, _tint); });
+        auto texture = WindowTextures::Of(*window()).Get(
+            key, [&] { return Images::Shared().Get(key, _source, pixels, _tint); });
         if (!texture) {
             delete node;
             return nullptr;
@@ -218,20 +321,20 @@ QSGNode* Picture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
 void Picture::geometryChange(const QRectF& geometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(geometry, oldGeometry);
     if (geometry.size() != oldGeometry.size()) {
-        update();
+        Refresh();
     }
 }
 
 void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
     // A hidden picture lets go of its texture, and takes it again when shown.
     if (change == ItemVisibleHasChanged) {
-        update();
+        Refresh();
     }
     if (change == ItemSceneChange && data.window) {
         // Made here, on the window's thread: a threaded render loop only looks it up while this one waits.
         WindowTextures::Of(*data.window);
-        connect(data.window, &QWindow::widthChanged, this, &Picture::update, Qt::UniqueConnection);
-        connect(data.window, &QWindow::heightChanged, this, &Picture::update, Qt::UniqueConnection);
+        connect(data.window, &QWindow::widthChanged, this, &Picture::Refresh, Qt::UniqueConnection);
+        connect(data.window, &QWindow::heightChanged, this, &Picture::Refresh, Qt::UniqueConnection);
     }
     QQuickItem::itemChange(change, data);
 }

@@ -5,9 +5,10 @@
 
 namespace Chess {
 
-/// Draws a packed picture, rasterized at the size it has on the screen. The pictures of one window that show
-/// one image at one size share its texture, and a hidden one holds none; images lately shown are kept a while
-/// for the next screen.
+/// Draws a packed picture, rasterized at the size it has on the screen, on the thread pool while the frame
+/// that shows it is being made, and never later than that frame. The pictures of one window that show one
+/// image at one size share its texture, and a hidden one holds none; images lately shown are kept a while for
+/// the next screen.
 ///
 ///     Picture { source: "icons/gold"; width: 96; height: 96 }
 ///
@@ -37,6 +38,11 @@ signals:
 private:
     void SetSource(const QString& source);
     QRectF PaintedRect() const;
+    QSize PixelsOf(const QRectF& painted) const;
+    bool IsShown(QSize pixels) const;
+    /// Draws it anew in the next frame.
+    void Refresh();
+    void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& geometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
