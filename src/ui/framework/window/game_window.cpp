@@ -1,5 +1,6 @@
 #include "ui/framework/window/game_window.h"
 
+#include "platform/free_memory.h"
 #include "ui/framework/look/stage_scale.h"
 #include "ui/framework/module.h"
 #include "ui/framework/view/view.h"
@@ -11,6 +12,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <QThreadPool>
 
 #include <mutex>
 
@@ -18,6 +20,11 @@ namespace Chess {
 namespace {
 
 constexpr QSize SmallestWindow(270, 480);
+/// After the last closed view has gone, and then again for as long as frames are drawn: while the heap is
+/// walked, the main thread waits for every block it asks for.
+constexpr Duration QuietTime = 2s;
+/// No frame drawn for this long counts as a screen at rest.
+constexpr Duration RestingTime = 500ms;
 
 QString NameOf(ViewLayer layer) {
     return EnumName(layer).toLower();
@@ -43,12 +50,13 @@ void FindLoaders(QQuickItem& item, std::vector<QPointer<QQuickItem>>& loaders) {
 /// Takes a closed view apart between frames: what each Loader made goes in a turn of its own, the innermost
 /// first, and the rest at the end. A large scene would otherwise hold up the first frames of the next one for
 /// as long as it takes to destroy.
-void Dismantle(QQuickItem* item, std::vector<QPointer<QQuickItem>> loaders) {
+void Dismantle(QQuickItem* item, std::vector<QPointer<QQuickItem>> loaders, std::function<void()> gone) {
     while (!loaders.empty() && loaders.back() == nullptr) {
         loaders.pop_back();
     }
     if (loaders.empty()) {
         item->deleteLater();
+        gone();
         return;
     }
     // The Loader lets go of its item in the way QML supports, and the item goes now rather than in the next
@@ -57,8 +65,9 @@ void Dismantle(QQuickItem* item, std::vector<QPointer<QQuickItem>> loaders) {
     loaders.back()->setProperty("active", false);
     loaders.pop_back();
     delete made.data();
-    QTimer::singleShot(
-        0, item, [item, loaders = std::move(loaders)]() mutable { Dismantle(item, std::move(loaders)); });
+    QTimer::singleShot(0, item, [item, loaders = std::move(loaders), gone = std::move(gone)]() mutable {
+        Dismantle(item, std::move(loaders), std::move(gone));
+    });
 }
 
 void Fill(QQuickItem& item) {
@@ -67,7 +76,8 @@ void Fill(QQuickItem& item) {
 
 class OpenView : public IOpenView {
 public:
-    explicit OpenView(QQuickItem* item) : _item(item) {}
+    /// Once the view is taken apart, GONE runs.
+    OpenView(QQuickItem* item, std::function<void()> gone) : _item(item), _gone(std::move(gone)) {}
 
     ~OpenView() override {
         _item->setVisible(false);
@@ -79,9 +89,10 @@ public:
         std::vector<QPointer<QQuickItem>> loaders;
         FindLoaders(*_item, loaders);
         // One of its own handlers may be running, so nothing goes before the next turn.
-        QTimer::singleShot(0, _item, [item = _item, loaders = std::move(loaders)]() mutable {
-            Dismantle(item, std::move(loaders));
-        });
+        QTimer::singleShot(0, _item,
+                           [item = _item, loaders = std::move(loaders), gone = std::move(_gone)]() mutable {
+                               Dismantle(item, std::move(loaders), std::move(gone));
+                           });
     }
 
     void Show() override { QMetaObject::invokeMethod(_item, "showRequested"); }
@@ -89,6 +100,7 @@ public:
 
 private:
     QQuickItem* _item;
+    std::function<void()> _gone;
 };
 
 } // namespace
@@ -106,6 +118,8 @@ GameWindow::GameWindow(Services& services) : _services(services), _animations(se
     connect(this, &QWindow::widthChanged, _stage.get(), [this] { FitStage(); });
     connect(this, &QWindow::heightChanged, _stage.get(), [this] { FitStage(); });
     FitStage();
+    connect(this, &QQuickWindow::frameSwapped, this,
+            [this] { _drawnAt = _services.Get<Clock>().Now(TimeBase::Real); });
     AttachWindow(services, *this);
 }
 
@@ -147,7 +161,23 @@ std::unique_ptr<IOpenView> GameWindow::Open(ViewLayer layer, const QString& name
     }
     connect(item->parentItem(), &QQuickItem::widthChanged, item, [item] { Fill(*item); });
     connect(item->parentItem(), &QQuickItem::heightChanged, item, [item] { Fill(*item); });
-    return std::make_unique<OpenView>(item);
+    return std::make_unique<OpenView>(item, [this] { ReturnMemoryWhenQuiet(); });
+}
+
+// A closed scene leaves the allocator holding the pages it used, scattered between blocks still in use, where
+// the next scenes only partly fill them again.
+void GameWindow::ReturnMemoryWhenQuiet() {
+    auto& clock = _services.Get<Clock>();
+    _memoryReturn = clock.After(
+        QuietTime,
+        [this, &clock] {
+            if (clock.Now(TimeBase::Real) - _drawnAt < RestingTime) {
+                ReturnMemoryWhenQuiet();
+            } else {
+                QThreadPool::globalInstance()->start(&ReturnFreeMemory);
+            }
+        },
+        TimeBase::Real);
 }
 
 QQuickItem* GameWindow::Create(const QString& name, QQuickItem& parent) {

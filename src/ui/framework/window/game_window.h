@@ -30,10 +30,15 @@ private:
     QQuickItem& Layer(const QString& name) const;
     void FitStage();
     void PressBack();
+    /// Hands the memory that closed views left free back to the system, once nothing has closed for a while.
+    void ReturnMemoryWhenQuiet();
     bool event(QEvent* event) override;
 
     Services& _services;
     AnimationDriver _animations;
+    Timer _memoryReturn;
+    /// When the last frame was drawn, by the clock's real time.
+    Duration _drawnAt{};
     QQmlEngine _engine;
     std::unique_ptr<QQuickItem> _stage;
     /// Declared after the engine, so that they go before it.
