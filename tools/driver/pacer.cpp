@@ -44,6 +44,7 @@ void Pacer::Skip(Duration duration) {
 
 void Pacer::Deliver(const std::function<void()>& input) {
     const Start start = Start::Now();
+    _hasChangedSinceFrame = true;
     input();
     Report(start, "input");
 }
@@ -69,7 +70,8 @@ Pacer::Pacer(Application& game) : _game(game) {
     _keepAnimating.setEndValue(0);
     _keepAnimating.setLoopCount(-1);
     _keepAnimating.start();
-    game.Window().installEventFilter(this);
+    // On the application, so as to see whatever happens between frames too.
+    QCoreApplication::instance()->installEventFilter(this);
     // Up to here a frame lays out its items, which is the game's work; from here on it draws them.
     connect(&game.Window(), &QQuickWindow::afterAnimating, this, [this] {
         if (_isDrawing) {
@@ -82,7 +84,7 @@ Pacer::Pacer(Application& game) : _game(game) {
 }
 
 Pacer::~Pacer() {
-    _game.Window().removeEventFilter(this);
+    QCoreApplication::instance()->removeEventFilter(this);
     // The window asks for no frame while it thinks the one it asked for is still to come.
     if (_isFrameDue) {
         QEvent request(QEvent::UpdateRequest);
@@ -155,19 +157,33 @@ void Pacer::Pause() {
 void Pacer::Draw() {
     _drawnAt = _game.Get<Clock>().Now(TimeBase::Real);
     HandleEvents();
-    if (!std::exchange(_isFrameDue, false)) {
+    // A frame asked for only because animations run, with no time gone by and nothing happened, would lay out
+    // and draw the same picture again. Watched work keeps all its frames, as a player's game has them.
+    const Duration now = _game.Get<Clock>().Now(TimeBase::Real);
+    if (!_isFrameDue || (!_hasChangedSinceFrame && now == _frameTime && !_workWatch)) {
         return;
     }
+    _isFrameDue = false;
+    _hasChangedSinceFrame = false;
+    _frameTime = now;
     const QScopedValueRollback drawing(_isDrawing, true);
     _drawStart = Start::Now();
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&_game.Window(), &request);
 }
 
-bool Pacer::eventFilter(QObject*, QEvent* event) {
-    const bool isHeldBack = event->type() == QEvent::UpdateRequest && !_isDrawing;
-    _isFrameDue |= isHeldBack;
-    return isHeldBack;
+bool Pacer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && watched == &_game.Window()) {
+        const bool isHeldBack = !_isDrawing;
+        _isFrameDue |= isHeldBack;
+        return isHeldBack;
+    }
+    // Animations that start or stop with no time gone by change nothing yet.
+    if (event->type() == QEvent::MetaCall && watched->inherits("QQmlAnimationTimer")) {
+        return false;
+    }
+    _hasChangedSinceFrame = true;
+    return false;
 }
 
 } // namespace Chess::Driving

@@ -66,6 +66,9 @@ private:
     /// When all that runs is a pause or a QML Timer, Qt sleeps on the machine's time instead of the clock's.
     QVariantAnimation _keepAnimating;
     Duration _drawnAt{};
+    /// Of the last frame drawn, on the clock's real time.
+    Duration _frameTime{-1};
+    bool _hasChangedSinceFrame = true;
     Start _drawStart;
     bool _skipsTime = true;
     bool _waitStridesGrow = false;
