@@ -13,7 +13,6 @@
 namespace Chess::Driving {
 namespace {
 
-constexpr QSize WindowSize(540, 960);
 constexpr int GlideSteps = 8;
 
 /// Moves a Flickable's content by a distance, as far as it goes. False if it doesn't move.
@@ -52,8 +51,11 @@ QQuickItem& FocusedItem(QQuickItem& scope) {
 } // namespace
 
 void UseAnyDisplay() {
-    // Software rendering on the calling thread costs less than on a thread for each core.
-    qputenv("LP_NUM_THREADS", "0");
+    // Software rendering on the calling thread costs less than on a thread for each core, unless the caller
+    // has processors to spare and says how many threads to draw with.
+    if (qEnvironmentVariableIsEmpty("LP_NUM_THREADS")) {
+        qputenv("LP_NUM_THREADS", "0");
+    }
     // So that a change asks for its frame at the next turn of the event loop.
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
@@ -64,7 +66,7 @@ void UseAnyDisplay() {
 
 void Driver::Attach(Application& game) {
     _game = &game;
-    game.Window().resize(WindowSize);
+    game.Window().resize(_windowSize);
     _pacer.emplace(game);
 }
 

@@ -3,6 +3,7 @@
 #include "driver/pacer.h"
 
 #include <QPoint>
+#include <QSize>
 
 class QQuickItem;
 
@@ -37,6 +38,8 @@ public:
     void SetSkipsTime(bool skipsTime) { _pacer->SetSkipsTime(skipsTime); }
     void SetWaitStridesGrow(bool grow) { _pacer->SetWaitStridesGrow(grow); }
     void SetWorkWatch(Pacer::WorkWatch watch) { _pacer->SetWorkWatch(std::move(watch)); }
+    /// Of the window, from the next `Attach`: a phone-shaped 540 x 960 unless set.
+    void SetWindowSize(QSize size) { _windowSize = size; }
 
     /// These two answer for this moment, without waiting.
     bool IsShown(const QString& name);
@@ -82,6 +85,7 @@ private:
     Application* _game = nullptr;
     std::optional<Pacer> _pacer;
     QPoint _pointer;
+    QSize _windowSize{540, 960};
 };
 
 } // namespace Chess::Driving
