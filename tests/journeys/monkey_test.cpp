@@ -4,10 +4,13 @@
 #include "platform/application_events.h"
 
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <random>
+#include <sstream>
 
 namespace Chess::Testing {
 namespace {
@@ -35,6 +38,81 @@ int FromEnvironment(const char* name, int fallback) {
     return isNumber ? value : fallback;
 }
 
+/// Where a run stands at a quit, so that it can go on from there in another process.
+struct MonkeyProgress {
+    int Seed = 0;
+    int Done = 0;
+    /// The generator's state, as it writes itself out.
+    std::string Random;
+    Duration Real{};
+    Duration Game{};
+    UtcTime Utc;
+    bool IsServerDown = false;
+};
+
+/// The progress and the game's data folder, which holds the backend's too, kept in a folder of its own:
+/// CHESS_MONKEY_STATE=/abs/dir. A copy of the data goes beside the last one, and then the progress, written
+/// aside and renamed, names it; so a run stopped at any moment goes on from the last quit it saved.
+class MonkeyState {
+public:
+    explicit MonkeyState(const QString& folder) : _folder(folder.toStdString()) {}
+
+    void Save(const MonkeyProgress& progress, const QString& data) const {
+        if (_folder.empty()) {
+            return;
+        }
+        const std::string name = "data-" + std::to_string(progress.Done);
+        const std::filesystem::path copy = _folder / name;
+        std::filesystem::create_directories(_folder);
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(data.toStdString(), copy, std::filesystem::copy_options::recursive);
+        const Json json = {{"seed", progress.Seed},
+                           {"done", progress.Done},
+                           {"random", progress.Random},
+                           {"real_ms", progress.Real.count()},
+                           {"game_ms", progress.Game.count()},
+                           {"utc_ms", progress.Utc.time_since_epoch().count()},
+                           {"server_down", progress.IsServerDown},
+                           {"data", name}};
+        QSaveFile file(QString::fromStdString((_folder / ProgressFile).string()));
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::fromStdString(json.dump(2))) < 0 ||
+            !file.commit()) {
+            throw std::runtime_error("Cannot save the monkey's progress in " + _folder.string());
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
+            if (entry.is_directory() && entry.path().filename() != name) {
+                std::filesystem::remove_all(entry.path());
+            }
+        }
+    }
+
+    /// Puts the saved data in place, or finds none.
+    std::optional<MonkeyProgress> Restore(const QString& data) const {
+        QFile file(QString::fromStdString((_folder / ProgressFile).string()));
+        if (_folder.empty() || !file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        const std::optional<Json> json = TryParseJson(file.readAll());
+        if (!json) {
+            throw std::runtime_error("The monkey's progress in " + _folder.string() + " is damaged");
+        }
+        std::filesystem::remove_all(data.toStdString());
+        std::filesystem::copy(_folder / json->at("data").get<std::string>(), data.toStdString(),
+                              std::filesystem::copy_options::recursive);
+        return MonkeyProgress{.Seed = json->at("seed"),
+                              .Done = json->at("done"),
+                              .Random = json->at("random"),
+                              .Real = Duration(json->at("real_ms").get<Duration::rep>()),
+                              .Game = Duration(json->at("game_ms").get<Duration::rep>()),
+                              .Utc = UtcTime(Duration(json->at("utc_ms").get<Duration::rep>())),
+                              .IsServerDown = json->at("server_down")};
+    }
+
+private:
+    static constexpr const char* ProgressFile = "progress.json";
+    std::filesystem::path _folder;
+};
+
 /// Buttons that lead out of a screen or answer a question so that it closes.
 const QRegularExpression
     WayOut("^(back|close|exit|leave|quit|yes|accept|confirm|continue|ok|claim|skip|later|"
@@ -45,8 +123,10 @@ const QRegularExpression
 /// that jumps, the game sent to the background and the network cut. After every action no warning may
 /// have appeared and the wallet must hold exactly what its changes add up to.
 struct MonkeyJourney : Journey {
-    MonkeyJourney() : _random(FromEnvironment("CHESS_MONKEY_SEED", DefaultSeed)) {
+    MonkeyJourney() : _seed(FromEnvironment("CHESS_MONKEY_SEED", DefaultSeed)), _random(_seed) {
         ConsentsToAds = true;
+        // The game's smallest window, the same shape as the usual one: a third of the pixels to draw.
+        SetWindowSize({270, 480});
         // Let the timed events, the blitz tournament and the rate question come as they would.
         Remote.erase("live_ops_events_v2");
         Remote.erase("live_ops_events_v3");
@@ -85,6 +165,46 @@ struct MonkeyJourney : Journey {
 
     void Reopen() {
         Stop();
+        if (!_isFinishing) {
+            _saved.Save(Progress(), LaunchOptions.DataDirectory);
+        }
+        StartAgain();
+    }
+
+    MonkeyProgress Progress() const {
+        std::ostringstream random;
+        random << _random;
+        return {.Seed = _seed,
+                .Done = _done,
+                .Random = random.str(),
+                .Real = Time.Now(TimeBase::Real),
+                .Game = Time.Now(TimeBase::Game),
+                .Utc = Time.UtcNow(),
+                .IsServerDown = _isServerDown};
+    }
+
+    /// Takes up a saved run, with the game closed, as it was at its quit.
+    bool Restore() {
+        const std::optional<MonkeyProgress> saved = _saved.Restore(LaunchOptions.DataDirectory);
+        if (!saved) {
+            return false;
+        }
+        _seed = saved->Seed;
+        _done = saved->Done;
+        std::istringstream(saved->Random) >> _random;
+        // The game's time lags its real time by as long as it stood in the background.
+        Time.SetPaused(true);
+        Time.Advance(
+            std::max(Duration{}, saved->Real - saved->Game - (Time.Now(TimeBase::Real) - Time.Now())));
+        Time.SetPaused(false);
+        Time.Advance(std::max(Duration{}, saved->Real - Time.Now(TimeBase::Real)));
+        Time.SetUtcNow(saved->Utc);
+        _isServerDown = saved->IsServerDown;
+        return true;
+    }
+
+    /// What comes after a quit, from the generator's next number on.
+    void StartAgain() {
         Time.Advance(Pick(0, 3) == 0 ? Duration(std::chrono::minutes(Pick(1, 30 * 60))) : Duration{});
         Open();
     }
@@ -119,8 +239,7 @@ struct MonkeyJourney : Journey {
     }
 
     std::string History() const {
-        QString text = "seed " + qEnvironmentVariable("CHESS_MONKEY_SEED", QString::number(DefaultSeed)) +
-                       ", the last actions:\n";
+        QString text = "seed " + QString::number(_seed) + ", the last actions:\n";
         for (const QString& line : _history) {
             text += "  " + line + '\n';
         }
@@ -221,17 +340,26 @@ struct MonkeyJourney : Journey {
         EXPECT_EQ(Get<Accounts::Wallet>().Balance(), _expectedBalance) << History();
     }
 
+    int _seed;
     std::mt19937 _random;
     std::deque<QString> _history;
     Amount _expectedBalance;
     Duration _standstill{};
     bool _isServerDown = false;
     int _done = 0;
+    /// The last escape of a run doesn't count as a place to go on from: a longer run wouldn't make it.
+    bool _isFinishing = false;
+    MonkeyState _saved{qEnvironmentVariable("CHESS_MONKEY_STATE")};
 };
 
 TEST_F(MonkeyJourney, PlaysAtRandomWithoutBreakingAnything) {
     const int actions = FromEnvironment("CHESS_MONKEY_ACTIONS", DefaultActions);
-    Open();
+    if (Restore()) {
+        std::fprintf(stderr, "monkey continues after %d actions\n", _done);
+        StartAgain();
+    } else {
+        Open();
+    }
     while (_done < actions && !HasFailure()) {
         Act();
         if (HasQuit()) {
@@ -241,7 +369,9 @@ TEST_F(MonkeyJourney, PlaysAtRandomWithoutBreakingAnything) {
         }
         CheckNothingWentWrong();
     }
+    _isFinishing = true;
     Escape();
+    std::fprintf(stderr, "monkey has done %d actions\n", _done);
 }
 
 } // namespace
