@@ -57,24 +57,41 @@ Slab {
         }
     }
 
-    BonusRewardsRow {
-        anchors.horizontalCenter: logo.horizontalCenter
-        anchors.verticalCenter: buy.verticalCenter
-        bonus: root.offer.Bonus
-        offerViewModel: root.shopViewModel
-        spacing: Theme.gapSmall
+    // The bonus and the price come a frame after the rest: the shop's first panel, and its largest, would
+    // otherwise hold up a frame of the tab's slide alone.
+    Loader {
+        id: lower
+
+        anchors.fill: parent
+        active: false
+
+        sourceComponent: Item {
+            BonusRewardsRow {
+                x: logo.x + (logo.width - width) / 2
+                anchors.verticalCenter: buy.verticalCenter
+                bonus: root.offer.Bonus
+                offerViewModel: root.shopViewModel
+                spacing: Theme.gapSmall
+            }
+
+            GameButton {
+                id: buy
+
+                objectName: "buyButton"
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                anchors.leftMargin: logo.x + logo.width + Theme.gapSmall
+                anchors.margins: Theme.gapSmall
+                anchors.right: parent.right
+                height: Theme.touchSize
+                text: root.offer.FormattedPrice
+                onClicked: root.shopViewModel.RequestBuyProduct(root.offer.Id)
+            }
+        }
     }
 
-    GameButton {
-        id: buy
-
-        objectName: "buyButton"
-        anchors.bottom: parent.bottom
-        anchors.left: logo.right
-        anchors.margins: Theme.gapSmall
-        anchors.right: parent.right
-        height: Theme.touchSize
-        text: root.offer.FormattedPrice
-        onClicked: root.shopViewModel.RequestBuyProduct(root.offer.Id)
+    FrameAnimation {
+        running: !lower.active
+        onTriggered: lower.active = true
     }
 }
