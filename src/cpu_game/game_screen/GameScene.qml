@@ -11,13 +11,16 @@ View {
     readonly property QtObject analysis: viewState.AnalysisController
     readonly property bool isOver: viewState.Review.IsEnabled
     readonly property bool isAnalysed: viewState.Analysis.Status === "COMPLETED"
-    // What the game shows only once it is over is made one part a frame, or at once if it is needed sooner; not
-    // in the first frames, which take the last screen apart and bring in the pieces. The console is made only
-    // in a developer's game.
+    // What the game shows only once it is over is made one part every other frame, or at once if it is needed
+    // sooner; not in the first frames, which take the last screen apart and bring in the pieces. A frame that
+    // comes late runs together with the next, and two parts in one would make a halt. The parts, in order: the
+    // review bar's two rows, the result button, the analysis timeline and the panel of an analysis under way.
+    // The console is made only in a developer's game.
     readonly property int _firstPartFrame: 10
-    readonly property int _lateParts: 3
+    readonly property int _framesPerPart: 2
+    readonly property int _lateParts: 5
     property int _frame: 0
-    readonly property int _madeParts: Math.max(0, _frame - _firstPartFrame)
+    readonly property int _madeParts: Math.max(0, Math.floor((_frame - _firstPartFrame) / _framesPerPart))
 
     FrameAnimation {
         running: root._madeParts < root._lateParts
@@ -54,7 +57,7 @@ View {
                 anchors.rightMargin: Theme.gapLarge + Theme.gap
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: Theme.gapSmall + Theme.gapTiny
-                active: root.isOver || root._madeParts > 1
+                active: root.isOver || root._madeParts > 2
 
                 sourceComponent: IconButton {
                     objectName: "resultButton"
@@ -68,7 +71,7 @@ View {
                 anchors.bottom: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width - 2 * Theme.gap
-                active: root.isAnalysed || root._madeParts > 1
+                active: root.isAnalysed || root._madeParts > 3
 
                 sourceComponent: GameAnalysisTimeline {
                     objectName: "analysisTimeline"
@@ -103,6 +106,7 @@ View {
                 sourceComponent: ReviewBar {
                     analysis: root.viewState.Analysis
                     controller: root.review
+                    madeRows: root.isOver ? 2 : root._madeParts
                     review: root.viewState.Review
                     visible: root.isOver && root.viewState.Review.IsVisible
                     onAnalysisClicked: root.analysis.OnAnalysisClick()
@@ -143,7 +147,7 @@ View {
 
     Loader {
         anchors.fill: parent
-        active: root.viewState.Analysis.Status === "STARTED" || root._madeParts > 2
+        active: root.viewState.Analysis.Status === "STARTED" || root._madeParts > 4
 
         sourceComponent: GameAnalysisInProgressPanel {
             length: root.viewState.Analysis.Length

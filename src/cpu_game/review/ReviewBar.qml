@@ -4,19 +4,20 @@ import Chess.Game
 import Chess.Ui.Framework
 import Chess.Ui.Kit
 
-// Under the board once the game is over: the steps of the review, playing on, and the analysis.
+// Under the board once the game is over: the steps of the review, playing on, and the analysis. Each row is
+// made in a turn of its own, so that a screen can make the bar ahead in small parts.
 Item {
     id: root
 
     required property QtObject controller
     required property var review
     required property var analysis
+    // How many of the rows are made, from the top.
+    property int madeRows: 2
     readonly property int moveIndex: review.CurrentMoveIndex
 
     signal analysisClicked
     signal playClicked
-
-    onMoveIndexChanged: idleHand.restartWait()
 
     ColumnLayout {
         x: Theme.gap
@@ -24,91 +25,109 @@ Item {
         width: parent.width - 2 * x
         spacing: Theme.gap
 
-        RowLayout {
-            spacing: Theme.gapSmall
+        Loader {
+            Layout.fillWidth: true
+            active: root.madeRows > 0
 
-            Step {
-                objectName: "moveToBeginningButton"
-                enabled: root.review.CanMoveBack
-                icon: "first"
-                onClicked: root.controller.MoveToBeginning()
-            }
+            sourceComponent: RowLayout {
+                spacing: Theme.gapSmall
 
-            Step {
-                objectName: "moveBackButton"
-                enabled: root.review.CanMoveBack
-                icon: "backward"
-                onClicked: root.controller.MoveBack()
-            }
+                Connections {
+                    function onMoveIndexChanged() {
+                        idleHand.restartWait();
+                    }
 
-            Well {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 120
-
-                LineText {
-                    objectName: "turnIndicator"
-                    anchors.fill: parent
-                    anchors.margins: Theme.gapSmall
-                    centered: true
-                    size: Theme.fontTitle
-                    text: root.review.TurnIndicator
+                    target: root
                 }
-            }
 
-            Step {
-                objectName: "moveForwardButton"
-                enabled: root.review.CanMoveForward
-                icon: "forward"
-                onClicked: root.controller.MoveForward()
-
-                TutorialButtonAnimation {
-                    id: idleHand
-
-                    running: root.analysis.Status === "COMPLETED" && root.review.CanMoveForward
+                Step {
+                    objectName: "moveToBeginningButton"
+                    enabled: root.review.CanMoveBack
+                    icon: "first"
+                    onClicked: root.controller.MoveToBeginning()
                 }
-            }
 
-            Step {
-                objectName: "moveToEndButton"
-                enabled: root.review.CanMoveForward
-                icon: "last"
-                onClicked: root.controller.MoveToEnd()
+                Step {
+                    objectName: "moveBackButton"
+                    enabled: root.review.CanMoveBack
+                    icon: "backward"
+                    onClicked: root.controller.MoveBack()
+                }
+
+                Well {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 120
+
+                    LineText {
+                        objectName: "turnIndicator"
+                        anchors.fill: parent
+                        anchors.margins: Theme.gapSmall
+                        centered: true
+                        size: Theme.fontTitle
+                        text: root.review.TurnIndicator
+                    }
+                }
+
+                Step {
+                    objectName: "moveForwardButton"
+                    enabled: root.review.CanMoveForward
+                    icon: "forward"
+                    onClicked: root.controller.MoveForward()
+
+                    TutorialButtonAnimation {
+                        id: idleHand
+
+                        running: root.analysis.Status === "COMPLETED" && root.review.CanMoveForward
+                    }
+                }
+
+                Step {
+                    objectName: "moveToEndButton"
+                    enabled: root.review.CanMoveForward
+                    icon: "last"
+                    onClicked: root.controller.MoveToEnd()
+                }
             }
         }
 
-        RowLayout {
+        Loader {
+            Layout.fillWidth: true
             z: -1
-            spacing: Theme.gapSmall
+            active: root.madeRows > 1
 
-            GameButton {
-                objectName: "playFromMomentButton"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                color: Theme.teal
-                enabled: root.review.CanMoveForward
-                icon: "play"
-                size: Theme.fontBody + 4
-                text: Texts.get("review_play_on")
-                onClicked: root.playClicked()
-            }
+            sourceComponent: RowLayout {
+                spacing: Theme.gapSmall
 
-            GameButton {
-                objectName: "gameAnalysisButton"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1.15
-                goldPrice: root.analysis.Cost
-                icon: "analysis"
-                size: Theme.fontBody + 4
-                text: Texts.get("analysis")
-                visible: root.analysis.IsOffered
-                onClicked: root.analysisClicked()
+                GameButton {
+                    objectName: "playFromMomentButton"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    color: Theme.teal
+                    enabled: root.review.CanMoveForward
+                    icon: "play"
+                    size: Theme.fontBody + 4
+                    text: Texts.get("review_play_on")
+                    onClicked: root.playClicked()
+                }
 
-                Tag {
-                    anchors.right: parent.right
-                    anchors.rightMargin: Theme.gap
-                    y: -height * 0.4
-                    text: Texts.get("free")
-                    visible: root.analysis.Cost === 0
+                GameButton {
+                    objectName: "gameAnalysisButton"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1.15
+                    goldPrice: root.analysis.Cost
+                    icon: "analysis"
+                    size: Theme.fontBody + 4
+                    text: Texts.get("analysis")
+                    visible: root.analysis.IsOffered
+                    onClicked: root.analysisClicked()
+
+                    Tag {
+                        anchors.right: parent.right
+                        anchors.rightMargin: Theme.gap
+                        y: -height * 0.4
+                        text: Texts.get("free")
+                        visible: root.analysis.Cost === 0
+                    }
                 }
             }
         }
