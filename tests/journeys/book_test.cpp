@@ -48,14 +48,14 @@ TEST_F(BookJourney, TheBadgeStaysUntilTheFirstThreePagesAreReadAndXpUnlocksMore)
     WaitForText("bookXpBar", "XP 5/6");
 }
 
-// The rows of a list come a few in each frame: all of them come, and those made stay when the tab comes back.
+// The list has a row for each page, and the rows made stay when the tab comes back.
 TEST_F(BookJourney, TheListHasARowForEveryPageAndKeepsItsRowsWhenTheTabComesBack) {
     const auto rowCount = [&] { return Item("bookList").property("count").toInt(); };
     Start();
     Tap("bookTab");
     Advance(1s);
     EXPECT_EQ(rowCount(), std::ssize(Book().PagesOf(CategoryId::Openings)));
-    // One of a later batch, yet in sight.
+    // One further down, yet in sight.
     const QPointer<QQuickItem> row = &Item("page_" + Book().PagesOf(CategoryId::Openings).at(5)->Id);
 
     Tap("menuTab");
