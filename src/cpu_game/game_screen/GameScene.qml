@@ -11,16 +11,21 @@ View {
     readonly property QtObject analysis: viewState.AnalysisController
     readonly property bool isOver: viewState.Review.IsEnabled
     readonly property bool isAnalysed: viewState.Analysis.Status === "COMPLETED"
-    // What the game shows only once it is over is made one part every other frame, or at once if it is needed
-    // sooner; not in the first frames, which take the last screen apart and bring in the pieces. A frame that
-    // comes late runs together with the next, and two parts in one would make a halt. The parts, in order: the
-    // review bar's two rows, the result button, the analysis timeline and the panel of an analysis under way.
-    // The console is made only in a developer's game.
+    readonly property bool isAnalysing: viewState.Analysis.Status === "STARTED"
+    // The review bar shows as soon as the game is over, so it is made ahead, one part every other frame, or at
+    // once if it is needed sooner; not in the first frames, which take the last screen apart and bring in the
+    // pieces. A frame that comes late runs together with the next, and two parts in one would make a halt. The
+    // lesser parts are made only when they show: the result button once the game is over, the panel of an
+    // analysis when one starts (and kept for another), the timeline once it is done. The console is made only
+    // in a developer's game.
     readonly property int _firstPartFrame: 10
     readonly property int _framesPerPart: 2
-    readonly property int _lateParts: 5
+    readonly property int _lateParts: 3
     property int _frame: 0
     readonly property int _madeParts: Math.max(0, Math.floor((_frame - _firstPartFrame) / _framesPerPart))
+    property bool _hasAnalysisPanel: isAnalysing
+
+    onIsAnalysingChanged: _hasAnalysisPanel = _hasAnalysisPanel || isAnalysing
 
     FrameAnimation {
         running: root._madeParts < root._lateParts
@@ -57,7 +62,7 @@ View {
                 anchors.rightMargin: Theme.gapLarge + Theme.gap
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: Theme.gapSmall + Theme.gapTiny
-                active: root.isOver || root._madeParts > 2
+                active: root.isOver
 
                 sourceComponent: IconButton {
                     objectName: "resultButton"
@@ -71,7 +76,7 @@ View {
                 anchors.bottom: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width - 2 * Theme.gap
-                active: root.isAnalysed || root._madeParts > 3
+                active: root.isAnalysed
 
                 sourceComponent: GameAnalysisTimeline {
                     objectName: "analysisTimeline"
@@ -104,9 +109,11 @@ View {
                 active: root.isOver || root._madeParts > 0
 
                 sourceComponent: ReviewBar {
+                    id: reviewBar
+
                     analysis: root.viewState.Analysis
                     controller: root.review
-                    madeRows: root.isOver ? 2 : root._madeParts
+                    madeParts: root.isOver ? reviewBar.parts : root._madeParts
                     review: root.viewState.Review
                     visible: root.isOver && root.viewState.Review.IsVisible
                     onAnalysisClicked: root.analysis.OnAnalysisClick()
@@ -147,12 +154,12 @@ View {
 
     Loader {
         anchors.fill: parent
-        active: root.viewState.Analysis.Status === "STARTED" || root._madeParts > 4
+        active: root._hasAnalysisPanel
 
         sourceComponent: GameAnalysisInProgressPanel {
             length: root.viewState.Analysis.Length
             step: root.viewState.Analysis.Step
-            visible: root.viewState.Analysis.Status === "STARTED"
+            visible: root.isAnalysing
             onStopClicked: root.analysis.StopGameAnalysis()
         }
     }

@@ -4,16 +4,18 @@ import Chess.Game
 import Chess.Ui.Framework
 import Chess.Ui.Kit
 
-// Under the board once the game is over: the steps of the review, playing on, and the analysis. Each row is
-// made in a turn of its own, so that a screen can make the bar ahead in small parts.
+// Under the board once the game is over: the steps of the review, playing on, and the analysis. The steps
+// back, the steps forward and the row under them are each made in a turn of their own, so that a screen can
+// make the bar ahead in small parts.
 Item {
     id: root
 
     required property QtObject controller
     required property var review
     required property var analysis
-    // How many of the rows are made, from the top.
-    property int madeRows: 2
+    // How many of those parts are made, in that order.
+    property int madeParts: parts
+    readonly property int parts: 3
     readonly property int moveIndex: review.CurrentMoveIndex
 
     signal analysisClicked
@@ -27,18 +29,10 @@ Item {
 
         Loader {
             Layout.fillWidth: true
-            active: root.madeRows > 0
+            active: root.madeParts > 0
 
             sourceComponent: RowLayout {
                 spacing: Theme.gapSmall
-
-                Connections {
-                    function onMoveIndexChanged() {
-                        idleHand.restartWait();
-                    }
-
-                    target: root
-                }
 
                 Step {
                     objectName: "moveToBeginningButton"
@@ -68,24 +62,40 @@ Item {
                     }
                 }
 
-                Step {
-                    objectName: "moveForwardButton"
-                    enabled: root.review.CanMoveForward
-                    icon: "forward"
-                    onClicked: root.controller.MoveForward()
+                Loader {
+                    active: root.madeParts > 1
 
-                    TutorialButtonAnimation {
-                        id: idleHand
+                    sourceComponent: Row {
+                        spacing: Theme.gapSmall
 
-                        running: root.analysis.Status === "COMPLETED" && root.review.CanMoveForward
+                        Step {
+                            objectName: "moveForwardButton"
+                            enabled: root.review.CanMoveForward
+                            icon: "forward"
+                            onClicked: root.controller.MoveForward()
+
+                            Connections {
+                                function onMoveIndexChanged() {
+                                    idleHand.restartWait();
+                                }
+
+                                target: root
+                            }
+
+                            TutorialButtonAnimation {
+                                id: idleHand
+
+                                running: root.analysis.Status === "COMPLETED" && root.review.CanMoveForward
+                            }
+                        }
+
+                        Step {
+                            objectName: "moveToEndButton"
+                            enabled: root.review.CanMoveForward
+                            icon: "last"
+                            onClicked: root.controller.MoveToEnd()
+                        }
                     }
-                }
-
-                Step {
-                    objectName: "moveToEndButton"
-                    enabled: root.review.CanMoveForward
-                    icon: "last"
-                    onClicked: root.controller.MoveToEnd()
                 }
             }
         }
@@ -93,7 +103,7 @@ Item {
         Loader {
             Layout.fillWidth: true
             z: -1
-            active: root.madeRows > 1
+            active: root.madeParts > 2
 
             sourceComponent: RowLayout {
                 spacing: Theme.gapSmall
