@@ -59,8 +59,14 @@ ColumnLayout {
                     muted: true
                     text: row.item.NumberText
                 }
-                BookPlayerAvatarView {
-                    avatar: row.item.PlayerAvatarViewState
+                // Only the players have portraits: the other rows make none.
+                Loader {
+                    active: !!row.item.PlayerAvatarViewState
+                    visible: active
+
+                    sourceComponent: BookPlayerAvatarView {
+                        avatar: row.item.PlayerAvatarViewState
+                    }
                 }
                 LineText {
                     Layout.fillWidth: true

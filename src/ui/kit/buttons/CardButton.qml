@@ -10,10 +10,18 @@ TapArea {
     property bool highlighted: false
     property alias radius: slab.radius
     property alias glossy: slab.glossy
-    property alias badgeCount: badge.count
-    property alias badgeMarked: badge.marked
+    property int badgeCount: 0
+    property bool badgeMarked: false
+    readonly property bool _wantsBadge: badgeCount > 0 || badgeMarked
+
+    function _makeBadgeIfWanted() {
+        if (_wantsBadge)
+            badge.active = true;
+    }
 
     implicitHeight: Theme.rowHeight
+    on_WantsBadgeChanged: _makeBadgeIfWanted()
+    Component.onCompleted: _makeBadgeIfWanted()
 
     Slab {
         id: slab
@@ -23,7 +31,17 @@ TapArea {
         lip: 10
         sunk: root.pressed
     }
-    Badge {
+    // Few cards ever show a badge, and a list makes many cards: one is made the first time it is wanted, and
+    // kept, so that it can still shrink away.
+    Loader {
         id: badge
+
+        active: false
+
+        sourceComponent: Badge {
+            parent: root
+            count: root.badgeCount
+            marked: root.badgeMarked
+        }
     }
 }
