@@ -64,5 +64,34 @@ TEST_F(Text, AHiddenBadgeBuildsNoContourUntilItShows) {
     EXPECT_FALSE(Run("badge.visible").toBool());
 }
 
+// A list makes many cards and hardly any shows a badge, so a card makes its badge only when it first shows
+// one.
+TEST_F(Text, ACardMakesItsBadgeWhenItFirstShowsOneAndKeepsItWhileItShrinks) {
+    Show(R"(CardButton { id: card; width: 600 }
+        CardButton { id: marked; y: 200; width: 600; badgeMarked: true })");
+    const auto badgeOf = [](const QString& card) {
+        return "Array.from(" + card + ".children).filter(child => child.count !== undefined)";
+    };
+    Play(1s);
+    EXPECT_EQ(Number(badgeOf("card") + ".length"), 0);
+    ASSERT_EQ(Number(badgeOf("marked") + ".length"), 1) << "one asked for from the start";
+    EXPECT_TRUE(Run(badgeOf("marked") + "[0].visible").toBool());
+
+    Run("card.badgeCount = 3");
+    Play(1s);
+    ASSERT_EQ(Number(badgeOf("card") + ".length"), 1);
+    const QString badge = badgeOf("card") + "[0]";
+    EXPECT_EQ(Run(badge + ".text").toString(), "3");
+    EXPECT_TRUE(Run(badge + ".visible").toBool());
+    EXPECT_DOUBLE_EQ(Number(badge + ".x"), Number("600 - " + badge + ".width + " + badge + ".height / 4"))
+        << "on the card's upper right corner";
+
+    Run("card.badgeCount = 0");
+    EXPECT_TRUE(Run(badge + ".visible").toBool()) << "it shrinks away";
+    Play(1s);
+    EXPECT_FALSE(Run(badge + ".visible").toBool());
+    EXPECT_EQ(Number(badgeOf("card") + ".length"), 1);
+}
+
 } // namespace
 } // namespace Chess::Testing
