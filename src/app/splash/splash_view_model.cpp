@@ -30,8 +30,10 @@ void SplashViewModel::Init(const HandOver&) {
 
 Task<> SplashViewModel::StartApplicationFlow() {
     using Step = StartUpStep;
-    co_await _steps.Run(Step::Consent, Step::MigrateStorage, Lifetime());
+    // The consent form, if one shows, is made as its step begins; the home screen is read while it is up.
+    Task<> consent = _steps.Run(Step::Consent, Step::MigrateStorage, Lifetime());
     PrepareHomeScreen();
+    co_await std::move(consent);
     NextLoadingStep();
     co_await _steps.Run(Step::Products, Step::Products, Lifetime());
     NextLoadingStep();
@@ -57,8 +59,9 @@ Task<> SplashViewModel::GiveAppOpenAdAChance() {
     }
 }
 
-// Read in the background while the rest of start-up runs and the cover fades in, so that the home screen and
-// its tabs are made at once. Not sooner: a view made meanwhile, such as the consent form, would wait for it.
+// Read in the background while the consent form is up and the rest of start-up runs, so that the home screen
+// and its tabs are made at once. Not before the form is made: a view made meanwhile would wait for the
+// reading.
 void SplashViewModel::PrepareHomeScreen() {
     _views.Prepare(ChessScreen::Home.Name);
     for (const auto& [tab, entry] : _homeParts.Tabs) {
