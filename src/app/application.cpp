@@ -108,7 +108,8 @@ void Application::ReportUnhandledErrors() {
 }
 
 void Application::OpenWindow() {
-    _window = std::make_unique<GameWindow>(_services);
+    _window = std::make_unique<GameWindow>(_services, Get<StartUpSteps>().FirstViews +
+                                                          QStringList(ChessScreen::Splash.Name));
     _window->setTitle(Get<ApplicationInfo>().ProductName);
     _window->setIcon(QIcon(":/art/brand/app_icon.svg"));
     const QSize room = _window->screen()->availableSize() * LargestShareOfScreen;

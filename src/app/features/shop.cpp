@@ -28,6 +28,7 @@ void WireSandboxes(Services& services, StartUpSteps& steps) {
     RegisterSandboxes(services);
     AddView<SandboxViewModel>(services);
     steps.Add(StartUpStep::Window, [&] { services.Get<UIManager>().ShowPanel("SandboxView"); });
+    steps.FirstViews << "SandboxView" << "SandboxConsent";
 }
 
 void WireAdsAndPanels(Services& services, StartUpSteps& steps) {

@@ -2,6 +2,8 @@
 
 #include "runtime/task.h"
 
+#include <QStringList>
+
 #include <map>
 
 namespace Chess {
@@ -70,6 +72,9 @@ public:
 
     /// The game then opens on the friends tab.
     bool WasOpenedByInvitation = false;
+    /// Views that start-up shows before the splash's, such as panels and the consent form, in the order in
+    /// which they come. They are read while the window opens.
+    QStringList FirstViews;
 
 private:
     template <class Action>

@@ -105,14 +105,26 @@ private:
 
 } // namespace
 
-GameWindow::GameWindow(Services& services) : _services(services), _animations(services.Get<Clock>()) {
+GameWindow::GameWindow(Services& services, const QStringList& readFirst)
+    : GameWindow(services, ReadAhead(QStringList("StageLayers") + readFirst)) {}
+
+std::unique_ptr<GameWindow::Engine> GameWindow::ReadAhead(const QStringList& names) {
+    auto engine = std::make_unique<Engine>();
+    engine->Qml.addImportPath("qrc:/qt/qml");
+    for (const QString& name : names) {
+        engine->Prepare(name);
+    }
+    return engine;
+}
+
+GameWindow::GameWindow(Services& services, std::unique_ptr<Engine> engine)
+    : _services(services), _animations(services.Get<Clock>()), _engine(std::move(engine)) {
     static std::once_flag fontsLoaded;
     std::call_once(fontsLoaded, LoadFonts);
     setMinimumSize(SmallestWindow);
     setColor(Qt::black);
 
-    _engine.addImportPath("qrc:/qt/qml");
-    services.Make<Stage>(_engine).release();
+    services.Make<Stage>(_engine->Qml).release();
     _stage.reset(Create("StageLayers", *contentItem()));
     _stage->setTransformOrigin(QQuickItem::TopLeft);
     connect(this, &QWindow::widthChanged, _stage.get(), [this] { FitStage(); });
@@ -142,12 +154,16 @@ void GameWindow::PrepareProcess() {
     QSurfaceFormat::setDefaultFormat(format);
 }
 
+void GameWindow::Prepare(const QString& name) {
+    _engine->Prepare(name);
+}
+
 // What the engine reads stays in its cache. The component is kept so that each view is read once, and so that
 // it goes before the engine, even while it is still being read.
-void GameWindow::Prepare(const QString& name) {
-    if (!_prepared.contains(name)) {
-        _prepared.emplace(
-            name, std::make_unique<QQmlComponent>(&_engine, Stage::urlOf(name), QQmlComponent::Asynchronous));
+void GameWindow::Engine::Prepare(const QString& name) {
+    if (!Prepared.contains(name)) {
+        Prepared.emplace(
+            name, std::make_unique<QQmlComponent>(&Qml, Stage::urlOf(name), QQmlComponent::Asynchronous));
     }
 }
 
@@ -181,9 +197,10 @@ void GameWindow::ReturnMemoryWhenQuiet() {
 }
 
 QQuickItem* GameWindow::Create(const QString& name, QQuickItem& parent) {
-    QQmlComponent component(&_engine, Stage::urlOf(name));
-    auto* item = component.isReady() ? qobject_cast<QQuickItem*>(component.beginCreate(_engine.rootContext()))
-                                     : nullptr;
+    QQmlComponent component(&_engine->Qml, Stage::urlOf(name));
+    auto* item = component.isReady()
+                     ? qobject_cast<QQuickItem*>(component.beginCreate(_engine->Qml.rootContext()))
+                     : nullptr;
     if (!item) {
         throw std::logic_error((name + " can't be created: " + component.errorString()).toStdString());
     }

@@ -16,7 +16,8 @@ class GameWindow : public QQuickWindow, public IWindow {
     Q_OBJECT
 
 public:
-    explicit GameWindow(Services& services);
+    /// The stage and the views named are read on the engine's thread while the window starts its drawing.
+    GameWindow(Services& services, const QStringList& readFirst);
     ~GameWindow() override;
 
     /// Process-wide settings. Call it before the application object is made.
@@ -26,6 +27,19 @@ public:
     void Prepare(const QString& name) override;
 
 private:
+    /// The engine that makes the views, and the views that it has read ahead.
+    struct Engine {
+        QQmlEngine Qml;
+        /// Declared after the engine, so that they go before it.
+        std::map<QString, std::unique_ptr<QQmlComponent>> Prepared;
+
+        void Prepare(const QString& name);
+    };
+    /// Made before the window, whose making loads the drawing's libraries, so that the views are read
+    /// meanwhile.
+    static std::unique_ptr<Engine> ReadAhead(const QStringList& names);
+
+    GameWindow(Services& services, std::unique_ptr<Engine> engine);
     QQuickItem* Create(const QString& name, QQuickItem& parent);
     QQuickItem& Layer(const QString& name) const;
     void FitStage();
@@ -39,10 +53,8 @@ private:
     Timer _memoryReturn;
     /// When the last frame was drawn, by the clock's real time.
     Duration _drawnAt{};
-    QQmlEngine _engine;
+    std::unique_ptr<Engine> _engine;
     std::unique_ptr<QQuickItem> _stage;
-    /// Declared after the engine, so that they go before it.
-    std::map<QString, std::unique_ptr<QQmlComponent>> _prepared;
 };
 
 } // namespace Chess
