@@ -17,7 +17,7 @@ class GameWindow : public QQuickWindow, public IWindow {
 
 public:
     /// The stage and the views named are read on the engine's thread while the window starts its drawing.
-    GameWindow(Services& services, const QStringList& readFirst);
+    explicit GameWindow(Services& services, const QStringList& readFirst = {});
     ~GameWindow() override;
 
     /// Process-wide settings. Call it before the application object is made.
