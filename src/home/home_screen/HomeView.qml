@@ -19,6 +19,10 @@ View {
         screens.itemAt(newIndex).moveToPosition(0, effect.Animate);
     }
 
+    function handleCollectGarbage() {
+        gc();
+    }
+
     onBackPressed: viewModel.RequestQuit()
 
     Backdrop {

@@ -2,11 +2,18 @@
 
 #include "home/hearts/heart_migrator.h"
 #include "platform/application_events.h"
+#include "runtime/clock.h"
 #include "shop/currency_panel/currency_panel_view_model.h"
 #include "ui/framework/home/home_context.h"
 #include "ui/framework/popups/ui_manager.h"
 
 namespace Chess::Home {
+namespace {
+
+/// Long enough for the scene before to be taken apart, and shorter than a player takes to tap a tab.
+constexpr Duration SettleTime = 250ms;
+
+} // namespace
 
 using Shop::CurrencyPanelViewModel;
 
@@ -25,6 +32,15 @@ void HomeViewModel::Init(const HandOver&) {
     }
     _heartMigrator.StartHeartMigration();
     ShowPanels();
+    Forget(CollectGarbageWhenSettled());
+}
+
+// The script heap is collected in one go, which takes a frame's time. Here it falls between frames of a
+// resting screen, rather than in the first tab that the player taps, whose making would push the heap past
+// its limit.
+Task<> HomeViewModel::CollectGarbageWhenSettled() {
+    co_await _clock.Delay(SettleTime, Lifetime());
+    RaiseEffect(HomeViewEffect::CollectGarbage{});
 }
 
 void HomeViewModel::ShowPanels() {

@@ -5,6 +5,7 @@
 
 namespace Chess {
 class ApplicationEvents;
+class Clock;
 class HomeContext;
 class UIManager;
 } // namespace Chess
@@ -41,7 +42,11 @@ struct HomeViewEffect {
         bool operator==(const ChangeTabContent&) const = default;
         VIEW_FIELDS(OldTab, NewTab, Animate)
     };
-    using Any = std::variant<ChangeTabContent>;
+    /// The screen has settled: the scene before it is gone, and a tab is not yet being tapped.
+    struct CollectGarbage {
+        bool operator==(const CollectGarbage&) const = default;
+    };
+    using Any = std::variant<ChangeTabContent, CollectGarbage>;
 };
 
 /// Knows which tab is current. Every change of tab goes through `HomeContext`, so that the history remembers
@@ -53,9 +58,9 @@ public:
     static constexpr auto DefaultTabSelected = NavigationBarTab::MENU;
 
     HomeViewModel(HomeContext& context, HomeRegistry& registry, UIManager& ui, ApplicationEvents& application,
-                  Shop::CurrencyPanelViewModel& currencyPanel, HeartMigrator& heartMigrator)
+                  Shop::CurrencyPanelViewModel& currencyPanel, HeartMigrator& heartMigrator, Clock& clock)
         : _context(context), _registry(registry), _ui(ui), _application(application),
-          _currencyPanel(currencyPanel), _heartMigrator(heartMigrator) {}
+          _currencyPanel(currencyPanel), _heartMigrator(heartMigrator), _clock(clock) {}
 
     Q_INVOKABLE void RequestChangeNavigationTab(const QString& tab);
     Q_INVOKABLE void RequestQuit();
@@ -68,6 +73,7 @@ private:
     void HandleStateUpdate();
     void RequestOpenShop(ShopTabID tabId);
     void ShowPanels();
+    Task<> CollectGarbageWhenSettled();
 
     HomeContext& _context;
     HomeRegistry& _registry;
@@ -75,6 +81,7 @@ private:
     ApplicationEvents& _application;
     Shop::CurrencyPanelViewModel& _currencyPanel;
     HeartMigrator& _heartMigrator;
+    Clock& _clock;
 };
 
 } // namespace Chess::Home
