@@ -6,8 +6,20 @@ View {
     id: root
 
     readonly property bool hasNoRows: viewState.Friends.length + viewState.FriendRequests.length === 0
+    readonly property bool showsFriends: !hasNoRows && !viewState.AreRequestsOpen
+    readonly property bool showsRequests: !hasNoRows && viewState.AreRequestsOpen
+
+    function _makeListsShown() {
+        if (showsFriends)
+            friendList.active = true;
+        if (showsRequests)
+            requestList.active = true;
+    }
 
     observeChangesManually: true
+    onShowsFriendsChanged: _makeListsShown()
+    onShowsRequestsChanged: _makeListsShown()
+    Component.onCompleted: _makeListsShown()
 
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -43,31 +55,44 @@ View {
             anchors.topMargin: tabButtons.height + Theme.gap
             anchors.bottomMargin: addFriendButton.height + Theme.gap
 
-            ItemList {
-                objectName: "friendList"
-                anchors.fill: parent
-                emptyIcon: "friends"
-                emptyText: Texts.get("friends_list_empty")
-                items: root.viewState.Friends
-                key: "Fruid"
-                visible: !root.hasNoRows && !root.viewState.AreRequestsOpen
+            // A new player has neither list to show: each is made the first time it shows, and kept.
+            Loader {
+                id: friendList
 
-                delegate: ChallengeFriendFrame {
-                    tab: root.viewModel
+                anchors.fill: parent
+                active: false
+                visible: root.showsFriends
+
+                sourceComponent: ItemList {
+                    objectName: "friendList"
+                    emptyIcon: "friends"
+                    emptyText: Texts.get("friends_list_empty")
+                    items: root.viewState.Friends
+                    key: "Fruid"
+
+                    delegate: ChallengeFriendFrame {
+                        tab: root.viewModel
+                    }
                 }
             }
 
-            ItemList {
-                objectName: "requestList"
-                anchors.fill: parent
-                emptyIcon: "mail"
-                emptyText: Texts.get("friends_requests_empty")
-                items: root.viewState.FriendRequests
-                key: "Fruid"
-                visible: !root.hasNoRows && root.viewState.AreRequestsOpen
+            Loader {
+                id: requestList
 
-                delegate: FriendRequestFrame {
-                    tab: root.viewModel
+                anchors.fill: parent
+                active: false
+                visible: root.showsRequests
+
+                sourceComponent: ItemList {
+                    objectName: "requestList"
+                    emptyIcon: "mail"
+                    emptyText: Texts.get("friends_requests_empty")
+                    items: root.viewState.FriendRequests
+                    key: "Fruid"
+
+                    delegate: FriendRequestFrame {
+                        tab: root.viewModel
+                    }
                 }
             }
 

@@ -11,14 +11,21 @@ View {
     readonly property bool showsList: viewState.CurrentPageType === "List"
     readonly property string address: viewState.CurrentCategoryId + viewState.CurrentPageId
 
+    function _makePageIfShown() {
+        if (!showsList)
+            pageView.active = true;
+    }
+
     observeChangesManually: true
 
     onObservingChanged: viewModel.SetShown(observing)
+    onShowsListChanged: _makePageIfShown()
     onAddressChanged: {
         list.rewind();
-        content.contentY = 0;
+        pageView.item?.rewind();
         pageTurn.restart();
     }
+    Component.onCompleted: _makePageIfShown()
 
     DisplayText {
         visible: !root.viewState.XpProgressVisible
@@ -114,50 +121,64 @@ View {
 
                 onItemClicked: pageId => root.viewModel.RequestOpenContentPage(pageId)
             }
-            BookContentPage {
-                id: content
+            // Most players open the Book on a list: a page, with its buttons, is made the first time one shows,
+            // and kept.
+            Loader {
+                id: pageView
 
+                anchors.fill: parent
+                active: false
                 visible: !root.showsList
-                width: parent.width
-                height: parent.height - footer.height - Theme.gapSmall
-                page: root.viewState.ContentPage
-            }
-            Item {
-                id: footer
 
-                visible: !root.showsList
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: Theme.buttonHeight
+                sourceComponent: Item {
+                    function rewind() {
+                        content.contentY = 0;
+                    }
 
-                IconButton {
-                    objectName: "previousPageButton"
-                    visible: root.viewState.IsPreviousPageButtonVisible
-                    anchors.verticalCenter: parent.verticalCenter
-                    icon: "arrow_left"
-                    round: true
+                    BookContentPage {
+                        id: content
 
-                    onClicked: root.viewModel.RequestOpenPreviousPage()
-                }
-                GameButton {
-                    objectName: "learnButton"
-                    visible: text !== ""
-                    anchors.centerIn: parent
-                    width: 520
-                    text: root.viewState.ContentPage.LearnButtonText
-                    icon: "play"
+                        width: parent.width
+                        height: parent.height - footer.height - Theme.gapSmall
+                        page: root.viewState.ContentPage
+                    }
+                    Item {
+                        id: footer
 
-                    onClicked: root.viewModel.RequestOpenPracticeGameScene()
-                }
-                IconButton {
-                    objectName: "nextPageButton"
-                    visible: root.viewState.IsNextPageButtonVisible
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    icon: "arrow_right"
-                    round: true
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: Theme.buttonHeight
 
-                    onClicked: root.viewModel.RequestOpenNextPage()
+                        IconButton {
+                            objectName: "previousPageButton"
+                            visible: root.viewState.IsPreviousPageButtonVisible
+                            anchors.verticalCenter: parent.verticalCenter
+                            icon: "arrow_left"
+                            round: true
+
+                            onClicked: root.viewModel.RequestOpenPreviousPage()
+                        }
+                        GameButton {
+                            objectName: "learnButton"
+                            visible: text !== ""
+                            anchors.centerIn: parent
+                            width: 520
+                            text: root.viewState.ContentPage.LearnButtonText
+                            icon: "play"
+
+                            onClicked: root.viewModel.RequestOpenPracticeGameScene()
+                        }
+                        IconButton {
+                            objectName: "nextPageButton"
+                            visible: root.viewState.IsNextPageButtonVisible
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            icon: "arrow_right"
+                            round: true
+
+                            onClicked: root.viewModel.RequestOpenNextPage()
+                        }
+                    }
                 }
             }
         }

@@ -14,27 +14,52 @@ Item {
     // The label of the button under an error; with none there is no button.
     property string retryText
     readonly property bool active: loading || empty || errorText !== ""
+    readonly property bool _showsSpinner: visible && loading
+    readonly property bool _showsNotice: visible && !loading
 
     signal retry
 
-    visible: active
-
-    LoadingIndicator {
-        objectName: "loadingIndicator"
-        anchors.centerIn: parent
-        visible: root.loading
+    // Most lists show their rows and never either: each is made the first time it shows, and kept.
+    function _makeWhatShows() {
+        if (_showsSpinner)
+            spinner.active = true;
+        if (_showsNotice)
+            notice.active = true;
     }
-    Notice {
-        readonly property bool failed: root.errorText !== ""
+
+    visible: active
+    on_ShowsSpinnerChanged: _makeWhatShows()
+    on_ShowsNoticeChanged: _makeWhatShows()
+    Component.onCompleted: _makeWhatShows()
+
+    Loader {
+        id: spinner
+
+        anchors.centerIn: parent
+        active: false
+        visible: root.loading
+
+        sourceComponent: LoadingIndicator {
+            objectName: "loadingIndicator"
+        }
+    }
+    Loader {
+        id: notice
 
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.gapLarge
-        buttonName: "retryButton"
-        buttonText: failed ? root.retryText : ""
-        icon: failed ? root.errorIcon : root.emptyIcon
-        muted: true
-        text: failed ? root.errorText : root.emptyText
+        active: false
         visible: !root.loading
-        onClicked: root.retry()
+
+        sourceComponent: Notice {
+            readonly property bool failed: root.errorText !== ""
+
+            buttonName: "retryButton"
+            buttonText: failed ? root.retryText : ""
+            icon: failed ? root.errorIcon : root.emptyIcon
+            muted: true
+            text: failed ? root.errorText : root.emptyText
+            onClicked: root.retry()
+        }
     }
 }
