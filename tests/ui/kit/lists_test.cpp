@@ -51,6 +51,24 @@ TEST_F(Lists, AListShowsOneStateAtATime) {
     EXPECT_GE(Number("list.contentY - list.originY + list.height"), Number("list.contentHeight"));
 }
 
+// What a list stands in with is made only once it shows, also when what hides it is a screen around it.
+TEST_F(Lists, AHiddenListShowsItsStateOnceItComesIntoView) {
+    Show(R"(Item {
+        id: screen; visible: false
+        ItemList { id: list; width: 900; height: 900; loading: true; emptyText: "None"
+            delegate: Item { height: 100 } } })");
+    EXPECT_FALSE(Find("loadingIndicator"));
+    Run("screen.visible = true");
+    EXPECT_TRUE(Find("loadingIndicator"));
+    Run("screen.visible = false; list.loading = false; screen.visible = true");
+    ASSERT_TRUE(Find("noticeText"));
+    EXPECT_EQ(Find("noticeText")->property("text"), "None");
+    EXPECT_FALSE(Find("loadingIndicator"));
+    Run("list.loading = true");
+    EXPECT_TRUE(Find("loadingIndicator"));
+    EXPECT_FALSE(Find("noticeText"));
+}
+
 struct Pager : KitTest {
     Pager() {
         Show(R"(ViewPager {
