@@ -23,9 +23,6 @@ View {
     readonly property int _lateParts: 3
     property int _frame: 0
     readonly property int _madeParts: Math.max(0, Math.floor((_frame - _firstPartFrame) / _framesPerPart))
-    property bool _hasAnalysisPanel: isAnalysing
-
-    onIsAnalysingChanged: _hasAnalysisPanel = _hasAnalysisPanel || isAnalysing
 
     FrameAnimation {
         running: root._madeParts < root._lateParts
@@ -155,9 +152,9 @@ View {
         onTriggered: name => name === "settings" ? root.viewModel.OpenSettings() : root.viewModel.HandleSurrenderAction()
     }
 
-    Loader {
+    KeptLoader {
         anchors.fill: parent
-        active: root._hasAnalysisPanel
+        wanted: root.isAnalysing
 
         sourceComponent: GameAnalysisInProgressPanel {
             length: root.viewState.Analysis.Length

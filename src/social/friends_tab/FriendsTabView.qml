@@ -9,17 +9,7 @@ View {
     readonly property bool showsFriends: !hasNoRows && !viewState.AreRequestsOpen
     readonly property bool showsRequests: !hasNoRows && viewState.AreRequestsOpen
 
-    function _makeListsShown() {
-        if (showsFriends)
-            friendList.active = true;
-        if (showsRequests)
-            requestList.active = true;
-    }
-
     observeChangesManually: true
-    onShowsFriendsChanged: _makeListsShown()
-    onShowsRequestsChanged: _makeListsShown()
-    Component.onCompleted: _makeListsShown()
 
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -56,12 +46,10 @@ View {
             anchors.bottomMargin: addFriendButton.height + Theme.gap
 
             // A new player has neither list to show: each is made the first time it shows, and kept.
-            Loader {
-                id: friendList
-
+            KeptLoader {
                 anchors.fill: parent
-                active: false
                 visible: root.showsFriends
+                wanted: root.showsFriends
 
                 sourceComponent: ItemList {
                     objectName: "friendList"
@@ -76,12 +64,10 @@ View {
                 }
             }
 
-            Loader {
-                id: requestList
-
+            KeptLoader {
                 anchors.fill: parent
-                active: false
                 visible: root.showsRequests
+                wanted: root.showsRequests
 
                 sourceComponent: ItemList {
                     objectName: "requestList"

@@ -11,21 +11,14 @@ View {
     readonly property bool showsList: viewState.CurrentPageType === "List"
     readonly property string address: viewState.CurrentCategoryId + viewState.CurrentPageId
 
-    function _makePageIfShown() {
-        if (!showsList)
-            pageView.active = true;
-    }
-
     observeChangesManually: true
 
     onObservingChanged: viewModel.SetShown(observing)
-    onShowsListChanged: _makePageIfShown()
     onAddressChanged: {
         list.rewind();
         pageView.item?.rewind();
         pageTurn.restart();
     }
-    Component.onCompleted: _makePageIfShown()
 
     DisplayText {
         visible: !root.viewState.XpProgressVisible
@@ -123,12 +116,12 @@ View {
             }
             // Most players open the Book on a list: a page, with its buttons, is made the first time one shows,
             // and kept.
-            Loader {
+            KeptLoader {
                 id: pageView
 
                 anchors.fill: parent
-                active: false
                 visible: !root.showsList
+                wanted: !root.showsList
 
                 sourceComponent: Item {
                     function rewind() {

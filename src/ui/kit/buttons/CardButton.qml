@@ -12,16 +12,8 @@ TapArea {
     property alias glossy: slab.glossy
     property int badgeCount: 0
     property bool badgeMarked: false
-    readonly property bool _wantsBadge: badgeCount > 0 || badgeMarked
-
-    function _makeBadgeIfWanted() {
-        if (_wantsBadge)
-            badge.active = true;
-    }
 
     implicitHeight: Theme.rowHeight
-    on_WantsBadgeChanged: _makeBadgeIfWanted()
-    Component.onCompleted: _makeBadgeIfWanted()
 
     Slab {
         id: slab
@@ -33,10 +25,8 @@ TapArea {
     }
     // Few cards ever show a badge, and a list makes many cards: one is made the first time it is wanted, and
     // kept, so that it can still shrink away.
-    Loader {
-        id: badge
-
-        active: false
+    KeptLoader {
+        wanted: root.badgeCount > 0 || root.badgeMarked
 
         sourceComponent: Badge {
             parent: root

@@ -14,42 +14,27 @@ Item {
     // The label of the button under an error; with none there is no button.
     property string retryText
     readonly property bool active: loading || empty || errorText !== ""
-    readonly property bool _showsSpinner: visible && loading
-    readonly property bool _showsNotice: visible && !loading
 
     signal retry
 
-    // Most lists show their rows and never either: each is made the first time it shows, and kept.
-    function _makeWhatShows() {
-        if (_showsSpinner)
-            spinner.active = true;
-        if (_showsNotice)
-            notice.active = true;
-    }
-
     visible: active
-    on_ShowsSpinnerChanged: _makeWhatShows()
-    on_ShowsNoticeChanged: _makeWhatShows()
-    Component.onCompleted: _makeWhatShows()
 
-    Loader {
-        id: spinner
-
+    // Most lists show their rows and never either: each is made the first time it shows (with the list in
+    // view), and kept.
+    KeptLoader {
         anchors.centerIn: parent
-        active: false
         visible: root.loading
+        wanted: root.visible && root.loading
 
         sourceComponent: LoadingIndicator {
             objectName: "loadingIndicator"
         }
     }
-    Loader {
-        id: notice
-
+    KeptLoader {
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.gapLarge
-        active: false
         visible: !root.loading
+        wanted: root.visible && !root.loading
 
         sourceComponent: Notice {
             readonly property bool failed: root.errorText !== ""
