@@ -168,6 +168,21 @@ TEST_F(ShopJourney, OutOfEnergyOnlyAVideoWatchedToItsEndPays) {
     }
 }
 
+// On a slow network the offer opens before its video has come: the button spins, and takes a tap only once
+// the video is there.
+TEST_F(ShopJourney, AnOfferWhoseVideoIsOnItsWaySpinsUntilItCanBeWatched) {
+    ReplaceServices = [](Services& services) { services.Get<SandboxAds>().LoadTime = 10s; };
+    Start();
+    const int energy = Balance().Energy;
+    Get<Accounts::IOutOfCurrencyOffer>().UserNeedsEnergy({}, true);
+    Wait("watchVideoButton");
+    EXPECT_TRUE(Property("watchVideoButton", "busy").toBool());
+    EXPECT_FALSE(CanTap("watchVideoButton"));
+    Tap("watchVideoButton");
+    WatchAd();
+    EXPECT_EQ(Balance().Energy, energy + 3);
+}
+
 TEST_F(ShopJourney, TheRewardsListRunsFreeThenFourVideosAndRefillsAfterADay) {
     Start();
     Tap("rewardsListButton");

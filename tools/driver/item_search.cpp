@@ -119,6 +119,10 @@ QString ObstacleTo(const QQuickItem& item) {
     if (!item.isEnabled() || !item.property("enabled").toBool()) {
         return "is disabled";
     }
+    // A busy button shows a spinner, and its own blocker takes the press.
+    if (item.property("busy").toBool()) {
+        return "is busy";
+    }
     if (!IsInView(item)) {
         return "is out of view";
     }
