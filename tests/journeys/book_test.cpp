@@ -67,6 +67,19 @@ TEST_F(BookJourney, TheListHasARowForEveryPageAndKeepsItsRowsWhenTheTabComesBack
     EXPECT_EQ(rowCount(), std::ssize(Book().PagesOf(CategoryId::Players)));
 }
 
+// The page is made while the list shows, before an entry is tapped: an opening's page then has its position,
+// and a fact's page no board.
+TEST_F(BookJourney, APageMadeAheadHasABoardOnlyForAnOpening) {
+    Start();
+    Tap("bookTab");
+    Advance(2s);
+    OpenFirstPageOf("bookmarkOpenings", CategoryId::Openings);
+    EXPECT_THAT(List().filter("piece_"), testing::Contains("piece_white_bishop_c4"));
+    EXPECT_EQ(List().filter("piece_").size(), 32);
+    OpenFirstPageOf("bookmarkFacts", CategoryId::Facts);
+    EXPECT_FALSE(IsShown("square_e4"));
+}
+
 TEST_F(BookJourney, TheGameQuitsCleanlyWhileABookmarkStillMoves) {
     Start();
     Tap("bookTab");

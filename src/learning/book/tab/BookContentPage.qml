@@ -10,6 +10,8 @@ ScrollColumn {
     id: root
 
     required property var page
+    // The model of the board, which shows only on a page that has a position.
+    property var board: null
     // As in a printed book, a life story's paragraphs start about 7% in.
     readonly property string indent: page.PlayerAvatarViewState ? "\u00a0".repeat(7) : ""
 
@@ -23,12 +25,12 @@ ScrollColumn {
         text: root.page.TitleText
     }
     Board {
-        visible: !!model
+        visible: !!root.page.Board
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: 600
         Layout.preferredHeight: 600
         interactive: false
-        model: root.page.Board
+        model: root.board
     }
     Picture {
         visible: root.page.Illustration !== ""

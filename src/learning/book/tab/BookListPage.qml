@@ -9,6 +9,7 @@ ColumnLayout {
     id: root
 
     required property var page
+    readonly property bool moving: rows.moving
 
     signal itemClicked(string pageId)
 

@@ -10,6 +10,9 @@ View {
 
     readonly property bool showsList: viewState.CurrentPageType === "List"
     readonly property string address: viewState.CurrentCategoryId + viewState.CurrentPageId
+    // Once the tab has settled on a list, the page is made ahead, in two frames, so that the first tap on an
+    // entry only fills it in: first the page, then its board's squares.
+    property int _stepsMadeAhead: 0
 
     observeChangesManually: true
 
@@ -121,7 +124,7 @@ View {
 
                 anchors.fill: parent
                 visible: !root.showsList
-                wanted: !root.showsList
+                wanted: !root.showsList || root._stepsMadeAhead > 0
 
                 sourceComponent: Item {
                     function rewind() {
@@ -134,6 +137,7 @@ View {
                         width: parent.width
                         height: parent.height - footer.height - Theme.gapSmall
                         page: root.viewState.ContentPage
+                        board: root._stepsMadeAhead > 1 || !root.showsList ? root.viewState.OpeningBoard : null
                     }
                     Item {
                         id: footer
@@ -175,6 +179,15 @@ View {
                 }
             }
         }
+    }
+    Timer {
+        interval: 600
+        running: root.observing && root._stepsMadeAhead === 0 && !list.moving
+        onTriggered: root._stepsMadeAhead = 1
+    }
+    FrameAnimation {
+        running: root._stepsMadeAhead === 1
+        onTriggered: root._stepsMadeAhead = 2
     }
     ParallelAnimation {
         id: pageTurn

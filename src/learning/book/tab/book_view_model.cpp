@@ -60,6 +60,7 @@ BookViewState BookViewModel::InitState(const HandOver&) {
 
 void BookViewModel::Init(const HandOver&) {
     _openingBoard.emplace(_gameServices, Game::SkinSource::Practice);
+    Update([this](BookViewState& state) { state.OpeningBoard = &_openingBoard->Board(); });
     _currentBrowser = _book.GetBrowser(Address().CategoryId, Address().PageId);
     OpenPage();
     if (const ContextStateBase* home = _context.State()) {

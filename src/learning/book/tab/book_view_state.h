@@ -67,8 +67,11 @@ struct BookViewState {
     bool IsNextPageButtonVisible = false;
     bool XpProgressVisible = false;
     ProgressBarViewState XpProgressState;
+    /// The board of every opening's page, there from the start so that a page can be made before one opens.
+    QObject* OpeningBoard = nullptr;
     VIEW_FIELDS(CurrentCategoryId, CurrentPageType, CurrentPageId, BookmarkViewStates, ListPage, ContentPage,
-                IsPreviousPageButtonVisible, IsNextPageButtonVisible, XpProgressVisible, XpProgressState)
+                IsPreviousPageButtonVisible, IsNextPageButtonVisible, XpProgressVisible, XpProgressState,
+                OpeningBoard)
 };
 
 } // namespace Chess::Learning
