@@ -96,6 +96,10 @@ TEST_F(ScreenFramework, TheDriverTypesScrollsAndSkipsTime) {
 
     Swipe("list", {0, -150});
     EXPECT_GT(Property("list", "contentY").toReal(), 50);
+    // A finger that would go on past the window's edge stops there.
+    const qreal scrolled = Property("list", "contentY").toReal();
+    Swipe("list", {0, -5000});
+    EXPECT_GT(Property("list", "contentY").toReal(), scrolled);
     Advance(5s);
     ScrollTo("list", "entry_80");
     Tap("entry_80");

@@ -7,6 +7,8 @@
 #include "ui/framework/popups/ui_manager.h"
 #include "ui/framework/window/game_window.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
 #include <QTest>
 
@@ -277,6 +279,9 @@ void Driver::WaitFor(const std::function<QString()>& obstacle, Duration patience
 }
 
 void Driver::GlideTo(QPoint target) {
+    // A finger stays on the screen: an item that has scrolled out of it is followed as far as its edge.
+    const QSize screen = _game->Window().size();
+    target = {std::clamp(target.x(), 0, screen.width() - 1), std::clamp(target.y(), 0, screen.height() - 1)};
     const QPoint start = _pointer;
     for (int step = 1; step <= GlideSteps; ++step) {
         _pointer = start + (target - start) * step / GlideSteps;
