@@ -1,6 +1,8 @@
 #include "backend/users/computer_players.h"
 #include "backend_support/test_socket.h"
 
+#include <QDir>
+
 namespace Chess::Backend {
 namespace {
 
@@ -53,6 +55,36 @@ TEST(ServerTest, ADamagedDatabaseCountsAsAbsent) {
 
     server.Start();
     EXPECT_EQ(ComputerPlayerNames(server).size(), ComputerPlayers::FirstStartCount);
+}
+
+TEST(ServerTest, EveryFileIsPrivateInAFolderThatOthersMayListButNotChange) {
+    const QTemporaryDir parent;
+    const QString folder = parent.filePath("shared");
+    constexpr auto Listable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QDir().mkdir(folder) && QFile::setPermissions(folder, Listable));
+    {
+        BackendThread backend(
+            {.DataDirectory = folder, .ServerKey = "key", .Seed = 1, .IsClockManual = true});
+        BackendCaller caller(backend, "key");
+        const TestPlayer ann = caller.NewPlayer("Ann");
+        EXPECT_EQ(caller
+                      .Call("PUT", "/users/" + ann.UserId + "/properties/private", ann.IdToken,
+                            {{"fcm_token", "device"}})
+                      .Status,
+                  200);
+        const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
+        EXPECT_GE(files.size(), 5);
+        for (const QFileInfo& file : files) {
+            EXPECT_EQ(file.permissions() &
+                          ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+                      QFile::Permissions())
+                << file.fileName().toStdString();
+        }
+    }
+
+    ASSERT_TRUE(QFile::setPermissions(folder, Listable | QFile::WriteGroup));
+    EXPECT_THROW(BackendThread({.DataDirectory = folder}), std::runtime_error);
 }
 
 TEST(ServerTest, ASchemaGrowsByItsNewStatementsOnly) {

@@ -1,5 +1,7 @@
 #include "backend/storage/database.h"
 
+#include "backend/storage/private_files.h"
+
 #include <QDir>
 #include <QSqlError>
 #include <QUuid>
@@ -53,6 +55,11 @@ Database::~Database() {
 }
 
 void Database::Open(const QString& path) {
+    // SQLite gives its journal the permissions of the database, so the file is private before it opens.
+    if (QFile file(path); !file.exists()) {
+        file.open(QFile::WriteOnly | QFile::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    PrivateFiles::Restrict(path);
     _connection = QSqlDatabase::addDatabase("QSQLITE", QUuid::createUuid().toString());
     _connection.setDatabaseName(path);
     if (!_connection.open()) {
@@ -63,6 +70,9 @@ void Database::Open(const QString& path) {
     Select("PRAGMA journal_mode = WAL");
     Select("PRAGMA synchronous = NORMAL");
     Select("PRAGMA foreign_keys = ON");
+    for (const QString& suffix : {"", "-wal", "-shm"}) {
+        PrivateFiles::Restrict(path + suffix);
+    }
     Execute("CREATE TABLE IF NOT EXISTS steps_done (name TEXT PRIMARY KEY, count INTEGER NOT NULL)");
 }
 
