@@ -1,5 +1,7 @@
 #include "backend/users/computer_players.h"
 #include "backend_support/test_socket.h"
+#include "online/protocol/api_response.h"
+#include "runtime/format.h"
 
 #include <QDir>
 
@@ -45,16 +47,45 @@ TEST(ServerTest, RefusesAFolderOrAPortThatIsInUse) {
         std::runtime_error);
 }
 
-TEST(ServerTest, ADamagedDatabaseCountsAsAbsent) {
+TEST(ServerTest, ADamagedDatabaseCountsAsAbsentIsKeptEachTimeAndSignsNobodyOut) {
     TestBackend server;
+    const TestPlayer ann = server.NewPlayer("Ann");
+    const QString path = server.Folder.filePath("backend.sqlite");
+    for (const char damage : {'x', 'y'}) {
+        server.Stop();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        file.write(QByteArray(5000, damage));
+        file.close();
+        server.Start();
+    }
+
+    EXPECT_EQ(ComputerPlayerNames(server).size(), ComputerPlayers::FirstStartCount);
+    for (const auto& [number, damage] : {std::pair{1, 'x'}, std::pair{2, 'y'}}) {
+        QFile kept(Format("{}.damaged.{}", path, number));
+        ASSERT_TRUE(kept.open(QFile::ReadOnly)) << number;
+        EXPECT_EQ(kept.readAll(), QByteArray(5000, damage));
+    }
+    // Ann is unknown to the new database, but her token still says who she is.
+    EXPECT_EQ(server.Call("GET", "/rooms/rooms", ann.IdToken).Body["error"]["type"],
+              Online::ApiErrorType::RegistrationIncomplete);
+}
+
+TEST(ServerTest, ASigningKeyThatTheDatabaseKeptMovesToItsOwnFile) {
+    TestBackend server;
+    const TestPlayer ann = server.NewPlayer("Ann");
+    const QString keyFile = server.Folder.filePath("signing_key");
+    QFile file(keyFile);
+    ASSERT_TRUE(file.open(QFile::ReadOnly));
+    const QString key = file.readAll();
+    server.Run(
+        [&](Services& parts) { parts.Get<Database>().Execute("INSERT INTO signing_key VALUES (?)", key); });
     server.Stop();
-    QFile file(server.Folder.filePath("backend.sqlite"));
-    ASSERT_TRUE(file.open(QFile::WriteOnly));
-    file.write(QByteArray(5000, 'x'));
-    file.close();
+    ASSERT_TRUE(QFile::remove(keyFile));
 
     server.Start();
-    EXPECT_EQ(ComputerPlayerNames(server).size(), ComputerPlayers::FirstStartCount);
+    EXPECT_EQ(server.Call("GET", "/users/" + ann.UserId, ann.IdToken).Status, 200);
+    EXPECT_TRUE(QFile::exists(keyFile));
 }
 
 TEST(ServerTest, EveryFileIsPrivateInAFolderThatOthersMayListButNotChange) {
@@ -81,6 +112,7 @@ TEST(ServerTest, EveryFileIsPrivateInAFolderThatOthersMayListButNotChange) {
                       QFile::Permissions())
                 << file.fileName().toStdString();
         }
+        EXPECT_TRUE(QFile::exists(QDir(folder).filePath("signing_key")));
     }
 
     ASSERT_TRUE(QFile::setPermissions(folder, Listable | QFile::WriteGroup));
