@@ -52,12 +52,22 @@ public:
     }
     void StopMetering() { disconnect(_metering); }
 
-    /// Answers with a refusal of its own, reads nothing more and closes.
-    void Refuse(const char* status, const char* message) {
+    /// Reads nothing more, and closes once what was written is sent.
+    void End() {
         disconnect(this, &QTcpSocket::readyRead, nullptr, nullptr);
+        // Qt's HTTP server keeps what it read for a socket that may open, which this one won't.
+        if (isTransactionStarted()) {
+            commitTransaction();
+        }
         connect(this, &QTcpSocket::readyRead, this, [this] { skip(bytesAvailable()); });
-        write(RawRefusal(status, message));
+        skip(bytesAvailable());
         disconnectFromHost();
+    }
+
+    /// Answers with a refusal of its own, and ends.
+    void Refuse(const char* status, const char* message) {
+        write(RawRefusal(status, message));
+        End();
     }
 
 private:
@@ -163,11 +173,13 @@ private:
         auto outcome = _router.Upgrade(Read(incoming));
         if (const auto* refusal = std::get_if<Response>(&outcome)) {
             Write(*refusal, incoming, socket);
-            socket->disconnectFromHost();
-        } else {
-            _admitted.removeIf([](const auto& entry) { return !entry.value().Socket; });
-            _admitted.insert(PeerOf(*socket), {&metered, std::get<Router::SocketTaker>(std::move(outcome))});
+            metered.End();
+            // Not handled: Qt would otherwise hand the connection to its socket server, which answers
+            // "101 Switching Protocols" after the refusal and reads frames.
+            return false;
         }
+        _admitted.removeIf([](const auto& entry) { return !entry.value().Socket; });
+        _admitted.insert(PeerOf(*socket), {&metered, std::get<Router::SocketTaker>(std::move(outcome))});
         return true;
     }
 
