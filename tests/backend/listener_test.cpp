@@ -58,5 +58,27 @@ TEST(ListenerTest, ARefusedUpgradeEndsTheConnectionWithTheRefusal) {
     }
 }
 
+TEST(ListenerTest, APeerThatSendsPingsAndReadsNoAnswerIsDropped) {
+    TestBackend server;
+    RawConnection peer(server);
+    peer.Socket.write(Upgrade("/config/updates"));
+    ASSERT_TRUE(RunUntil([&] { return peer.Socket.bytesAvailable() > 0; }));
+    ASSERT_TRUE(peer.Socket.readAll().startsWith("HTTP/1.1 101"));
+
+    // Written a little at a time, so that only the backend could hold it all.
+    peer.Socket.setReadBufferSize(1024);
+    const QByteArray pings = ClientFrame(0x9, QByteArray(125, 'p')).repeated(8000);
+    qint64 sent = 0;
+    constexpr qint64 Enough = 256 * 1024 * 1024;
+    EXPECT_TRUE(RunUntil([&] {
+        if (peer.Socket.bytesToWrite() < pings.size() && sent < Enough) {
+            sent += peer.Socket.write(pings);
+        }
+        return peer.IsClosed();
+    }));
+    EXPECT_LT(sent, Enough / 4);
+    EXPECT_EQ(server.Call("GET", "/config").Status, 200);
+}
+
 } // namespace
 } // namespace Chess::Backend

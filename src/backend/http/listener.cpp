@@ -15,7 +15,10 @@ namespace {
 
 /// A body a little too large is read and refused politely; beyond this the connection is cut.
 constexpr qint64 MaxRequestBytes = 4 * Router::MaxBodyBytes;
+/// What a peer may leave unread, a socket's frames and its answers to pings included, before it is dropped.
 constexpr qint64 MaxUnsentBytes = 4 * 1024 * 1024;
+/// What a socket reads at a time, which bounds the answers to pings that one read can add.
+constexpr qint64 SocketReadBytes = 4 * Listener::MaxFrameBytes;
 /// The request line and the headers together. The game's longest, a list of a hundred players, takes 5 kB.
 constexpr qsizetype MaxHeadBytes = 64 * 1024;
 
@@ -50,7 +53,17 @@ public:
         _hasRequestLine = false;
         _headEnding.clear();
     }
-    void StopMetering() { disconnect(_metering); }
+    /// Qt's socket answers pings by itself, however much is waiting to be sent, so the queue is watched from
+    /// the upgrade on.
+    void MeterSocket() {
+        disconnect(_metering);
+        setReadBufferSize(SocketReadBytes);
+        connect(this, &QTcpSocket::readyRead, this, [this] {
+            if (bytesToWrite() > MaxUnsentBytes) {
+                abort();
+            }
+        });
+    }
 
     /// Reads nothing more, and closes once what was written is sent.
     void End() {
@@ -202,7 +215,7 @@ private:
             if (!admission.Socket) {
                 continue;
             }
-            admission.Socket->StopMetering();
+            admission.Socket->MeterSocket();
             QWebSocket* socket = opened.release();
             socket->setParent(this);
             socket->setMaxAllowedIncomingFrameSize(MaxFrameBytes);
