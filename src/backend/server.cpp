@@ -3,30 +3,22 @@
 #include "backend/features.h"
 #include "backend/http/listener.h"
 #include "backend/storage/database.h"
+#include "backend/storage/private_files.h"
 #include "runtime/random.h"
 
 #include <QDir>
 
 namespace Chess::Backend {
-namespace {
-
-/// The folder holds the signing key, so only its owner may look inside.
-void MakePrivateFolder(const QString& path) {
-    if (!QDir(path).exists() && QDir().mkpath(path)) {
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-}
-
-} // namespace
 
 Server::Server(Options options, Clock& clock)
     : _options(std::move(options)), _folderLock(QDir(_options.DataDirectory).filePath("backend.lock")) {
-    MakePrivateFolder(_options.DataDirectory);
+    PrivateFiles::PrepareFolder(_options.DataDirectory);
     _folderLock.setStaleLockTime(0);
     if (!_folderLock.tryLock()) {
         throw std::runtime_error("The data folder is in use or can't be written: " +
                                  _options.DataDirectory.toStdString());
     }
+    PrivateFiles::Restrict(_folderLock.fileName());
 
     _reserved = Listener::Reserve(_options.Port);
     _port = _reserved->serverPort();

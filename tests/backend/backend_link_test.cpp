@@ -90,7 +90,9 @@ TEST_F(BackendLinkTest, AnUnreachableBackendKeepsTheUserAndOneThatForgotItSignsO
     EXPECT_EQ(CodeOfTokenFailure(), IdentityException::NetworkRequestFailed);
     EXPECT_TRUE(Who().CurrentUser());
 
-    ASSERT_TRUE(QFile::remove(Server.Folder.filePath("backend.sqlite")));
+    for (const QString file : {"backend.sqlite", "signing_key"}) {
+        ASSERT_TRUE(QFile::remove(Server.Folder.filePath(file)));
+    }
     Server.Start();
     EXPECT_EQ(CodeOfTokenFailure(), 401);
     EXPECT_FALSE(Who().CurrentUser());

@@ -185,6 +185,34 @@ TEST_F(RestTest, RankingsPlaceRatedPlayersInTheWorldAndTheirCountry) {
     EXPECT_EQ(Get("/rankings/leaderboards/uelo/entries?limit=-1").Status, 400);
 }
 
+TEST_F(RestTest, AListTakesEachValueOnceUpToItsLimitAndAHeadHasALimit) {
+    SetElo(Ann, 1500);
+    const auto entries = [&](const QStringList& boards) {
+        QString query = "/rankings/leaderboard-entries?actor_id=" + Ann.UserId;
+        for (const QString& board : boards) {
+            query += "&leaderboard_ids%5B%5D=" + board;
+        }
+        return Get(query);
+    };
+    QStringList boards(2000, "uelo");
+    EXPECT_EQ(entries(boards).Body["data"]["data"]["entries"].size(), 1u);
+    boards.clear();
+    for (int i = 0; i < Request::MaxListValues; ++i) {
+        boards.append("uelo%2C" + QString::number(i));
+    }
+    EXPECT_EQ(entries(boards).Status, 200);
+    boards.append("uelo");
+    const HttpReply tooMany = entries(boards);
+    EXPECT_EQ(tooMany.Status, 400);
+    EXPECT_EQ(tooMany.Body["error"]["details"], "'leaderboard_ids[]' takes at most 1000 values.");
+
+    const QString longPath = AnnsPath + "?pad=" + QString(70'000, 'a');
+    EXPECT_EQ(Get(longPath).Status, 414);
+    const QByteArray longToken = "Bearer " + QByteArray(70'000, 'a');
+    EXPECT_EQ(Server.CallRaw("GET", AnnsPath, longToken, "").Status, 431);
+    EXPECT_EQ(Get(AnnsPath).Status, 200);
+}
+
 TEST_F(RestTest, RoomsCarryTimeControlsThatTheGameCanRead) {
     std::map<QString, std::pair<int, int>> times;
     for (const auto& room : Get("/rooms/rooms").Body["data"].get<std::vector<Online::OnlineRoom>>()) {

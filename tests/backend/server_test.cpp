@@ -1,5 +1,9 @@
 #include "backend/users/computer_players.h"
 #include "backend_support/test_socket.h"
+#include "online/protocol/api_response.h"
+#include "runtime/format.h"
+
+#include <QDir>
 
 namespace Chess::Backend {
 namespace {
@@ -43,16 +47,76 @@ TEST(ServerTest, RefusesAFolderOrAPortThatIsInUse) {
         std::runtime_error);
 }
 
-TEST(ServerTest, ADamagedDatabaseCountsAsAbsent) {
+TEST(ServerTest, ADamagedDatabaseCountsAsAbsentIsKeptEachTimeAndSignsNobodyOut) {
     TestBackend server;
+    const TestPlayer ann = server.NewPlayer("Ann");
+    const QString path = server.Folder.filePath("backend.sqlite");
+    for (const char damage : {'x', 'y'}) {
+        server.Stop();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        file.write(QByteArray(5000, damage));
+        file.close();
+        server.Start();
+    }
+
+    EXPECT_EQ(ComputerPlayerNames(server).size(), ComputerPlayers::FirstStartCount);
+    for (const auto& [number, damage] : {std::pair{1, 'x'}, std::pair{2, 'y'}}) {
+        QFile kept(Format("{}.damaged.{}", path, number));
+        ASSERT_TRUE(kept.open(QFile::ReadOnly)) << number;
+        EXPECT_EQ(kept.readAll(), QByteArray(5000, damage));
+    }
+    // Ann is unknown to the new database, but her token still says who she is.
+    EXPECT_EQ(server.Call("GET", "/rooms/rooms", ann.IdToken).Body["error"]["type"],
+              Online::ApiErrorType::RegistrationIncomplete);
+}
+
+TEST(ServerTest, ASigningKeyThatTheDatabaseKeptMovesToItsOwnFile) {
+    TestBackend server;
+    const TestPlayer ann = server.NewPlayer("Ann");
+    const QString keyFile = server.Folder.filePath("signing_key");
+    QFile file(keyFile);
+    ASSERT_TRUE(file.open(QFile::ReadOnly));
+    const QString key = file.readAll();
+    server.Run(
+        [&](Services& parts) { parts.Get<Database>().Execute("INSERT INTO signing_key VALUES (?)", key); });
     server.Stop();
-    QFile file(server.Folder.filePath("backend.sqlite"));
-    ASSERT_TRUE(file.open(QFile::WriteOnly));
-    file.write(QByteArray(5000, 'x'));
-    file.close();
+    ASSERT_TRUE(QFile::remove(keyFile));
 
     server.Start();
-    EXPECT_EQ(ComputerPlayerNames(server).size(), ComputerPlayers::FirstStartCount);
+    EXPECT_EQ(server.Call("GET", "/users/" + ann.UserId, ann.IdToken).Status, 200);
+    EXPECT_TRUE(QFile::exists(keyFile));
+}
+
+TEST(ServerTest, EveryFileIsPrivateInAFolderThatOthersMayListButNotChange) {
+    const QTemporaryDir parent;
+    const QString folder = parent.filePath("shared");
+    constexpr auto Listable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QDir().mkdir(folder) && QFile::setPermissions(folder, Listable));
+    {
+        BackendThread backend(
+            {.DataDirectory = folder, .ServerKey = "key", .Seed = 1, .IsClockManual = true});
+        BackendCaller caller(backend, "key");
+        const TestPlayer ann = caller.NewPlayer("Ann");
+        EXPECT_EQ(caller
+                      .Call("PUT", "/users/" + ann.UserId + "/properties/private", ann.IdToken,
+                            {{"fcm_token", "device"}})
+                      .Status,
+                  200);
+        const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
+        EXPECT_GE(files.size(), 5);
+        for (const QFileInfo& file : files) {
+            EXPECT_EQ(file.permissions() &
+                          ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+                      QFile::Permissions())
+                << file.fileName().toStdString();
+        }
+        EXPECT_TRUE(QFile::exists(QDir(folder).filePath("signing_key")));
+    }
+
+    ASSERT_TRUE(QFile::setPermissions(folder, Listable | QFile::WriteGroup));
+    EXPECT_THROW(BackendThread({.DataDirectory = folder}), std::runtime_error);
 }
 
 TEST(ServerTest, ASchemaGrowsByItsNewStatementsOnly) {

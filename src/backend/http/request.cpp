@@ -5,16 +5,13 @@
 namespace Chess::Backend {
 
 QString Request::Query(const QString& name) const {
-    return QueryList(name).value(0);
+    return QueryValues.value(name).value(0);
 }
 
 QStringList Request::QueryList(const QString& name) const {
-    QStringList values;
-    for (const auto& [key, value] : QueryItems.queryItems(QUrl::FullyDecoded)) {
-        if (key == name) {
-            values.append(value);
-        }
-    }
+    QStringList values = QueryValues.value(name);
+    values.removeDuplicates();
+    Require(values.size() <= MaxListValues, Format("'{}' takes at most {} values.", name, MaxListValues));
     return values;
 }
 
@@ -41,6 +38,14 @@ QByteArray Request::Credentials(const QByteArray& scheme) const {
 
 Json Request::Body() const {
     return ParseObject(RawBody);
+}
+
+QHash<QString, QStringList> DecodeQuery(const QUrlQuery& query) {
+    QHash<QString, QStringList> values;
+    for (auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
+        values[key].append(std::move(value));
+    }
+    return values;
 }
 
 Json ParseObject(const QByteArray& utf8) {

@@ -3,6 +3,7 @@
 #include "backend/http/refusal.h"
 #include "runtime/json.h"
 
+#include <QHash>
 #include <QMap>
 #include <QUrlQuery>
 
@@ -12,9 +13,13 @@ enum class Method { Get, Post, Put, Delete, Other };
 
 /// One HTTP request. The readers refuse what is malformed.
 struct Request {
+    /// More values of one key than any list the game sends, with room to spare.
+    static constexpr qsizetype MaxListValues = 1000;
+
     Method Verb = Method::Get;
     QStringList Segments;
-    QUrlQuery QueryItems;
+    /// Each key's values in their order, decoded once: `DecodeQuery`.
+    QHash<QString, QStringList> QueryValues;
     QByteArray Authorization;
     QByteArray RawBody;
     QMap<QString, QString> Placeholders;
@@ -24,7 +29,7 @@ struct Request {
 
     /// Empty if absent.
     QString Query(const QString& name) const;
-    /// Every value of a repeated key.
+    /// Every value of a repeated key, each once. Refuses more than `MaxListValues`.
     QStringList QueryList(const QString& name) const;
     std::optional<qint64> QueryNumber(const QString& name) const;
     /// A limit or an offset, from 0 to `max`.
@@ -41,6 +46,7 @@ struct Response {
     Json Body = Json::object();
 };
 
+QHash<QString, QStringList> DecodeQuery(const QUrlQuery& query);
 /// Refuses anything but a JSON object.
 Json ParseObject(const QByteArray& utf8);
 /// Refuses a text that is longer than the limit.

@@ -2,8 +2,10 @@
 
 #include "backend/http/request.h"
 #include "backend/identity/secrets.h"
+#include "backend/storage/private_files.h"
 #include "backend/times.h"
 
+#include <QDir>
 #include <QMessageAuthenticationCode>
 
 namespace Chess::Backend {
@@ -24,11 +26,22 @@ bool AreEqual(const QByteArray& first, const QByteArray& second) {
 
 } // namespace
 
-Tokens::Tokens(Database& database, Clock& clock) : _clock(clock) {
+Tokens::Tokens(const Options& options, Database& database, Clock& clock) : _clock(clock) {
+    const QString path = QDir(options.DataDirectory).filePath(KeyFileName);
+    // Older folders kept the key in the database, whence it moves to its file.
     database.Define("tokens", {"CREATE TABLE signing_key (secret TEXT NOT NULL)"});
-    database.Once("signing key",
-                  [&] { database.Execute("INSERT INTO signing_key VALUES (?)", NewSecret(KeyLength)); });
-    _key = database.SelectOne("SELECT secret FROM signing_key").value().Text("secret").toUtf8();
+    if (const std::optional<QByteArray> kept = PrivateFiles::Read(path)) {
+        _key = kept->trimmed();
+        if (_key.isEmpty()) {
+            throw std::runtime_error(path.toStdString() + " is empty; without it, every token is void.");
+        }
+    } else {
+        const auto stored = database.SelectOne("SELECT secret FROM signing_key");
+        _key = stored ? stored->Text("secret").toUtf8() : NewSecret(KeyLength).toUtf8();
+        PrivateFiles::Write(path, _key);
+    }
+    PrivateFiles::Restrict(path);
+    database.Execute("DELETE FROM signing_key");
 }
 
 QString Tokens::Issue(const TokenKind& kind, const QString& userId, Json claims) const {

@@ -20,10 +20,13 @@ constexpr TokenKind CustomToken{"custom", 1h};
 constexpr TokenKind SessionToken{"session", 1h};
 constexpr TokenKind SessionRefreshToken{"session-refresh", std::chrono::days(7)};
 
-/// Signs and checks JSON web tokens, with a key made at the first start.
+/// Signs and checks JSON web tokens, with a key made at the first start. The key has a file of its own, so
+/// that a damaged database, which starts anew, signs nobody out.
 class Tokens {
 public:
-    Tokens(Database& database, Clock& clock);
+    static constexpr auto KeyFileName = "signing_key";
+
+    Tokens(const Options& options, Database& database, Clock& clock);
 
     QString Issue(const TokenKind& kind, const QString& userId, Json claims = Json::object()) const;
     /// The user that the token was issued for. A forged, expired or misused one refuses the request.

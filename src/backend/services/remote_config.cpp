@@ -15,7 +15,8 @@ Json AsText(const Json& value) {
 
 RemoteConfig::RemoteConfig(const Options& options, Router& router, RestApi& api)
     : _path(QDir(options.DataDirectory).filePath(FileName)) {
-    if (QFile file(_path); file.open(QFile::NewOnly)) {
+    if (QFile file(_path);
+        file.open(QFile::WriteOnly | QFile::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
         file.write("{\n}\n");
     }
     ReadFile();

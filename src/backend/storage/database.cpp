@@ -1,5 +1,7 @@
 #include "backend/storage/database.h"
 
+#include "backend/storage/private_files.h"
+
 #include <QDir>
 #include <QSqlError>
 #include <QUuid>
@@ -22,6 +24,21 @@ private:
     int _code;
 };
 
+/// SQLite's own files beside the database, which belong to it wherever it goes.
+const QStringList CompanionSuffixes{"", "-wal", "-shm"};
+
+/// Keeps every damaged file under a number of its own, so that a later damage overwrites none.
+QString KeepDamaged(const QString& path) {
+    const QString kept = PrivateFiles::FreeNumberedName(path + ".damaged", CompanionSuffixes);
+    for (const QString& suffix : CompanionSuffixes) {
+        if (QFile::exists(path + suffix) && !QFile::rename(path + suffix, kept + suffix)) {
+            throw std::runtime_error(
+                QString("%1 is damaged and can't be moved aside").arg(path).toStdString());
+        }
+    }
+    return kept;
+}
+
 } // namespace
 
 QVariant Row::Value(const char* column) const {
@@ -41,9 +58,9 @@ Database::Database(const Options& options) {
         if (!error.IsDamage()) {
             throw;
         }
-        QFile::remove(path + ".damaged");
-        QFile::rename(path, path + ".damaged");
-        qWarning().noquote() << path << "is damaged and was kept as" << path + ".damaged";
+        const QString kept = KeepDamaged(path);
+        qWarning().noquote() << "The database" << path << "is damaged: it was kept as" << kept
+                             << "and the backend starts with an empty one.";
         Open(path);
     }
 }
@@ -53,6 +70,11 @@ Database::~Database() {
 }
 
 void Database::Open(const QString& path) {
+    // SQLite gives its journal the permissions of the database, so the file is private before it opens.
+    if (QFile file(path); !file.exists()) {
+        file.open(QFile::WriteOnly | QFile::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    PrivateFiles::Restrict(path);
     _connection = QSqlDatabase::addDatabase("QSQLITE", QUuid::createUuid().toString());
     _connection.setDatabaseName(path);
     if (!_connection.open()) {
@@ -63,6 +85,9 @@ void Database::Open(const QString& path) {
     Select("PRAGMA journal_mode = WAL");
     Select("PRAGMA synchronous = NORMAL");
     Select("PRAGMA foreign_keys = ON");
+    for (const QString& suffix : CompanionSuffixes) {
+        PrivateFiles::Restrict(path + suffix);
+    }
     Execute("CREATE TABLE IF NOT EXISTS steps_done (name TEXT PRIMARY KEY, count INTEGER NOT NULL)");
 }
 

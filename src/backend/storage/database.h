@@ -39,7 +39,8 @@ private:
 /// optionals of these. Any failure raises an error.
 class Database {
 public:
-    /// A damaged file is moved aside and counts as absent.
+    /// A damaged file is kept, with its journal, under a number that no earlier one took, and counts as
+    /// absent.
     explicit Database(const Options& options);
     Database(const Database&) = delete;
     ~Database();
