@@ -17,6 +17,8 @@ struct Request {
     QUrlQuery QueryItems;
     QByteArray Authorization;
     QByteArray RawBody;
+    /// The caller's network address.
+    QString Address;
     QMap<QString, QString> Placeholders;
 
     /// What stood for `{name}` in the route's pattern.

@@ -12,7 +12,8 @@ constexpr qsizetype MaxLinkLength = 1024;
 
 } // namespace
 
-ShortLinks::ShortLinks(RestApi& api, Database& database, Clock& clock) : _database(database), _clock(clock) {
+ShortLinks::ShortLinks(RestApi& api, Database& database, Clock& clock)
+    : _database(database), _clock(clock), _newLinks(clock, LinksAtOnce, LinksPerSecond) {
     _database.Define("short links",
                      {R"(CREATE TABLE short_links (
                              code TEXT PRIMARY KEY,
@@ -27,6 +28,7 @@ ShortLinks::ShortLinks(RestApi& api, Database& database, Clock& clock) : _databa
 }
 
 Json ShortLinks::Shorten(const User& caller, const Request& request) {
+    _newLinks.Take(request);
     const auto link = request.Body().at("link").get<QString>();
     const QUrl url(Limited(link, MaxLinkLength), QUrl::StrictMode);
     Require(url.isValid() && url.scheme() == "https", "The link must be an https address.");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/http/address_rate.h"
 #include "backend/rest/rest_api.h"
 
 #include <QUrl>
@@ -14,6 +15,9 @@ public:
     static constexpr Duration OpeningLifetime = 24h;
     /// The openings of one link that are kept; older ones lapse.
     static constexpr int MaxOpenings = 20;
+    /// Links that one address may make at once, and then each second.
+    static constexpr int LinksAtOnce = 20;
+    static constexpr int LinksPerSecond = 2;
 
     ShortLinks(RestApi& api, Database& database, Clock& clock);
 
@@ -28,6 +32,7 @@ private:
 
     Database& _database;
     Clock& _clock;
+    AddressRate _newLinks;
 };
 
 } // namespace Chess::Backend
