@@ -116,7 +116,10 @@ TEST_F(RestTest, BadBodiesAreRefusedAndRegisterNobody) {
                               "\xff\xfe",
                               R"({"name": "Ann", "avatar_id": "x"})",
                               QByteArray(100'000, '['),
-                              ToText(Profile(QString(65, 'n'))).toUtf8()};
+                              ToText(Profile(QString(65, 'n'))).toUtf8(),
+                              ToText(Profile(QString("An") + QChar(0) + "n")).toUtf8(),
+                              ToText(Profile(QString("Ann") + QChar(0x202E) + "gnp.exe")).toUtf8(),
+                              ToText(Profile(QString("Ann") + QChar(0x2067))).toUtf8()};
     for (const QByteArray& body : bodies) {
         EXPECT_EQ(post(body), 400) << body.left(40).toStdString();
     }
