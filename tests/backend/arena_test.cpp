@@ -39,6 +39,18 @@ struct ArenaBackend : testing::Test {
         return Server.Call("GET", path, player.SessionToken).Body.get<LeaderboardRecordList>();
     }
 
+    /// An arena game between the two, which the first gives up.
+    void PlayGame(TestMatchPlayer& loser, TestMatchPlayer& winner) {
+        for (TestMatchPlayer* player : {&loser, &winner}) {
+            player->Search({{"tournament_id", Edition.ShortId()}});
+        }
+        loser.JoinAndGetReady();
+        winner.JoinAndGetReady();
+        loser.Surrender();
+        loser.TakeActions();
+        winner.TakeActions();
+    }
+
     TestBackend Server;
     UtcTime Now = StartTime;
     const ArenaEdition Edition = ArenaEdition::At(StartTime + std::chrono::weeks(1));
@@ -77,12 +89,42 @@ TEST_F(ArenaBackend, OnlyAJoinedPlayerScoresAndOnlyWhileItIsActive) {
     AdvanceTo(Edition.StartActive());
     EXPECT_NE(TicketStatus(stranger), 200);
     EXPECT_NE(Rpc(stranger, Rpcid::ApplyRvBonus).Status, 200);
-    Rpc(ann, Rpcid::ApplyRvBonus);
-    const auto second = Rpc(ann, Rpcid::ApplyRvBonus).Body.get<ApplyRvBonusResponse>().TournamentProgress;
-    EXPECT_EQ(second.value().Score, (ProgressData{2, 1, 1}));
-    EXPECT_LT(second->LeaderboardPosition.ValueChange, 0);
-    EXPECT_EQ(Page(ann, Backend::ChampionshipAt(Now)).OwnerRecords.at(0).Score, 2);
     EXPECT_EQ(TicketStatus(ann), 200);
+}
+
+TEST_F(ArenaBackend, AVideoBringsAPointOnceForEachFinishedGame) {
+    AdvanceTo(Edition.StartActive());
+    TestMatchPlayer ann(Server, "Ann");
+    TestMatchPlayer bob(Server, "Bob");
+    Join(ann.Player);
+    Join(bob.Player);
+    const auto bonus = [&](const TestMatchPlayer& player) { return Rpc(player.Player, Rpcid::ApplyRvBonus); };
+    const auto score = [&](const TestMatchPlayer& player, const QString& board) {
+        return Page(player.Player, board).OwnerRecords.at(0).Score;
+    };
+    // Before any game, and however often it is asked for.
+    for (int call = 0; call < 3; ++call) {
+        EXPECT_EQ(bonus(ann).Status, 400);
+    }
+    EXPECT_EQ(score(ann, Edition.Id()), 0);
+
+    PlayGame(ann, bob);
+    EXPECT_EQ(score(bob, Edition.Id()), 3);
+    const auto first = bonus(ann).Body.get<ApplyRvBonusResponse>().TournamentProgress;
+    EXPECT_EQ(first.value().Score, (ProgressData{1, 0, 1}));
+    EXPECT_LT(first->LeaderboardPosition.ValueChange, 0);
+    EXPECT_EQ(bonus(ann).Status, 400);
+    EXPECT_EQ(bonus(bob).Status, 200);
+    EXPECT_EQ(bonus(bob).Status, 400);
+
+    // Of two games without a video, only the latest one's summary offers it.
+    PlayGame(ann, bob);
+    PlayGame(ann, bob);
+    EXPECT_EQ(bonus(ann).Status, 200);
+    EXPECT_EQ(bonus(ann).Status, 400);
+    EXPECT_EQ(score(ann, Edition.Id()), 2);
+    EXPECT_EQ(score(ann, Backend::ChampionshipAt(Now)), 2);
+    EXPECT_EQ(score(bob, Edition.Id()), 3 * 3 + 1);
 }
 
 TEST_F(ArenaBackend, APrizeIsGrantedAtTheEndAndClaimedOnce) {

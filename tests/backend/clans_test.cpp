@@ -102,8 +102,16 @@ TEST_F(ClanBackendTest, RequestsAreAcceptedLaterAndOnlyTheLeaderRemoves) {
     EXPECT_EQ(Do(Cat, clan, "join"), 0);
     EXPECT_EQ(Do(Cat, Search("Silent Rooks").at(0).Id, "join"), 6);
     EXPECT_EQ(Roster(clan), "Ann0 Bob3 Cat3");
+    const auto readsChat = [&](const TestPlayer& player) {
+        return CodeOf(Server.Call("GET", "/v2/channel/group." + clan, player.SessionToken)) == 0 &&
+               TestSocket(Server, player.SessionToken)
+                   .Request("channel_join", ChannelJoinRequest{clan, ChannelType::Group})
+                   .contains("channel");
+    };
+    EXPECT_FALSE(readsChat(Bob));
     Server.Advance(ClanMembership::AcceptanceTime);
     EXPECT_EQ(Roster(clan), "Ann0 Bob2 Cat2");
+    EXPECT_TRUE(readsChat(Bob));
 
     EXPECT_EQ(Do(Bob, clan, "kick?user_ids=" + Cat.GameId), 7);
     EXPECT_EQ(Do(Ann, clan, "kick?user_ids=" + Ann.GameId), 3);

@@ -40,15 +40,20 @@ TEST_F(GameServerTest, AnExpiredSessionIsRefusedEverywhereAndRenewedByItsRefresh
     EXPECT_TRUE(TestSocket(Server, renewed).IsOpen());
 }
 
-TEST_F(GameServerTest, AUserNameBelongsToOneAccount) {
-    const auto rename = [&](const TestPlayer& player) {
+TEST_F(GameServerTest, AUserNameBelongsToOneAccountWhateverItsCase) {
+    const auto rename = [&](const TestPlayer& player, const QString& name) {
         return Server
-            .Call("PUT", "/v2/account", player.SessionToken, {{"username", "ann"}, {"avatar_url", "7"}})
+            .Call("PUT", "/v2/account", player.SessionToken, {{"username", name}, {"avatar_url", "7"}})
             .Status;
     };
-    EXPECT_EQ(rename(Ann), 200);
-    EXPECT_EQ(rename(Ann), 200);
-    EXPECT_EQ(rename(Server.NewPlayer()), 409);
+    const TestPlayer other = Server.NewPlayer();
+    EXPECT_EQ(rename(Ann, "ann"), 200);
+    EXPECT_EQ(rename(Ann, "Ann"), 200);
+    for (const QString& taken : {"ann", "ANN", "aNn"}) {
+        EXPECT_EQ(rename(other, taken), 409) << taken.toStdString();
+    }
+    EXPECT_EQ(rename(other, QString("Ann") + QChar(0x202E)), 400);
+    EXPECT_EQ(Server.Call("POST", "/v2/friend?usernames=ANN", other.SessionToken).Status, 200);
     EXPECT_EQ(Server.Call("GET", "/v2/account", Ann.SessionToken).Body["user"]["avatar_url"], "7");
 }
 

@@ -1,3 +1,5 @@
+#include "backend/identity/sign_in.h"
+#include "backend/services/short_links.h"
 #include "backend/transfer/transfer_codes.h"
 #include "backend/users/computer_players.h"
 #include "backend_support/test_socket.h"
@@ -114,7 +116,10 @@ TEST_F(RestTest, BadBodiesAreRefusedAndRegisterNobody) {
                               "\xff\xfe",
                               R"({"name": "Ann", "avatar_id": "x"})",
                               QByteArray(100'000, '['),
-                              ToText(Profile(QString(65, 'n'))).toUtf8()};
+                              ToText(Profile(QString(65, 'n'))).toUtf8(),
+                              ToText(Profile(QString("An") + QChar(0) + "n")).toUtf8(),
+                              ToText(Profile(QString("Ann") + QChar(0x202E) + "gnp.exe")).toUtf8(),
+                              ToText(Profile(QString("Ann") + QChar(0x2067))).toUtf8()};
     for (const QByteArray& body : bodies) {
         EXPECT_EQ(post(body), 400) << body.left(40).toStdString();
     }
@@ -124,6 +129,30 @@ TEST_F(RestTest, BadBodiesAreRefusedAndRegisterNobody) {
     EXPECT_EQ(Get("/users/" + newcomer.UserId).Body["error"]["type"], Online::ApiErrorType::NotFound);
     EXPECT_EQ(Server.Call("GET", "/rooms/rooms", newcomer.IdToken).Body["error"]["type"],
               Online::ApiErrorType::RegistrationIncomplete);
+}
+
+TEST_F(RestTest, AnAddressMakesOnlySoManyIdentitiesAndLinksASecond) {
+    const auto granted = [](const std::function<int()>& request) {
+        int count = 0;
+        while (count < 100 && request() == 200) {
+            ++count;
+        }
+        return count;
+    };
+    const auto newIdentity = [&] { return Server.Call("POST", "/identity/anonymous").Status; };
+    int link = 0;
+    const auto newLink = [&] {
+        const Json body{{"link", "https://www.chess.example/game?user_id=" + QString::number(++link)}};
+        return Server.Call("POST", "/links", Ann.IdToken, body).Status;
+    };
+    // Ann has signed in already.
+    EXPECT_EQ(granted(newIdentity), SignIn::NewIdentitiesAtOnce - 1);
+    EXPECT_EQ(granted(newLink), ShortLinks::LinksAtOnce);
+    Server.Advance(1s);
+    EXPECT_EQ(granted(newIdentity), SignIn::NewIdentitiesPerSecond);
+    EXPECT_EQ(granted(newLink), ShortLinks::LinksPerSecond);
+    Server.Advance(1min);
+    EXPECT_EQ(granted(newIdentity), SignIn::NewIdentitiesAtOnce);
 }
 
 TEST_F(RestTest, DeletingAUserEndsItsSessionsSocketsAndCodes) {

@@ -1,3 +1,4 @@
+#include "backend/services/short_links.h"
 #include "backend/social/channels.h"
 #include "backend/social/friendships.h"
 #include "backend/social/game_invitations.h"
@@ -82,10 +83,41 @@ TEST_F(SocialTest, WhoeverIsBlockedGetsBackInByNoRoad) {
 
     Change("DELETE", Bob, Ann);
     Change("POST", Bob, Ann);
+    Server.OpenInvitationOf(Ann);
     EXPECT_EQ(Server.Rpc(Bob, Rpcid::AddFriendViaLink, AddFriendViaLinkPayload{Ann.GameId}).Status, 400);
     EXPECT_EQ(Server.Rpc(Bob, Rpcid::FriendsGameInvite, GameInvitePayload{"pawn", Ann.GameId}).Status, 403);
     EXPECT_THAT(StatesOf(Ann), ElementsAre(3));
     EXPECT_THAT(StatesOf(Bob), IsEmpty());
+}
+
+TEST_F(SocialTest, ALinkMakesFriendsOnlyOnceForEachOpeningOfTheSharersOwnInvitation) {
+    const auto takeUp = [&](const TestPlayer& caller, const TestPlayer& sharer) {
+        return Server.Rpc(caller, Rpcid::AddFriendViaLink, AddFriendViaLinkPayload{sharer.GameId}).Status;
+    };
+    const auto open = [&](const QString& code) { return Server.Call("GET", "/links/" + code).Status; };
+    // A game id alone, an invitation that nobody opened, and one to Ann that Eve made befriend nobody.
+    EXPECT_EQ(takeUp(Bob, Ann), 403);
+    const QString invitation = Server.ShareInvitation(Ann);
+    EXPECT_EQ(takeUp(Bob, Ann), 403);
+    const Json forged{{"link", "https://www.chess.example/game?user_id=" + Ann.GameId}};
+    EXPECT_EQ(open(Server.Call("POST", "/links", Eve.IdToken, forged).Body["data"]["code"].get<QString>()),
+              200);
+    EXPECT_EQ(takeUp(Bob, Ann), 403);
+    EXPECT_THAT(StatesOf(Ann), IsEmpty());
+
+    open(invitation);
+    EXPECT_EQ(takeUp(Bob, Ann), 200);
+    EXPECT_EQ(takeUp(Bob, Ann), 200);
+    EXPECT_EQ(takeUp(Eve, Ann), 403);
+    EXPECT_THAT(StatesOf(Ann), ElementsAre(0));
+
+    // An opening lapses after a day.
+    open(invitation);
+    Server.Advance(Backend::ShortLinks::OpeningLifetime);
+    const TestPlayer dan = Server.NewPlayer("Dan");
+    EXPECT_EQ(takeUp(dan, Ann), 403);
+    open(invitation);
+    EXPECT_EQ(takeUp(dan, Ann), 200);
 }
 
 TEST_F(SocialTest, OnlyFriendsSeeEachOthersPresence) {
@@ -134,6 +166,7 @@ TEST_F(SocialTest, OnlyItsMembersReadOrWriteAChannel) {
 
     // Being a friend of both is not being one of the two.
     for (const TestPlayer* each : {&Ann, &Bob}) {
+        Server.OpenInvitationOf(Eve);
         Server.Rpc(*each, Rpcid::AddFriendViaLink, AddFriendViaLinkPayload{Eve.GameId});
     }
     EXPECT_FALSE(write(eve));

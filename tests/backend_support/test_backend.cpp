@@ -50,6 +50,15 @@ HttpReply BackendCaller::CallWithServerKey(const QString& path, const Json& body
     return CallRaw("POST", path, "Basic " + key.toBase64(), ToText(body).toUtf8());
 }
 
+QString BackendCaller::ShareInvitation(const TestPlayer& sharer) {
+    const QString link = "https://www.chess.example/game?user_id=" + QUrl::toPercentEncoding(sharer.GameId);
+    return Call("POST", "/links", sharer.IdToken, {{"link", link}}).Body.at("data").at("code").get<QString>();
+}
+
+void BackendCaller::OpenInvitationOf(const TestPlayer& sharer) {
+    Call("GET", "/links/" + ShareInvitation(sharer));
+}
+
 TestPlayer BackendCaller::SignIn() {
     const Json grant = Call("POST", "/identity/anonymous").Body.at("data");
     return {.UserId = grant.at("user_id").get<QString>(), .IdToken = grant.at("id_token").get<QString>()};

@@ -40,6 +40,11 @@ public:
     /// A request that shows the server key.
     HttpReply CallWithServerKey(const QString& path, const Json& body);
 
+    /// The code of the sharer's invitation link, as the game makes it.
+    QString ShareInvitation(const TestPlayer& sharer);
+    /// Shares the sharer's invitation link and opens it once, which lets one player befriend them by it.
+    void OpenInvitationOf(const TestPlayer& sharer);
+
     /// A new identity that has not registered.
     TestPlayer SignIn();
     /// A new player who has registered and logged in.

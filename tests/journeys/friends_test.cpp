@@ -8,6 +8,7 @@
 #include "online/protocol/chat_encoder.h"
 #include "online/protocol/rpc_records.h"
 #include "online/service/service.h"
+#include "platform/identity.h"
 #include "social/friends/friends_repository.h"
 #include "social/friends_tab/friends_tab_view_model.h"
 #include "ui/framework/popups/ui_manager.h"
@@ -36,6 +37,8 @@ struct Friends : OnlineJourney {
     void StartWithBob() {
         StartAsAnn();
         BobsSocket.emplace(Server(), Bob().SessionToken);
+        Wire->OpenInvitationOf(
+            {.IdToken = Await(Get<Identity>().GetIdTokenAsync(false)), .GameId = Me().NakamaId()});
         Wire->Rpc(Bob(), Rpcid::AddFriendViaLink, AddFriendViaLinkPayload{Me().NakamaId()});
         WaitForText("notificationText", "You and Bob are friends now.");
         Screenshot("notification_info");
@@ -248,8 +251,8 @@ TEST_F(Friends, AComputerPlayerAcceptsARequestAndAChallenge) {
 TEST_F(Friends, ALinkIsHandedToTheRunningGameAndAMalformedOneDoesNothing) {
     StartAsAnn();
     OpenTab();
-    const QStringList links{"https://links.chess.example/NOSUCHCODE",
-                            "nonsense?user_id=", "https://www.chess.example/game?user_id=" + Bob().GameId};
+    const QStringList links{"https://links.chess.example/NOSUCHCODE", "nonsense?user_id=",
+                            "https://links.chess.example/" + Wire->ShareInvitation(Bob())};
     // Handing a link over blocks this thread, so the tab must have slid in before the first one.
     Wait("friendInfographic");
     for (const QString& link : links) {

@@ -34,6 +34,7 @@ TEST_F(InvitationLinksTest, OnlyAGoodLinkMakesAFriendAndItDoesSoOnce) {
     EXPECT_FALSE(StartWith(LinkOf("nobody")));
     EXPECT_FALSE(Fakes.Crashes.Exceptions.empty());
 
+    Server.OpenInvitationOf(Bob);
     EXPECT_TRUE(StartWith(LinkOf(Bob.GameId)));
     Get<FriendInvitationHandler>().ObserveFriendInvitationReceived();
     const QUrl again = LinkOf(Bob.GameId);

@@ -4,6 +4,7 @@
 #include "online/client/socket_client.h"
 #include "online/match/module.h"
 #include "online/screens/module.h"
+#include "platform/identity.h"
 #include "shop_support/test_shop.h"
 #include "social/module.h"
 #include "social/notifications/notification_handler.h"
@@ -30,6 +31,7 @@ void SocialTest::Start() {
 }
 
 Social::FriendPtr SocialTest::BefriendBob() {
+    Server.OpenInvitationOf({.IdToken = Await(Get<Identity>().GetIdTokenAsync(false)), .GameId = OwnId()});
     Server.Rpc(Bob, Online::Rpcid::AddFriendViaLink, Online::AddFriendViaLinkPayload{OwnId()});
     EXPECT_TRUE(RunUntil([this] { return Logged("Joined chat"); }));
     return Friends().FindByFruid(Bob.UserId);

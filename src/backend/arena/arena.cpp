@@ -52,10 +52,17 @@ Arena::Arena(GameApi& api, Leaderboards& boards, EventSchedule& schedule, Remote
              Database& database, Clock& clock, Random& random)
     : _boards(boards), _config(config), _computerPlayers(computerPlayers), _database(database), _clock(clock),
       _random(random) {
+    _database.Define("arena video bonuses", {R"(CREATE TABLE arena_video_bonuses (
+                                                   tournament_id TEXT NOT NULL,
+                                                   user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE,
+                                                   game_id TEXT NOT NULL, PRIMARY KEY (tournament_id, user_id)))"});
     api.Add(Method::Get, "/v2/tournament", std::bind_front(&Arena::List, this));
     api.Add(Method::Get, "/v2/tournament/{id}", std::bind_front(&Arena::Records, this));
     api.Add(Method::Post, "/v2/tournament/{id}/join", std::bind_front(&Arena::Join, this));
     api.AddRpc(Online::Rpcid::ApplyRvBonus, std::bind_front(&Arena::ApplyVideoBonus, this));
+
+    // The summary offers the video once for each game, as the bonus is granted.
+    config.AddComputed("arena_unlimited_points_for_rv_enabled", [] { return false; });
 
     rooms.AddUnlisted(ArenaEdition::RoomId, ArenaEdition::TurnTime);
     tickets.AddKind("tournament_id", [this, &tickets](const User& caller, const QString& shortId) {
@@ -155,6 +162,10 @@ Json Arena::Records(const User&, const Request& request) {
 Json Arena::ApplyVideoBonus(const User& caller, const Json& payload) {
     const ArenaEdition edition = Edition(payload.get<Online::TournamentPayload>().TournamentId);
     RequirePlaying(caller, edition);
+    if (_database.Execute("DELETE FROM arena_video_bonuses WHERE tournament_id = ? AND user_id = ?",
+                          edition.Id(), caller.Id) == 0) {
+        throw Refusal(Code::FailedPrecondition, "A video brings a point once, after an arena game.");
+    }
     return Online::ApplyRvBonusResponse{AddPoints(caller, edition, PointsForVideo)};
 }
 
@@ -168,8 +179,11 @@ void Arena::Score(MatchReport& report) {
     BySide<std::optional<Leaderboards::Record>> before;
     for (const int side : {0, 1}) {
         before[side] = _boards.Find(edition.Id(), report.Players[side].GameId);
-        if (before[side]) {
-            Credit(report.Players[side], edition, counts ? PointsFor(report.Outcome.ScoreOf(side)) : 0);
+        if (before[side] && counts) {
+            Credit(report.Players[side], edition, PointsFor(report.Outcome.ScoreOf(side)));
+            // Only the latest game's summary offers the video.
+            _database.Execute("INSERT OR REPLACE INTO arena_video_bonuses VALUES (?, ?, ?)", edition.Id(),
+                              report.Players[side].Id, report.GameId);
         }
     }
     for (const int side : {0, 1}) {

@@ -50,6 +50,7 @@ private:
     Json List(const User& caller, const Request& request);
     Json Join(const User& caller, const Request& request);
     Json Records(const User& caller, const Request& request);
+    /// A point for the video that the summary of the caller's latest arena game offers, once for that game.
     Json ApplyVideoBonus(const User& caller, const Json& payload);
     void Score(MatchReport& report);
     /// None for a user who has no record.

@@ -20,8 +20,10 @@ ClanMembership::ClanMembership(GameApi& api, Database& database, Users& users, C
         Leave(SeatIn(caller.Id, payload.get<ClanLeavePayload>().ClanId));
         return Json::object();
     });
+    // An applicant reads the clan's chat only once accepted.
     channels.Admit(ChannelType::Group, [this](const QString& userId, const QString& clanId) {
-        return SeatIn(userId, clanId).has_value();
+        const auto seat = SeatIn(userId, clanId);
+        return seat && seat->Role != ClanRole::Applicant;
     });
     Observe(users, &Users::Deleting, [this](const User& user) { Leave(_clans.SeatOf(user.Id)); });
 

@@ -52,7 +52,10 @@ Response Accounts::NewSession(const User& user) const {
 void Accounts::Update(const User& caller, const Online::UpdateAccountRequest& change) {
     const QString username = change.Username.value_or(caller.Username);
     Require(!username.isEmpty(), "The user name is empty.");
-    if (username != caller.Username && _users.FindByUsername(username)) {
+    if (change.Username) {
+        RequireShowable(username);
+    }
+    if (const auto holder = _users.FindByUsername(username); holder && holder->Id != caller.Id) {
         throw Refusal(Code::AlreadyExists, "The user name is taken.");
     }
     _users.Update(caller.Id, [&](User& user) {

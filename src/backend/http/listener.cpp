@@ -149,7 +149,8 @@ Request Read(const QHttpServerRequest& incoming) {
     Request request{.Verb = MethodOf(incoming),
                     .QueryValues = DecodeQuery(incoming.query()),
                     .Authorization = incoming.value("Authorization"),
-                    .RawBody = incoming.body()};
+                    .RawBody = incoming.body(),
+                    .Address = incoming.remoteAddress().toString()};
     for (const QString& segment : incoming.url().path(QUrl::FullyEncoded).split('/', Qt::SkipEmptyParts)) {
         request.Segments.append(QUrl::fromPercentEncoding(segment.toUtf8()));
     }

@@ -22,6 +22,8 @@ struct Request {
     QHash<QString, QStringList> QueryValues;
     QByteArray Authorization;
     QByteArray RawBody;
+    /// The caller's network address.
+    QString Address;
     QMap<QString, QString> Placeholders;
 
     /// What stood for `{name}` in the route's pattern.

@@ -4,13 +4,17 @@
 
 namespace Chess::Backend {
 
-SignIn::SignIn(RestApi& api, Tokens& tokens) : _tokens(tokens) {
+SignIn::SignIn(RestApi& api, Tokens& tokens, Clock& clock)
+    : _tokens(tokens), _newIdentities(clock, NewIdentitiesAtOnce, NewIdentitiesPerSecond) {
     const auto exchange = [this](TokenKind kind) {
         return [this, kind](const Request& request) {
             return Grant(_tokens.Verify(kind, request.Body().at("token").get<QString>().toUtf8()));
         };
     };
-    api.AddPublic(Method::Post, "/identity/anonymous", [this](const Request&) { return Grant(NewUserId()); });
+    api.AddPublic(Method::Post, "/identity/anonymous", [this](const Request& request) {
+        _newIdentities.Take(request);
+        return Grant(NewUserId());
+    });
     api.AddPublic(Method::Post, "/identity/custom-token", exchange(CustomToken));
     api.AddPublic(Method::Post, "/identity/refresh", exchange(IdRefreshToken));
 }

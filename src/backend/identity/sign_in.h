@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/http/address_rate.h"
 #include "backend/rest/rest_api.h"
 
 namespace Chess::Backend {
@@ -8,12 +9,17 @@ namespace Chess::Backend {
 /// It stores nothing: holding a refresh token is what makes a device that user.
 class SignIn {
 public:
-    SignIn(RestApi& api, Tokens& tokens);
+    /// New anonymous identities that one address may have at once, and then each second.
+    static constexpr int NewIdentitiesAtOnce = 20;
+    static constexpr int NewIdentitiesPerSecond = 2;
+
+    SignIn(RestApi& api, Tokens& tokens, Clock& clock);
 
 private:
     Json Grant(const QString& userId) const;
 
     Tokens& _tokens;
+    AddressRate _newIdentities;
 };
 
 } // namespace Chess::Backend

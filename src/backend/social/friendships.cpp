@@ -2,6 +2,7 @@
 
 #include "backend/game_server/notifications.h"
 #include "backend/services/push.h"
+#include "backend/services/short_links.h"
 #include "backend/social/channels.h"
 #include "online/protocol/rpc_records.h"
 
@@ -9,9 +10,21 @@ namespace Chess::Backend {
 
 using namespace Online;
 
+namespace {
+
+/// The game's invitation: its web page, with the sharer's game id in the query.
+bool IsInvitationOf(const QUrl& link, const User& sharer) {
+    const QUrlQuery query(link.query(QUrl::FullyEncoded).replace('+', "%20"));
+    return link.path() == "/game" && query.queryItemValue("user_id", QUrl::FullyDecoded) == sharer.GameId;
+}
+
+} // namespace
+
 Friendships::Friendships(GameApi& api, Users& users, Database& database, Realtime& realtime,
-                         Notifications& notifications, Channels& channels, Push& push, Clock& clock)
-    : _users(users), _database(database), _realtime(realtime), _notifications(notifications), _clock(clock) {
+                         Notifications& notifications, Channels& channels, Push& push, ShortLinks& links,
+                         Clock& clock)
+    : _users(users), _database(database), _realtime(realtime), _notifications(notifications), _links(links),
+      _clock(clock) {
     _database.Define("friendships", {R"(CREATE TABLE friendships (
                                             user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE,
                                             other_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE,
@@ -109,9 +122,13 @@ void Friendships::Block(const User& caller, const User& other) {
 void Friendships::BefriendByLink(const User& caller, const User& sharer) {
     const auto theirs = StatusOf(sharer.Id, caller.Id);
     Require(sharer.Id != caller.Id && theirs != Status::Blocked, "This invitation can't be taken up.");
-    if (theirs != Status::Mutual) {
-        Accept(caller, sharer);
+    if (theirs == Status::Mutual) {
+        return;
     }
+    if (!_links.TakeOpening(sharer.Id, [&](const QUrl& link) { return IsInvitationOf(link, sharer); })) {
+        throw Refusal(Code::PermissionDenied, "Only an invitation link that its owner shared makes friends.");
+    }
+    Accept(caller, sharer);
 }
 
 void Friendships::Accept(const User& accepter, const User& asker) {

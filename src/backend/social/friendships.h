@@ -10,6 +10,7 @@ class Channels;
 class Notifications;
 class Push;
 class Realtime;
+class ShortLinks;
 
 /// "/v2/friend": who has asked, befriended or blocked whom. Friends share a direct channel.
 class Friendships : public QObject {
@@ -20,7 +21,8 @@ public:
     static constexpr Duration ComputerAnswerTime = 2s;
 
     Friendships(GameApi& api, Users& users, Database& database, Realtime& realtime,
-                Notifications& notifications, Channels& channels, Push& push, Clock& clock);
+                Notifications& notifications, Channels& channels, Push& push, ShortLinks& links,
+                Clock& clock);
 
     /// The user with that game id, if they are a friend.
     std::optional<User> FindFriend(const QString& userId, const QString& friendGameId) const;
@@ -38,6 +40,7 @@ private:
     void Add(const User& caller, const User& other);
     void Remove(const User& caller, const User& other);
     void Block(const User& caller, const User& other);
+    /// Game ids are public, so the caller must have opened an invitation link that the sharer made.
     void BefriendByLink(const User& caller, const User& sharer);
 
     void Accept(const User& accepter, const User& asker);
@@ -50,6 +53,7 @@ private:
     Database& _database;
     Realtime& _realtime;
     Notifications& _notifications;
+    ShortLinks& _links;
     Clock& _clock;
     Timer _computerAnswers;
 };

@@ -62,6 +62,7 @@ Json Profiles::Change(const QString& id, const Request& request) {
     const auto profile = request.Body().get<Online::UserProfileBody>();
     Require(!profile.Name.isEmpty(), "The name is missing.");
     Require(profile.AvatarId >= 0, "The avatar id is negative.");
+    RequireShowable(profile.Name);
     _users.Update(id, [&](User& user) {
         user.Name = Limited(profile.Name, MaxNameLength);
         user.AvatarId = profile.AvatarId;

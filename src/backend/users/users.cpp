@@ -8,6 +8,11 @@ namespace {
 
 constexpr int UsernameLength = 12;
 
+/// Embeddings, overrides and isolates, which change how the text after them reads.
+bool TurnsDirection(char32_t character) {
+    return (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
+}
+
 std::optional<User> Read(const std::optional<Row>& row) {
     return row ? std::optional(Users::FromRow(*row)) : std::nullopt;
 }
@@ -27,7 +32,15 @@ Users::Users(Database& database) : _database(database) {
                                       name TEXT, avatar_id INTEGER, country_code TEXT, is_vip INTEGER,
                                       golden_frame TEXT, highlights TEXT, avatar_url TEXT, lang_tag TEXT,
                                       elo INTEGER, xp INTEGER, is_computer INTEGER))",
-                               "CREATE INDEX users_by_elo ON users (elo DESC, id)"});
+                               "CREATE INDEX users_by_elo ON users (elo DESC, id)",
+                               "ALTER TABLE users ADD COLUMN folded_username TEXT",
+                               "CREATE INDEX users_by_folded_username ON users (folded_username)"});
+    _database.Once("folded user names", [this] {
+        for (const Row& row : _database.Select("SELECT id, username FROM users")) {
+            _database.Execute("UPDATE users SET folded_username = ? WHERE id = ?",
+                              row.Text("username").toCaseFolded(), row.Text("id"));
+        }
+    });
 }
 
 User Users::FromRow(const Row& row) {
@@ -56,7 +69,9 @@ std::optional<User> Users::FindByGameId(const QString& gameId) const {
 }
 
 std::optional<User> Users::FindByUsername(const QString& username) const {
-    return Read(_database.SelectOne("SELECT * FROM users WHERE username = ?", username));
+    return Read(
+        _database.SelectOne("SELECT * FROM users WHERE folded_username = ? ORDER BY username = ? DESC",
+                            username.toCaseFolded(), username));
 }
 
 User Users::Get(const QString& id) const {
@@ -95,13 +110,20 @@ void Users::Delete(const QString& id) {
 }
 
 void Users::Write(const User& user) {
-    _database.Execute(R"(UPDATE users SET username = ?, name = ?, avatar_id = ?, country_code = ?, is_vip = ?,
-                             golden_frame = ?, highlights = ?, avatar_url = ?, lang_tag = ?,
-                             elo = ?, xp = ?, is_computer = ?
+    _database.Execute(R"(UPDATE users SET username = ?, folded_username = ?, name = ?, avatar_id = ?,
+                             country_code = ?, is_vip = ?, golden_frame = ?, highlights = ?, avatar_url = ?,
+                             lang_tag = ?, elo = ?, xp = ?, is_computer = ?
                          WHERE id = ?)",
-                      user.Username, user.Name, user.AvatarId, user.CountryCode, user.IsVip,
-                      Json(user.GoldenFrame), Json(user.Highlights), user.AvatarUrl, user.LangTag, user.Elo,
-                      user.Xp, user.IsComputer, user.Id);
+                      user.Username, user.Username.toCaseFolded(), user.Name, user.AvatarId, user.CountryCode,
+                      user.IsVip, Json(user.GoldenFrame), Json(user.Highlights), user.AvatarUrl, user.LangTag,
+                      user.Elo, user.Xp, user.IsComputer, user.Id);
+}
+
+void RequireShowable(const QString& name) {
+    for (const char32_t character : name.toUcs4()) {
+        Require(QChar::category(character) != QChar::Other_Control && !TurnsDirection(character),
+                "A name can't hold control characters or turn the text's direction.");
+    }
 }
 
 } // namespace Chess::Backend

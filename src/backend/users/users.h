@@ -17,6 +17,7 @@ public:
 
     std::optional<User> Find(const QString& id) const;
     std::optional<User> FindByGameId(const QString& gameId) const;
+    /// User names that differ only in case are the same.
     std::optional<User> FindByUsername(const QString& username) const;
     /// These refuse the request when there is no such user.
     User Get(const QString& id) const;
@@ -38,5 +39,9 @@ private:
 
     Database& _database;
 };
+
+/// Refuses a name that others see if it holds control characters or characters that turn the direction of the
+/// text around it.
+void RequireShowable(const QString& name);
 
 } // namespace Chess::Backend
