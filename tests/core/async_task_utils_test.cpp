@@ -32,6 +32,12 @@ TEST_F(AsyncTaskUtilsTest, CallersShareARunAndItsOutcome) {
     EXPECT_EQ(Runs.size(), 2);
 }
 
+TEST_F(AsyncTaskUtilsTest, LogsAFlagAsTheLogSpellsIt) {
+    const auto connect = [](std::stop_token) -> Task<bool> { co_return true; };
+    EXPECT_TRUE(Await(Get<AsyncTaskUtils>().CreateOrAwait<bool>("socket-connect", connect)));
+    EXPECT_TRUE(Logged("[AsyncTaskUtils: socket-connect] Completed with result: True"));
+}
+
 TEST_F(AsyncTaskUtilsTest, ARunThatTimedOutDoesNotDisturbTheNext) {
     auto late = Ask(2s);
     Advance(2s);

@@ -15,7 +15,25 @@ TEST_F(LogTest, WithTheConsoleOffOnlyBreadcrumbsAreBuilt) {
     Log::Info([] { return ADD_FAILURE(), "unread"; });
     Log::Warning([] { return "kept"; }, &Time, Log::Breadcrumb);
     EXPECT_EQ(Logs, QStringList{"plain"});
-    EXPECT_EQ(Fakes.Crashes.Breadcrumbs, QStringList{"W: [Chess::Clock] kept"});
+    EXPECT_EQ(Fakes.Crashes.Breadcrumbs, QStringList{"W: [Clock] kept"});
+}
+
+template <class T>
+struct Box {};
+namespace Inner {
+struct Probe {};
+} // namespace Inner
+
+TEST_F(LogTest, AnObjectPrefixIsItsClassNameWithoutNamespaces) {
+    const Inner::Probe probe;
+    const Box<Inner::Probe> box;
+    Log::Info("one", &probe);
+    Log::Info("two", &box);
+    Log::Info("three", "StorageEntry");
+    Log::Info("four");
+    EXPECT_EQ(Logs,
+              QStringList({"[Probe] one", "[Box<Chess::Testing::(anonymous namespace)::Inner::Probe>] two",
+                           "[StorageEntry] three", "four"}));
 }
 
 TEST_F(LogTest, StandardOutputArrivesInWholeLines) {

@@ -107,7 +107,7 @@ TEST_F(RemoteConfigTest, ListenersHearOnlyActivatedUpdatesOfTheirKey) {
     Config().RemoveOnUpdateKeyValueListener("xp_for_win");
     SetRemote("xp_for_win", 2);
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(Logged("[Chess::GameRemoteConfig] Activation has failed"));
+    EXPECT_TRUE(Logged("[GameRemoteConfig] Activation has failed"));
 }
 
 TEST_F(RemoteConfigTest, AConfigurationFileIsLaidOverThePackagedOneOrRefused) {

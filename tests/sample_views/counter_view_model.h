@@ -52,10 +52,14 @@ public:
 
     QStringList Calls;
     bool FailsToStart = false;
+    bool GreetsEarly = false;
 
 private:
     CounterViewState InitState(const HandOver& data) override {
         Calls << "InitState";
+        if (GreetsEarly) {
+            RaiseEffect(CounterViewEffect::Greet{1});
+        }
         if (FailsToStart) {
             throw std::runtime_error("no first state");
         }

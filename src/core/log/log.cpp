@@ -21,16 +21,26 @@ const char* MarkOf(LogLevel level) {
 
 } // namespace
 
+QString LogPrefix::FullTypeName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    return name ? name.get() : type.name();
+}
+
 QString LogPrefix::Text() const {
     if (!_type) {
         return _literal ? QString(_literal) : _text;
     }
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(_type->name(), nullptr, nullptr, nullptr), &std::free);
+    QString typeName = FullTypeName(*_type);
     // A view model is made inside a wrapper template, whose name would only get in the way.
-    const QString typeName = name ? name.get() : _type->name();
     const QString wrapper = "Chess::Detail::Guarded<";
-    return typeName.startsWith(wrapper) ? typeName.mid(wrapper.size()).chopped(1).trimmed() : typeName;
+    if (typeName.startsWith(wrapper)) {
+        typeName = typeName.mid(wrapper.size()).chopped(1).trimmed();
+    }
+    // The class's own name: the namespaces it lives in are ours, not part of the line.
+    const qsizetype arguments = typeName.indexOf('<');
+    const qsizetype scope = typeName.lastIndexOf("::", arguments < 0 ? -1 : arguments - 1);
+    return scope < 0 ? typeName : typeName.mid(scope + 2);
 }
 
 Log::ReporterScope::ReporterScope(CrashReporter& reporter) : Reporter(reporter) {

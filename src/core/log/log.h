@@ -11,7 +11,8 @@ class CrashReporter;
 
 enum class LogLevel { Info, Warning, Error };
 
-/// What stands in brackets before a log line: a text, or `this` for the name of the caller's class.
+/// What stands in brackets before a log line: a text, or `this` for the name of the caller's class, without
+/// its namespaces.
 class LogPrefix {
 public:
     LogPrefix() = default;
@@ -21,6 +22,9 @@ public:
     LogPrefix(const T* object) : _type(&typeid(*object)) {}
 
     QString Text() const;
+
+    /// The type's name with all its namespaces.
+    static QString FullTypeName(const std::type_info& type);
 
 private:
     const char* _literal = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/log/bool_text.h"
 #include "core/log/log.h"
 #include "runtime/cancellation.h"
 
@@ -43,7 +44,9 @@ private:
     /// Other results may hold what must not be logged.
     template <class T>
     static QString Summarize(const T& result) {
-        if constexpr (std::is_arithmetic_v<T>) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return BoolText(result);
+        } else if constexpr (std::is_arithmetic_v<T>) {
             return Format("{}", result);
         } else {
             return LogPrefix(&result).Text();

@@ -45,6 +45,33 @@ TEST_F(ViewModelTest, LosesEffectsThatNobodyObserves) {
     EXPECT_EQ(effects.All<CounterViewEffect::Greet>().at(0).Times, 2);
 }
 
+TEST_F(ViewModelTest, AViewHearsTheEffectsRaisedWhileItsFirstStateIsBuilt) {
+    Counter().GreetsEarly = true;
+    ViewBinding binding(Get<ViewCatalog>(), "CounterView");
+    binding.Prepare();
+    EffectRecorder effects(Counter());
+    binding.Start();
+    ASSERT_THAT(effects.Names(), ElementsAre("Greet", "Greet"));
+    EXPECT_EQ(effects.All<CounterViewEffect::Greet>().at(0).Times, 1);
+
+    // Held for a view that never started, they are gone with it.
+    binding.Clear();
+    binding.Prepare();
+    binding.Clear();
+    ViewBinding(Get<ViewCatalog>(), "CounterView").Start();
+    EXPECT_THAT(effects.Names(), ElementsAre("Greet", "Greet", "Greet", "Greet"));
+}
+
+TEST_F(ViewModelTest, AStateThatAnObserverRefusesIsStoredNowhere) {
+    auto& counter = Window->Start<CounterViewModel>();
+    const QObject context;
+    QObject::connect(&counter, &ViewModelBase::OnStateChanged, &context,
+                     [] { throw std::runtime_error("cannot draw it"); });
+    EXPECT_THROW(counter.Add(1), std::runtime_error);
+    EXPECT_EQ(counter.State().Count, 0);
+    EXPECT_EQ(counter.StateForView().toMap()["Count"].toInt(), 0);
+}
+
 TEST_F(ViewModelTest, AnnouncesBeforeStoringAndKeepsAnUpdateThatAnObserverMakes) {
     auto& counter = Window->Start<CounterViewModel>();
     std::vector<std::pair<int, int>> storedAndAnnounced;

@@ -9,7 +9,7 @@
 namespace Chess::Online {
 namespace {
 
-constexpr auto Prefix = "Chess::Online::Socket";
+constexpr auto Prefix = "Socket";
 
 /// A listener's failure must not leave the socket halfway between two states.
 void Raise(const char* event, const std::function<void()>& raise, const char* logContext = "") {

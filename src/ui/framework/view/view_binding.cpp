@@ -28,11 +28,13 @@ void ViewBinding::Prepare(HandOver data) {
 void ViewBinding::Start() {
     Prepare();
     _isPrepared = false;
-    if (std::exchange(_hasFailed, false)) {
-        return;
-    }
     // Not through `this`: a view model may close its own view from these hooks.
-    CallAndReport([viewModel = _viewModel, data = std::exchange(_dataForInit, std::nullopt)] {
+    CallAndReport([viewModel = _viewModel, data = std::exchange(_dataForInit, std::nullopt),
+                   hasFailed = std::exchange(_hasFailed, false)] {
+        viewModel->ReleaseHeldEffects(true);
+        if (hasFailed) {
+            return;
+        }
         if (data) {
             viewModel->Init(*data);
         } else {
@@ -45,6 +47,7 @@ void ViewBinding::Start() {
 void ViewBinding::Clear() {
     _isPrepared = _hasFailed = false;
     _dataForInit.reset();
+    _viewModel->ReleaseHeldEffects(false);
     if (std::exchange(_viewModel->_isInitialized, false)) {
         CallAndReport([this] { _viewModel->Clear(); });
     }

@@ -18,8 +18,9 @@ public:
     /// apart so that a view has a true state to show from its first moment. Without data of its own, the
     /// view model gets what was registered for it.
     void Prepare(HandOver data = {});
-    /// The second half, once the view can handle effects: runs `Init`, or replays the state and runs
-    /// `Reload`. After a first state that failed, it does neither.
+    /// The second half, once the view can handle effects: hands on the effects raised while the first state
+    /// was built, then runs `Init`, or replays the state and runs `Reload`. After a first state that failed,
+    /// it does neither.
     void Start();
     /// Ends this use of the view model; the next `Prepare` begins another.
     void Clear();

@@ -36,6 +36,8 @@ private:
     friend class ViewBinding;
 
     virtual void ResetState(const HandOver& data) = 0;
+    /// Hands on, or drops, the effects raised while the first state was built, before any view observed.
+    virtual void ReleaseHeldEffects(bool deliver) = 0;
 
     bool _isInitialized = false;
 };
@@ -72,7 +74,13 @@ protected:
         const bool isNews = !AreStatesTheSame(Latest(), state);
         _announced = std::move(state);
         if (isNews) {
-            emit OnStateChanged();
+            try {
+                emit OnStateChanged();
+            } catch (...) {
+                // An observer that fails keeps the state from being stored, for the views as for the rules.
+                _announced.reset();
+                throw;
+            }
         }
         // Unless an observer has set a newer state meanwhile.
         if (_announced) {
@@ -90,6 +98,10 @@ protected:
 
     /// Reaches the views that observe now; with none it is lost.
     void RaiseEffect(const TEffect& effect) {
+        if (_isHoldingEffects) {
+            _held.push_back(effect);
+            return;
+        }
         const auto restore =
             qScopeGuard([this, outer = std::exchange(_raised, &effect)] { _raised = outer; });
         emit OnEffectAppeared(ToViewValue(effect).toMap());
@@ -97,11 +109,25 @@ protected:
 
 private:
     const TState& Latest() const { return _announced ? *_announced : _state; }
-    void ResetState(const HandOver& data) final { SetState(InitState(data)); }
+    void ResetState(const HandOver& data) final {
+        // The view that asks for the first state observes effects only once it has it.
+        _isHoldingEffects = true;
+        const auto release = qScopeGuard([this] { _isHoldingEffects = false; });
+        SetState(InitState(data));
+    }
+    void ReleaseHeldEffects(bool deliver) final {
+        for (const TEffect& effect : std::exchange(_held, {})) {
+            if (deliver) {
+                RaiseEffect(effect);
+            }
+        }
+    }
 
     TState _state{};
     std::optional<TState> _announced;
     const TEffect* _raised = nullptr;
+    std::vector<TEffect> _held;
+    bool _isHoldingEffects = false;
 };
 
 } // namespace Chess
