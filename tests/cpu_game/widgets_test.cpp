@@ -60,5 +60,17 @@ TEST_F(GameWidgetsTest, TheTutorialHandTapsFromOneTargetToTheOtherAgainAndAgain)
     EXPECT_FALSE(Find("tutorialHand"));
 }
 
+TEST_F(GameWidgetsTest, TheSkinPickersArrowsTurnFasterForATenthOfASecond) {
+    Show("SkinsViewPager { width: 1080; height: 320 }", "import Chess.Game");
+    Play(100ms);
+    const auto duration = [&] { return Find("skinsPager")->property("highlightMoveDuration").toDouble(); };
+    const double normal = duration();
+    Tap("nextButton");
+    EXPECT_NEAR(duration(), normal * 15 / 40, 1);
+    Play(150ms);
+    EXPECT_EQ(duration(), normal);
+    EXPECT_EQ(Find("skinsPager")->property("currentPage"), 1);
+}
+
 } // namespace
 } // namespace Chess::Testing
