@@ -60,5 +60,21 @@ TEST_F(GameWidgetsTest, TheTutorialHandTapsFromOneTargetToTheOtherAgainAndAgain)
     EXPECT_FALSE(Find("tutorialHand"));
 }
 
+TEST_F(GameWidgetsTest, ThePickersArrowsTurnFasterForATenthOfASecond) {
+    for (const auto& [qml, pager] : {std::pair("SkinsViewPager { width: 1080; height: 320 }", "skinsPager"),
+                                     {"CPULevelChangePanel { width: 1080 }", "levelPager"}}) {
+        Show(qml, "import Chess.Game\nimport Chess.CpuGame");
+        Play(100ms);
+        const auto duration = [&] { return Find(pager)->property("highlightMoveDuration").toDouble(); };
+        const int page = Find(pager)->property("currentPage").toInt();
+        const double normal = duration();
+        Tap("nextButton");
+        EXPECT_NEAR(duration(), normal * 15 / 40, 1) << pager;
+        Play(150ms);
+        EXPECT_EQ(duration(), normal) << pager;
+        EXPECT_EQ(Find(pager)->property("currentPage"), page + 1) << pager;
+    }
+}
+
 } // namespace
 } // namespace Chess::Testing

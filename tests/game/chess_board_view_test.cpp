@@ -48,6 +48,18 @@ TEST_F(MoveListBoard, OnlyAListedMoveIsRequested) {
     EXPECT_THAT(Heard, ElementsAre("wrong", "wrong", "e2e4", "wrong", "g1f3", "disabled"));
 }
 
+TEST_F(MoveListBoard, ARequestedMoveTakesTheMarksOfItsSelectionAndOfTheHintAway) {
+    Tap(Board, "e2");
+    EXPECT_EQ(MarkAt(Board, "e4"), "path");
+    Tap(Board, "e4");
+    EXPECT_EQ(MarkAt(Board, "e2") + MarkAt(Board, "e3") + MarkAt(Board, "e4"), "available_piece");
+    View->ShowHintMove({Square("g1"), Square("f3")});
+    EXPECT_EQ(MarkAt(Board, "f3"), "hint_path");
+    Tap(Board, "f3");
+    EXPECT_THAT(Heard, ElementsAre("e2e4", "g1f3"));
+    EXPECT_EQ(MarkAt(Board, "g1") + MarkAt(Board, "f3"), "available_piece");
+}
+
 TEST_F(MoveListBoard, ADragThatEndsOffTheBoardOrIsCutShortKeepsTheSelection) {
     const QString before = ShownPosition(Board);
     Drag("e2", {3, 3});

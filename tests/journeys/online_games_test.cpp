@@ -8,11 +8,13 @@
 #include "backend/matches/tickets.h"
 #include "core/player/storages.h"
 #include "core/rooms/online_game_preferences.h"
+#include "game/move_list_board/chess_board_view.h"
 #include "journey_support/online_journey.h"
 #include "journey_support/other_player.h"
 #include "learning/book/book_data.h"
 #include "online/match/rooms/rooms_repository.h"
 #include "online/screens/friend_game/friend_states.h"
+#include "online/screens/game/board/online_board.h"
 #include "online/screens/game/generic_game_view_model.h"
 #include "online/screens/quick/quick_game_events.h"
 #include "online/service/service.h"
@@ -21,6 +23,7 @@
 #include "ui/framework/home/home_context.h"
 #include "ui/framework/popups/ui_manager.h"
 
+#include <QFileInfo>
 #include <QQuickItem>
 
 namespace Chess::Testing {
@@ -502,6 +505,22 @@ TEST_F(OnlineGames, TheBannerIsClearOfTheGameAndAWinAsksForARating) {
     EXPECT_FALSE(IsShown("roomsPager"));
     Back();
     Wait("roomsPager");
+}
+
+TEST_F(OnlineGames, TheMatingPieceLeavesNoDotsBehind) {
+    Start();
+    StartQuickGame();
+    PlayMoves(PlaysWhite() ? "e2e4 f7f6 d2d4 g7g5 d1h5" : "f2f3 e7e5 g2g4 d8h4");
+    WaitUntil([&] { return Screen().IsMatchCompleted() && Screen().Board().IsAtRest(); }, "the mate");
+    QStringList marks;
+    for (const Game::TilePaint& paint : Screen().Board().View().Board().Paints()) {
+        marks << QFileInfo(paint.Image).baseName();
+    }
+    Screenshot("mate_on_the_online_board");
+    for (const char* selection : {"start", "path", "path_capture"}) {
+        EXPECT_FALSE(marks.contains(selection)) << selection;
+    }
+    EXPECT_TRUE(marks.contains("check"));
 }
 
 TEST_F(OnlineGames, TheBoardShowsMovesInOrderAndSurvivesNonsense) {

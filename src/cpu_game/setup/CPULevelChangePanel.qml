@@ -22,6 +22,9 @@ View {
 
         objectName: "levelPager"
         width: parent.width
+        // An arrow turns the page at speed 40 for a moment, where any other turn goes at 15.
+        arrowMoveDuration: moveDuration * 15 / 40
+        arrowMoveHold: 100
         arrowsVisible: true
         clip: true
         items: root.viewState.Levels

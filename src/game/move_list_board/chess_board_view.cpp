@@ -188,6 +188,8 @@ void ChessBoardView::OnTileRelease(int tileIndex) {
         piece->ResetScale();
     }
     Select({});
+    // The move ends the selection and the hint, and a mate sends no turn that would take their marks away.
+    _marker.MarkHintFields({});
     emit OnMoveRequested(*move);
 }
 

@@ -17,8 +17,11 @@ View {
         arrowsVisible: true
         arrowsWiggle: root.viewState.AreArrowsUnused
         clip: true
-        highlightMoveDuration: Theme.quick
+        // An arrow turns the page at speed 40 for a moment, where any other turn goes at 15.
+        arrowMoveDuration: moveDuration * 15 / 40
+        arrowMoveHold: 100
         items: root.viewState.Cells
+        moveDuration: Theme.quick
         pageWidth: Math.min(height * 0.8, width / 3)
         startingScreen: root.viewState.SelectedIndex
 

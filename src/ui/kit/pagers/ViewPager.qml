@@ -12,8 +12,10 @@ ListView {
     property int startingScreen: 0
     property bool arrowsVisible: false
     property bool arrowsWiggle: false
-    // A turn by the arrows may run at its own pace, which lasts `arrowMoveHold` milliseconds.
-    property int arrowMoveDuration: Theme.normal
+    // How long a turn to the next page takes. A turn by the arrows may run at its own pace, which lasts
+    // `arrowMoveHold` milliseconds.
+    property int moveDuration: Theme.normal
+    property int arrowMoveDuration: moveDuration
     property int arrowMoveHold: 0
     property bool _isArrowMove: false
     // Where the pager last came to rest; `currentIndex` follows the finger. -1 without pages.
@@ -74,7 +76,7 @@ ListView {
     }
 
     cacheBuffer: Math.max(0, 2 * pageWidth)
-    highlightMoveDuration: _isArrowMove ? arrowMoveDuration : Theme.normal
+    highlightMoveDuration: _isArrowMove ? arrowMoveDuration : moveDuration
     highlightRangeMode: ListView.StrictlyEnforceRange
     interactive: count > 0
     orientation: ListView.Horizontal
