@@ -112,6 +112,11 @@ TEST_F(AccountScreensTest, TheEloChartShowsThePeriodAndFillsItUpToALine) {
 
     stats.Stored.OnboardingGamesNeeded.Set(0);
     EXPECT_THAT(chartOf(EloTimeRange::Days7).Labels, ElementsAre("03.12", "03.12"));
+
+    // A period that holds as many points as needed gets no filler.
+    stats.Stored.OnboardingGamesNeeded.Set(3);
+    stats.Stored.EloHistory.Set({{daysAgo(3), 1210}, {daysAgo(2), 1220}, {daysAgo(1), 1230}});
+    EXPECT_THAT(chartOf(EloTimeRange::Days7).Points, ElementsAre(1210, 1220, 1230));
 }
 
 TEST_F(AccountScreensTest, TheProfileRemembersItsPeriod) {

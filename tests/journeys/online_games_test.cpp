@@ -380,6 +380,16 @@ TEST_F(OnlineGames, AfterACutTheBoardIsRebuiltAndAMissedEndComesFromTheArchive) 
     EXPECT_EQ(Xp(), 10);
 }
 
+TEST_F(OnlineGames, AMateKeepsTheFewestMovesToMateOfTheRoom) {
+    StartRated();
+    StartQuickGame();
+    const bool playsWhite = PlaysWhite();
+    PlayMoves(playsWhite ? "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7" : "f2f3 e7e5 g2g4 d8h4");
+    Wait("SummaryPopupView");
+    EXPECT_EQ(Stats().MinMovesToMatePerRoom("pawn"), playsWhite ? 4 : 2);
+    EXPECT_EQ(Stats().WinsPerRoom("pawn"), 1);
+}
+
 TEST_F(OnlineGames, AFallenFlagLosesAndQuittingIsCountedOnce) {
     StartRated();
     QStringList outcomes;

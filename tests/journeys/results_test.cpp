@@ -50,7 +50,8 @@ TEST_F(ResultsJourney, AWinOpensThePadlockAndOffersTheNextLevel) {
     Screenshot("cpu_win");
     EXPECT_EQ(Text("newGameButton"), "Next level");
     EXPECT_EQ(Text("newGameButton/energyPrice"), "1");
-    EXPECT_FALSE(IsShown("analysisButton/goldPrice"));
+    EXPECT_FALSE(IsShown("analysisButton/goldPrice") || IsShown("analysisButton/priceCaption"));
+    EXPECT_FALSE(IsShown("winnerAvatar/plainFrame"));
     Tap("newGameButton");
     Tap("analysisButton");
     Tap("closeButton");
@@ -61,6 +62,7 @@ TEST_F(ResultsJourney, AWinOpensThePadlockAndOffersTheNextLevel) {
     ShowSummary(win.WithReappear());
     EXPECT_TRUE(Property("padlock", "isOpen").toBool());
     EXPECT_EQ(Text("analysisButton/goldPrice"), "200");
+    EXPECT_EQ(Text("analysisButton/priceCaption"), "Price:");
 }
 
 TEST_F(ResultsJourney, LossesAndDrawsSayWhy) {

@@ -44,6 +44,21 @@ TEST_F(CurrencyPanelTest, EnergyCountsDownToEachUnitUntilTheCap) {
     EXPECT_FALSE(energy.State().RechargingAvailable);
 }
 
+TEST_F(CurrencyPanelTest, EnergyThatReachedTheCapDuringARefillCountsDownAgainOnceSpent) {
+    SetBalance(*this, {0, 8});
+    auto& energy = Window->Start<EnergyHeaderViewModel>();
+    Wallet().CreateFee({0, 2}).Commit();
+    Advance(10min);
+    Wallet().CreateReward({0, 3}).Commit();
+    EXPECT_FALSE(energy.State().RechargingAvailable);
+
+    Wallet().CreateFee({0, 4}).Commit();
+    EXPECT_TRUE(energy.State().RechargingAvailable);
+    EXPECT_THAT(energy.State().TimerText.toStdString(), testing::StartsWith("50m"));
+    Advance(50min + 1s);
+    EXPECT_EQ(energy.State().CurrencyAmount, 6);
+}
+
 TEST_F(CurrencyPanelTest, AHiddenEnergyHeaderComesBackWithTheTrueBalance) {
     auto& energy = Window->Start<EnergyHeaderViewModel>();
     auto& panel = Window->Start<CurrencyPanelViewModel>({}, CurrencyPanelViewModel::Tag);

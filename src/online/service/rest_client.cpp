@@ -17,6 +17,11 @@ namespace {
 
 constexpr int UnauthorizedStatus = 401;
 
+/// Only these methods carry a body; one handed to any other is dropped.
+bool CarriesBody(const QByteArray& method) {
+    return method == HttpMethod::Post || method == HttpMethod::Put;
+}
+
 QByteArray UserAgentOf(const ApplicationInfo& application) {
     const char* platform = application.Target == Platform::Android ? "Android"
                            : application.Target == Platform::Ios   ? "iOS"
@@ -87,7 +92,8 @@ Task<Json> RestClient::SendRequest(ApiRequest request, std::stop_token token) {
 
     HttpRequest message{.Method = request.Method,
                         .Headers = {{"User-Agent", UserAgentOf(_application)}},
-                        .Body = request.Body ? ToText(*request.Body).toUtf8() : QByteArray(),
+                        .Body = request.Body && CarriesBody(request.Method) ? ToText(*request.Body).toUtf8()
+                                                                            : QByteArray(),
                         .Timeout = _settings->Timeout};
     if (request.RequireAuthorization) {
         message.Headers["Authorization"] = co_await Authorization(token);

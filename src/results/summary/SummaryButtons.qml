@@ -29,10 +29,10 @@ ColumnLayout {
     GameButton {
         objectName: "analysisButton"
         Layout.fillWidth: true
-        Accessible.description: goldPrice > 0 ? root._base.AnalysisPriceText + " " + goldPrice : ""
         color: Theme.teal
         goldPrice: root._base.HasFreeAnalysis ? 0 : Number(root._base.AnalysisPriceValueText)
         icon: "analysis"
+        priceCaption: root._base.AnalysisPriceText
         scale: root.buttonScale
         text: root._base.AnalysisText
         visible: root._base.AnalysisButtonEnabled && !root.viewState.OffersBonus

@@ -65,7 +65,6 @@ Item {
             objectName: "winnerAvatar"
             anchors.centerIn: parent
             anchors.verticalCenterOffset: 237 * (1 - entrance.value)
-            frameEnabled: true
             opacity: entrance.value
             size: 280
             viewState: root.avatar

@@ -71,8 +71,13 @@ CurrencyHeaderState EnergyHeaderViewModel::InitState(const HandOver& data) {
 void EnergyHeaderViewModel::Init(const HandOver& data) {
     CurrencyHeaderViewModel::Init(data);
     Observe(_wallet, &Wallet::OnBalanceChanged, [this] {
-        if (State().RechargingAvailable && _recharger.IsEnergyRecharged()) {
+        const bool isRecharged = _recharger.IsEnergyRecharged();
+        if (State().RechargingAvailable && isRecharged) {
             ClearTimer();
+        } else if (!State().RechargingAvailable && !isRecharged) {
+            // A refill that ran on while the energy stood at the cap starts no new one, and so is not
+            // announced: its countdown comes back from the refill's old start.
+            SetNextRechargeTimer(_recharger.RemainingSecondsForNextInterval());
         }
     });
     Observe(_wallet, &Wallet::OnBalanceReplaced, [this] { CheckEnergyRecharge(); });

@@ -1,5 +1,6 @@
 #include "backend/users/users.h"
 #include "core/config/app_config.h"
+#include "online/service/rest_client.h"
 #include "online_support/online_test.h"
 
 namespace Chess::Online {
@@ -108,6 +109,11 @@ TEST_F(ApiClientTest, GameEndpointsSpeakTheBackendsProtocol) {
     EXPECT_EQ(RequestOf(Api.ExecuteGameModifiers("g", {})),
               "POST /gameplay/users/" + Me + "/games/g/execute-modifiers {}");
     EXPECT_EQ(RequestOf(Api.GetArchivedGame("u", "g")), "GET /gamesarchive/users/u/games/g");
+    auto& rest = Get<RestClient>();
+    for (const QByteArray method : {"GET", "DELETE", "PUT"}) {
+        const QString line = RequestOf(rest.SendRequest({method, "/game/x", Json{{"a", 1}}}, {}));
+        EXPECT_EQ(line, method == "PUT" ? R"(PUT /game/x {"a":1})" : QString(method + " /game/x"));
+    }
     EXPECT_EQ(Await(Api.GetArchivedGame("u", "g")).OwnerId, "u");
     // A typed code can't reach another resource.
     EXPECT_EQ(RequestOf(Api.GetTransferSignInToken("../users?x#", {})),

@@ -19,6 +19,15 @@ Task<> UpdateHighlights(Accounts::Account& account, Accounts::Stats& stats) {
     }
 }
 
+/// The moves of the player who mated: the last move of the game was theirs.
+std::optional<int> MovesToMate(const std::optional<CompleteGame>& game) {
+    if (!game || !game->IsWin() || game->ResultGenesis != CompleteGame::ResultGenesisType::Checkmate) {
+        return std::nullopt;
+    }
+    const auto halfMoves = game->Len.split(' ', Qt::SkipEmptyParts).size();
+    return halfMoves > 0 ? std::optional(static_cast<int>((halfMoves + 1) / 2)) : std::nullopt;
+}
+
 const char* PopupOperation(Outcome outcome) {
     return outcome == Outcome::Win    ? "ShowWinPopup"
            : outcome == Outcome::Draw ? "ShowDrawPopup"
@@ -86,6 +95,9 @@ auto GenericGameContextState::DescribeSummaryPopup(Results::PopupData data) -> S
 void GenericGameContextState::RecordInRoom(const QString& roomId, Outcome outcome) {
     if (outcome == Outcome::Win) {
         _mode.Stats.IncrementWinForRoom(roomId);
+        if (const auto moves = MovesToMate(_completeGame)) {
+            _mode.Stats.IncrementMinMovesToMateForRoom(roomId, *moves);
+        }
     } else if (outcome == Outcome::Draw) {
         _mode.Stats.IncrementDrawForRoom(roomId);
     } else {

@@ -1,7 +1,8 @@
 import QtQuick
 import Chess.Ui.Framework
 
-// The chunky button. While `busy` it shows only a spinner and takes no taps; a price of 0 is not shown.
+// The chunky button. While `busy` it shows only a spinner and takes no taps; a price of 0 is not shown, nor
+// then its `priceCaption`.
 TapArea {
     id: root
 
@@ -11,6 +12,7 @@ TapArea {
     property int size: height >= Theme.mainButtonHeight ? Theme.fontTitle : Theme.fontButton
     property int goldPrice: 0
     property int energyPrice: 0
+    property string priceCaption
     property bool busy: false
     property bool shimmering: false
     property alias badgeCount: badge.count
@@ -72,6 +74,13 @@ TapArea {
                 spacing: Theme.gapTiny
                 visible: root.goldPrice > 0 || root.energyPrice > 0
 
+                DisplayText {
+                    objectName: "priceCaption"
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: Theme.fontBody
+                    text: root.priceCaption
+                    visible: root.priceCaption !== ""
+                }
                 Chip {
                     objectName: "goldPrice"
                     color: Qt.alpha(Theme.ink, 0.7)
