@@ -260,10 +260,18 @@ TEST_F(Challenges, TheLastLevelIsReachedByScrollingAndDeletingTheAccountClearsAl
     Tap("level_10/enterLevelButton");
     WaitForText("progressBar", "0/64");
     Screenshot("knight_large");
+    const qreal largeBoard = Item("knightBoard").width();
     Back();
     Wait(MapScreen);
     Screenshot("map_top");
     EXPECT_TRUE(CanTap("level_10/enterLevelButton"));
+    // A board of four fields a side has the squares of one of eight.
+    Tap("level_1/enterLevelButton");
+    Wait(KnightScreen);
+    EXPECT_DOUBLE_EQ(Item("knightBoard").width(), largeBoard / 2);
+    Screenshot("knight_small");
+    Back();
+    Wait(MapScreen);
 
     Restart();
     auto deletion = Get<Accounts::Account>().DeleteAccount();

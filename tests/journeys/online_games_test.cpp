@@ -390,6 +390,23 @@ TEST_F(OnlineGames, AMateKeepsTheFewestMovesToMateOfTheRoom) {
     EXPECT_EQ(Stats().WinsPerRoom("pawn"), 1);
 }
 
+TEST_F(OnlineGames, TheNoConnectionNoticeGoesWithTheGame) {
+    StartRated();
+    StartQuickGame();
+    PassTheMove();
+    GoOffline();
+    Tap("square_a2");
+    Wait("ErrorPanelView");
+    const Duration shown = Time.Now();
+    ChooseFromMenu("quit");
+    Tap("SimplePopupView/acceptButton");
+    Wait("roomsPager");
+    EXPECT_LT(Time.Now() - shown, 3s);
+    EXPECT_FALSE(IsShown("ErrorPanelView"));
+    EXPECT_FALSE(Get<UIManager>().IsOpen("ErrorPanelView"));
+    Screenshot("online_left_offline");
+}
+
 TEST_F(OnlineGames, AFallenFlagLosesAndQuittingIsCountedOnce) {
     StartRated();
     QStringList outcomes;

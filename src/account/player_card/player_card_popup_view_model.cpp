@@ -104,7 +104,7 @@ Task<> PlayerCardPopupViewModel::SetFriendship(bool isWanted) {
         Log::Error(Format("Cannot {0} friend = {1}", isWanted ? "add" : "remove", error.what()), this);
     }
     if (!isDone) {
-        _ui.ShowPanel(ErrorPanelViewModel::Tag, GenericErrorStrings::SomethingWentWrong(_texts));
+        _ui.ShowPanelFor(*this, ErrorPanelViewModel::Tag, GenericErrorStrings::SomethingWentWrong(_texts));
         co_return;
     }
     Update([isWanted](auto& state) {

@@ -11,7 +11,7 @@ namespace Chess::Accounts {
 void AccountTransferCopyPopupViewModel::RequestCopyCode() {
     if (!State().CodeText.isEmpty()) {
         _device.CopyToClipboard(State().CodeText);
-        _messages.ShowConfirmation(_texts.Localize("copied_text_to_clipboard"));
+        _messages.ShowConfirmation(*this, _texts.Localize("copied_text_to_clipboard"));
     }
 }
 
@@ -24,7 +24,7 @@ Task<> AccountTransferCopyPopupViewModel::GenerateTransferCode() {
     if (const auto code = co_await _account.ExportAccount(Lifetime())) {
         SetState({*code});
     } else {
-        _ui.ShowPanel(ErrorPanelViewModel::Tag, GenericErrorStrings::SomethingWentWrong(_texts));
+        _ui.ShowPanelFor(*this, ErrorPanelViewModel::Tag, GenericErrorStrings::SomethingWentWrong(_texts));
     }
 }
 
@@ -35,9 +35,10 @@ void AccountTransferApplyPopupViewModel::RequestClosePopup() {
 Task<> AccountTransferApplyPopupViewModel::Transfer(QString code) {
     const ScopedLoadingPanel loading(_ui);
     if (!co_await _account.ImportAccount(code, Lifetime())) {
-        _ui.ShowPanel(ErrorPanelViewModel::Tag, GenericErrorStrings::SomethingWentWrong(_texts));
+        _ui.ShowPanelFor(*this, ErrorPanelViewModel::Tag, GenericErrorStrings::SomethingWentWrong(_texts));
         co_return;
     }
+    // The popup closes at once: the news stays over the settings.
     _messages.ShowConfirmation(_texts.Localize("process_completed"));
     RequestClosePopup();
     _activity.LogAccountTransfer();

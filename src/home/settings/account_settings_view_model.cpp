@@ -70,7 +70,7 @@ void AccountSettingsViewModel::ReportDeletion(bool isDeleted) {
         Log::RecordException(NotDeleted);
         return;
     }
-    _notice.ShowConfirmation(_texts.Localize("account_deleted"));
+    _notice.ShowConfirmation(*this, _texts.Localize("account_deleted"));
     UpdateHasAccount();
     _activity.LogAccountDeleted();
     Log::Info("Account deleted", Prefix);
@@ -81,7 +81,7 @@ void AccountSettingsViewModel::UpdateHasAccount() {
 }
 
 void AccountSettingsViewModel::ShowInfo(const QString& info) {
-    _ui.ShowPanel(ErrorPanelViewModel::Tag, info);
+    _ui.ShowPanelFor(*this, ErrorPanelViewModel::Tag, info);
 }
 
 } // namespace Chess::Home

@@ -41,6 +41,43 @@ TEST_F(PopupsTest, APanelIsMadeOnceAndKeepsItsFirstCloseHandler) {
     EXPECT_FALSE(Ui().IsOverlayVisible());
 }
 
+struct Screen : LifetimeOwner {
+    using LifetimeOwner::RenewLifetime;
+};
+
+TEST_F(PopupsTest, APanelOfAScreenGoesWithTheScreensView) {
+    Screen game;
+    Screen rooms;
+    Ui().ShowPanelFor(game, "A", 1, Note("A closed"));
+    Ui().ShowPanelFor(rooms, "A", 2);
+    Ui().ShowPanel("B", {}, Note("B closed"));
+    Settle();
+    EXPECT_THAT(Window->OpenViews(), ElementsAre("A", "B"));
+    EXPECT_EQ(Window->DataOf("A").As<int>(), 1);
+
+    // The first screen owns it; the one whose request was dropped does not.
+    rooms.RenewLifetime();
+    EXPECT_TRUE(Ui().IsOpen("A"));
+    game.RenewLifetime();
+    EXPECT_FALSE(Ui().IsOpen("A"));
+    EXPECT_THAT(Window->OpenViews(), ElementsAre("B"));
+
+    // Shown again by the screen's next view, it outlives the view before and goes with this one.
+    Ui().ShowPanelFor(game, "A", 3);
+    Ui().ClosePanel("A");
+    Ui().ShowPanelFor(game, "A", 4);
+    {
+        Screen popup;
+        Ui().ShowPanelFor(popup, "C");
+        Ui().ClosePanel("C");
+    }
+    EXPECT_TRUE(Ui().IsOpen("A"));
+    Ui().ClosePanel("B");
+    game.RenewLifetime();
+    EXPECT_THAT(Events, ElementsAre("A closed", "B closed"));
+    EXPECT_FALSE(Ui().IsOpen("A"));
+}
+
 TEST_F(PopupsTest, OnePopupShowsAtATimeAndNoneIsLost) {
     Ui().ShowPopup("A", {}, Note("A"));
     Ui().ShowPopup("B", {}, Note("B"));

@@ -22,11 +22,14 @@ View {
         anchors.fill: parent
         anchors.topMargin: Theme.titleBarHeight
 
+        // Up to eight fields a side keep the squares of an eight-field board; a larger board is shrunk to fit.
         boardContent: Board {
             id: board
 
-            anchors.fill: parent
-            anchors.margins: Theme.gap
+            objectName: "knightBoard"
+            anchors.centerIn: parent
+            width: (parent.width - 2 * Theme.gap) * Math.min(board.size, 8) / 8
+            height: width
             model: root.viewState.Board
         }
         bottomContent: BodyText {

@@ -29,7 +29,7 @@ void GenericGameViewModel::HandleInactiveBoardPressed() {
         _specifics->ReappearSummaryPopup(AnalysisAction(), _matchState.CompleteGame->CanGameBeAnalyzed() &&
                                                                !_analysis.State().IsInReview);
     } else if (!_matchState.IsConnected) {
-        _mode.Ui.ShowPanel(ErrorPanelViewModel::Tag, GenericErrorStrings::NoInternet(_game.Texts));
+        _mode.Ui.ShowPanelFor(*this, ErrorPanelViewModel::Tag, GenericErrorStrings::NoInternet(_game.Texts));
     }
 }
 

@@ -25,6 +25,24 @@ void UIManager::ShowPanel(const QString& tag, HandOver data, Action onClose) {
     }
 }
 
+void UIManager::ShowPanelFor(const LifetimeOwner& screen, const QString& tag, HandOver data, Action onClose) {
+    const std::stop_token screenLifetime = screen.Lifetime();
+    // A screen whose view is going shows nothing more.
+    if (screenLifetime.stop_requested()) {
+        return;
+    }
+    const bool isNew = !IsOpen(tag);
+    ShowPanel(tag, std::move(data), std::move(onClose));
+    if (isNew) {
+        // Runs while the screen's view is taken apart, and destroys itself by closing the panel.
+        _panels.back().ClosesWithScreen =
+            std::make_unique<std::stop_callback<std::function<void()>>>(screenLifetime, [this, tag] {
+                const QString closing = tag;
+                ClosePanel(closing);
+            });
+    }
+}
+
 void UIManager::ClosePanel(const QString& tag) {
     for (std::list<Panel>* list : {&_panels, &_popups}) {
         if (const auto panel = std::ranges::find(*list, tag, &Panel::Tag); panel != list->end()) {

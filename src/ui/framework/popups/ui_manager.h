@@ -5,6 +5,7 @@
 #include "ui/framework/window/view_opener.h"
 
 #include <list>
+#include <stop_token>
 
 namespace Chess {
 
@@ -25,6 +26,9 @@ public:
 
     /// A panel stays, across scenes, until it is closed. Showing it again changes nothing.
     void ShowPanel(const QString& tag, HandOver data = {}, Action onClose = {});
+    /// The same, for a panel that belongs to the screen: it closes when that screen's view goes.
+    void ShowPanelFor(const LifetimeOwner& screen, const QString& tag, HandOver data = {},
+                      Action onClose = {});
     void ClosePanel(const QString& tag);
 
     /// One popup is on screen at a time: this one appears when the one before it has hidden. If it is on
@@ -57,6 +61,7 @@ private:
         std::unique_ptr<OpenedView> View;
         std::vector<Action> OnHidden;
         bool IsHiding = false;
+        std::unique_ptr<std::stop_callback<std::function<void()>>> ClosesWithScreen;
     };
 
     void ShowFirstPopup();

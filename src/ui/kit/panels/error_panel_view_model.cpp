@@ -13,6 +13,12 @@ QString GenericErrorStrings::SomethingWentWrong(const LocalizationManager& texts
     return texts.Localize("something_went_wrong_error");
 }
 
+void ErrorPanelViewModel::ShowConfirmation(const LifetimeOwner& screen, const QString& text) {
+    _ui.ClosePanel(Tag);
+    _isNextAConfirmation = true;
+    _ui.ShowPanelFor(screen, Tag, text);
+}
+
 void ErrorPanelViewModel::ShowConfirmation(const QString& text) {
     _ui.ClosePanel(Tag);
     _isNextAConfirmation = true;

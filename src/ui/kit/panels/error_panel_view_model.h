@@ -20,8 +20,8 @@ struct ErrorPanelViewState {
     VIEW_FIELDS(ErrorDescription, IsConfirmation)
 };
 
-/// A message that drifts up, fades and closes itself: `ui.ShowPanel(ErrorPanelViewModel::Tag, text)`.
-/// While one is shown, a second is dropped.
+/// A message that drifts up, fades and closes itself, or goes with the screen that showed it:
+/// `ui.ShowPanelFor(*this, ErrorPanelViewModel::Tag, text)`. While one is shown, a second is dropped.
 class ErrorPanelViewModel : public ViewModel<ErrorPanelViewState> {
     Q_OBJECT
 
@@ -30,7 +30,9 @@ public:
 
     explicit ErrorPanelViewModel(UIManager& ui) : _ui(ui) {}
 
-    /// Shows good news, in place of any message that is still up.
+    /// Shows good news, in place of any message that is still up, until it or the screen goes.
+    void ShowConfirmation(const LifetimeOwner& screen, const QString& text);
+    /// The same, for news that the screen announces as it closes.
     void ShowConfirmation(const QString& text);
 
 private:
