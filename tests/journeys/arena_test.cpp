@@ -199,6 +199,20 @@ TEST_F(ArenaJourney, TheFirstGameIsFreeAndWinsAndVideosBringPoints) {
     EXPECT_EQ(Reported("ad_rv_arena"), 2);
 }
 
+TEST_F(ArenaJourney, AGameThatTheServerLosesLeavesTheFirstGameFree) {
+    JoinAt(Midweek);
+    LetOpponentJoin();
+    PlayArenaGame("Start playing");
+    Server().Stop();
+    WaitForText("playerClock/disconnectedText", "Disconnected");
+    Server().Start();
+    Wait("SimplePopupView/acceptButton", 2min);
+    Tap("SimplePopupView/acceptButton");
+    WaitForText(Action, "Start playing");
+    EXPECT_EQ(Stats().Stored.ArenaGamesPlayed.Value(), 0);
+    EXPECT_EQ(Stats().GamesPlayedPerRoom("pawn-blitz"), 0);
+}
+
 TEST_F(ArenaJourney, AGameThatOutlastsTheEventOffersNoVideoAndLeadsHome) {
     JoinAt(Midweek);
     LetOpponentJoin();

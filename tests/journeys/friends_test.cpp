@@ -1,6 +1,7 @@
 #include "account/player_card/player_card_popup_view_model.h"
 #include "account/signed_in/account.h"
 #include "account/wallet/wallet.h"
+#include "account_support/signed_in_player.h"
 #include "backend/users/computer_players.h"
 #include "core/config/app_config.h"
 #include "journey_support/online_journey.h"
@@ -137,6 +138,17 @@ TEST_F(Friends, RequestsAreAnsweredOnTheCardOrOnTheTab) {
     Screenshot("player_card_friend");
     Tap("removeFriendButton");
     WaitGone("friend_Maximiliana");
+}
+
+TEST_F(Friends, AFriendsNewRatingShowsOnceTheListIsLoadedAgain) {
+    StartWithBob();
+    WaitForText("friend_Bob/elo", "---");
+    SetRatings(Server(), Bob().UserId, {1234, 50});
+    // A reconnection loads the list again.
+    Forget(Get<Service>().Disconnect(false));
+    Advance(1s);
+    Forget(Get<Service>().ConnectAsync());
+    WaitForText("friend_Bob/elo", "1234");
 }
 
 TEST_F(Friends, AChatIsMarkedUnreadKeepsItsHistoryAndLosesNoText) {

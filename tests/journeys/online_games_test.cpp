@@ -354,6 +354,60 @@ TEST_F(OnlineGames, TheFeeComesBackWhenTheGameIsAbandonedOrLostWithTheServer) {
     EXPECT_FALSE(Screen().IsMatchCompleted());
 }
 
+TEST_F(OnlineGames, AGameThatTheServerLosesEndsOnBothSidesAndCountsForNothing) {
+    StartRated();
+    Get<Accounts::Prefs>().MarkRoomAsVisited("pawn");
+    const int gold = Gold();
+    WaitForPeopleOnly("room_id");
+    OtherPlayer other(*this, {"--backend", Server().Url().toString()});
+    other.Do("tap onlineButton");
+    other.Do("wait room_pawn/playButton");
+    OpenRooms();
+    other.Do("tap room_pawn/playButton");
+    Tap("room_pawn/playButton");
+    WaitUntil([&] { return IsShown("turnText") && !Text("turnText").isEmpty(); }, "the game", 90s);
+    EXPECT_EQ(Gold(), gold - 200);
+    if (Text("turnText") == "Your turn") {
+        Move("e2e4");
+        other.Do("wait turnText Your turn");
+        other.Do("move e7e5");
+    } else {
+        other.Do("wait turnText Your turn");
+        other.Do("move e2e4");
+        WaitForOwnTurn();
+        Move("e7e5");
+    }
+    WaitForText("turnText", "Opponent's move");
+
+    // A backend that restarts forgets its running matches, and the archive never hears of them.
+    Server().Stop();
+    WaitForText("playerClock/disconnectedText", "Disconnected");
+    Server().Start();
+    const QString notice =
+        "The server lost this game. It counts for nothing, and any entry fee has been returned.";
+    WaitForText("SimplePopupView/descriptionText", notice, 2min);
+    other.Do("wait SimplePopupView/descriptionText " + notice);
+    Screenshot("online_game_lost");
+    EXPECT_TRUE(Logged("Archived game max load attempts exceeded"));
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_FALSE(IsShown("playerClock/disconnectedText"));
+    EXPECT_FALSE(Screen().State().IsSurrenderButtonInteractable);
+
+    Tap("SimplePopupView/acceptButton");
+    Wait("roomsPager");
+    other.Do("tap SimplePopupView/acceptButton");
+    other.Do("wait room_pawn/playButton");
+    EXPECT_EQ(Stats().GamesPlayedPerRoom("pawn"), 0);
+    EXPECT_EQ(Stats().Stored.EloRating.Value(), 1000);
+    EXPECT_EQ(Gold(), gold);
+
+    // The rooms work as before: the next game is found and paid for.
+    other.Do("tap room_pawn/playButton");
+    Tap("room_pawn/playButton");
+    WaitUntil([&] { return IsShown("turnText") && !Text("turnText").isEmpty(); }, "the next game", 90s);
+    EXPECT_EQ(Gold(), gold - 200);
+}
+
 TEST_F(OnlineGames, AfterACutTheBoardIsRebuiltAndAMissedEndComesFromTheArchive) {
     StartRated();
     StartQuickGame();

@@ -17,12 +17,19 @@ QuickGameScoring::QuickGameScoring(Online::QuickGameEvents& games, LiveOpsReposi
         Forget(AdvanceRace(outcome));
         Forget(AdvanceIslands(outcome));
     });
+    Observe(games, &Online::QuickGameEvents::GameVoided, [this] { Forget(LeaveGameUncounted()); });
 }
 
 Task<> QuickGameScoring::HandleGameEntered() {
     _scored.clear();
     if (const auto trip = co_await _repository.GetCurrentLiveOpsTournamentAsync<VadoveZadireTournament>()) {
         trip->SetInGameStatus(true);
+    }
+}
+
+Task<> QuickGameScoring::LeaveGameUncounted() {
+    if (const auto trip = co_await _repository.GetCurrentLiveOpsTournamentAsync<VadoveZadireTournament>()) {
+        trip->SetInGameStatus(false);
     }
 }
 

@@ -23,6 +23,8 @@ private:
     Task<> HandleGameEntered();
     Task<> AdvanceRace(Results::Outcome outcome);
     Task<> AdvanceIslands(Results::Outcome outcome);
+    /// A game that counts for nothing leaves the islands as they were, and the player out of it.
+    Task<> LeaveGameUncounted();
     /// Call it before the step, which may finish the event.
     void NotePoint(const WeeklyTournamentPtr& tournament);
 

@@ -113,10 +113,10 @@ Task<> FriendsTabViewModel::LoadFriends() {
     }
 }
 
-Task<> FriendsTabViewModel::LoadRating(QString fruid) {
+Task<> FriendsTabViewModel::LoadRating(QString fruid, bool isAgain) {
     const FriendPtr entry = _friends.FindByFruid(fruid);
     _ratingShown.insert(fruid);
-    if (!entry || _eloByFruid.contains(fruid) || _ratingLoading.contains(fruid)) {
+    if (!entry || (_eloByFruid.contains(fruid) && !isAgain) || _ratingLoading.contains(fruid)) {
         co_return;
     }
     _ratingLoading.insert(fruid);
@@ -133,11 +133,22 @@ Task<> FriendsTabViewModel::LoadRating(QString fruid) {
     if (elo == 0 && !_onlineService.IsConnected()) {
         co_return;
     }
-    _eloByFruid.insert(fruid, elo == 0 ? FriendRow::NoElo : QString::number(elo));
-    RefreshList();
+    const QString text = elo == 0 ? FriendRow::NoElo : QString::number(elo);
+    if (_eloByFruid.contains(fruid) && _eloByFruid.value(fruid) == text) {
+        co_return;
+    }
+    _eloByFruid.insert(fruid, text);
+    ShowList();
 }
 
 void FriendsTabViewModel::RefreshList() {
+    ShowList();
+    for (const QString& fruid : QSet(_ratingShown)) {
+        Forget(LoadRating(fruid, true));
+    }
+}
+
+void FriendsTabViewModel::ShowList() {
     Update([this](auto& state) {
         state.Friends.clear();
         state.FriendRequests.clear();
@@ -146,11 +157,6 @@ void FriendsTabViewModel::RefreshList() {
         AddRows(state.Friends, _friends.ListInvitees());
         AddRows(state.FriendRequests, _friends.ListInviters());
     });
-    for (const QString& fruid : QSet(_ratingShown)) {
-        if (!_eloByFruid.contains(fruid) && !_ratingLoading.contains(fruid)) {
-            Forget(LoadRating(fruid));
-        }
-    }
 }
 
 void FriendsTabViewModel::AddRows(std::vector<FriendRow>& rows, const std::vector<FriendPtr>& entries) const {

@@ -81,8 +81,11 @@ private:
     Task<> LoadFirst();
     Task<> ReloadData();
     Task<> LoadFriends();
-    Task<> LoadRating(QString fruid);
+    /// Asked again, a rating that is known stays on show until the answer differs.
+    Task<> LoadRating(QString fruid, bool isAgain = false);
+    /// Shows the repository's lists, and asks again for the ratings on show, which may have changed.
     void RefreshList();
+    void ShowList();
     void AddRows(std::vector<FriendRow>& rows, const std::vector<FriendPtr>& entries) const;
 
     Task<> Resolve(bool accepted, QString fruid);

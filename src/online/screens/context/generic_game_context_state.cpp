@@ -66,6 +66,11 @@ void GenericGameContextState::HandleCompletedGame(const std::optional<CompleteGa
     RecordResult(game);
 }
 
+void GenericGameContextState::HandleVoidGame() {
+    LogCall("HandleVoidGame");
+    ForgetGame();
+}
+
 void GenericGameContextState::ShowResultPopup(Action onAnalysisRequested) {
     if (!_completeGame || _completeGame->IsNoResult()) {
         return LogCall("ShowNoResultPopup");

@@ -25,6 +25,9 @@ public:
 
     /// These are for the screen. Without a game, the player has quit.
     void HandleCompletedGame(const std::optional<CompleteGame>& game);
+    /// A game that the server lost and could not find again: it has no result, its fee has come back, and it
+    /// counts for nothing.
+    void HandleVoidGame();
     /// The popup of the completed game; there is none for a game without a result.
     void ShowResultPopup(Action onAnalysisRequested);
     /// Does nothing before the popup has been shown once.
@@ -44,6 +47,8 @@ protected:
 
     /// Once for each game, as it ends.
     virtual void RecordResult(const std::optional<CompleteGame>& game) = 0;
+    /// Takes back what the mode counted as the game began.
+    virtual void ForgetGame() {}
     virtual void LeaveGame() = 0;
 
     /// By default the usual popup. The data holds an `OnlineProgressData`, and handlers that close the popup.

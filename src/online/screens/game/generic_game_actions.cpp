@@ -119,7 +119,7 @@ Task<> GenericGameViewModel::Surrender() {
 
 void GenericGameViewModel::RequestQuitGame() {
     LogCall("RequestQuitGame");
-    if (IsMatchCompleted()) {
+    if (IsMatchCompleted() || _matchState.IsVoid) {
         RaiseEffect(GenericGameViewEffect::HideHamburgerMenu{});
         _specifics->RequestBackFromGame();
     } else if (!_matchState.IsQuitting) {
@@ -131,13 +131,15 @@ void GenericGameViewModel::RequestQuitGame() {
 Task<> GenericGameViewModel::SurrenderOnQuitGame() {
     LogCall("RequestSurrenderOnQuitGame");
     _matchState.IsQuitting = true;
-    // A game that ended while the question was open has its result already.
-    if (!IsMatchCompleted()) {
+    // A game that ended while the question was open has its result already, and one that the server lost
+    // has none to give.
+    const auto isRunning = [this] { return !IsMatchCompleted() && !_matchState.IsVoid; };
+    if (isRunning()) {
         TakeControlsAway();
         PublishWithBoard();
         co_await _data.Match->Surrender();
     }
-    if (!IsMatchCompleted()) {
+    if (isRunning()) {
         _data.Match->SetMatchMessageDelegate(nullptr);
         co_await _game.Time.Delay(DelayBeforeQuitting, Lifetime());
         Log::Info("Surrendered on quit game", this);

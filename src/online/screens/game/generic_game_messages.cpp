@@ -8,12 +8,14 @@
 #include "online/screens/game/draw/draw_proposal_panel_view_model.h"
 #include "online/screens/game/generic_game_view_model.h"
 #include "online/screens/game/hint_purchases.h"
+#include "ui/framework/simple_popup/simple_popup.h"
 
 namespace Chess::Online {
 
 namespace {
 
 constexpr auto MatchEndReasonKey = "match_end_reason";
+const SimplePopupDataPack GameLostByServerDataPack{"online_game_lost_title", "online_game_lost_desc", "ok"};
 
 QString Describe(const ClockState& clock) {
     return Format("{0}, {1} ms, {2}", EnumName(clock.PlayerColor), clock.LeftMilliseconds.value_or(0),
@@ -146,10 +148,29 @@ void GenericGameViewModel::OnMessageErrorHintDelegate() {
 }
 
 void GenericGameViewModel::OnMessageMatchJoinFailedDelegate() {
+    // A game with a result keeps its fee, and a lost one is written off once.
+    if (IsMatchCompleted() || std::exchange(_matchState.IsVoid, true)) {
+        return LogCall("OnMessageMatchJoinFailed");
+    }
     if (_data.FeeTransaction) {
         _data.FeeTransaction->Rollback();
     }
     LogCall("OnMessageMatchJoinFailed");
+    EndVoidGame();
+}
+
+void GenericGameViewModel::EndVoidGame() {
+    TakeControlsAway();
+    _hints.Refund();
+    // Neither clock runs any more, and the connection is back.
+    const Color own = _matchState.PlayerColor;
+    const Color other = own == Color::White ? Color::Black : Color::White;
+    ShowClock({own, true, FreezeReasonType::Undefined, _localState.Player.Clock.IsVisible}, true);
+    ShowClock({other, true, FreezeReasonType::Undefined, _localState.Opponent.Clock.IsVisible}, false);
+    PublishWithBoard();
+    _specifics->HandleVoidGame();
+    _simplePopup.Show({.Pack = GameLostByServerDataPack,
+                       .OnCloseAction = WhileOpen([this] { _specifics->RequestBackFromGame(); })});
 }
 
 void GenericGameViewModel::OnMessageBatchCompletedDelegate() {

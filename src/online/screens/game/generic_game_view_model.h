@@ -105,6 +105,8 @@ private:
         /// Until the end of the next batch.
         bool JustReconnected = false;
         bool IsQuitting = false;
+        /// The server lost the game: it has no result and counts for nothing.
+        bool IsVoid = false;
     };
     /// What lives only while the screen is open.
     struct Table {
@@ -149,6 +151,8 @@ private:
     void ShowPlayerCard(const QString& fruid);
 
     void TakeControlsAway();
+    /// Tells the player that the server lost the game, and takes them out of it.
+    void EndVoidGame();
     Task<> ShowEnd(GameRewards rewards);
     std::function<void()> AnalysisAction();
 

@@ -22,6 +22,8 @@ public:
 signals:
     void GameEntered();
     void GameEnded(Chess::Results::Outcome outcome);
+    /// Instead of an end: the server lost the game, which counts for nothing.
+    void GameVoided();
 };
 
 } // namespace Chess::Online

@@ -43,6 +43,10 @@ void QuickGameContextState::RecordResult(const std::optional<CompleteGame>& game
     }
 }
 
+void QuickGameContextState::ForgetGame() {
+    emit _events.GameVoided();
+}
+
 void QuickGameContextState::LeaveGame() {
     _mode.Context.OpenQuickGameRoomsScreen(_events.WonLiveOps);
 }

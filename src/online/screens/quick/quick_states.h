@@ -36,6 +36,7 @@ public:
 
 private:
     void RecordResult(const std::optional<CompleteGame>& game) override;
+    void ForgetGame() override;
     void LeaveGame() override;
 
     QuickGameEvents& _events;

@@ -46,6 +46,12 @@ void ArenaGameContextState::IncrementGamesPlayed() {
     _mode.Stats.IncrementArenaGamesPlayed();
 }
 
+void ArenaGameContextState::ForgetGame() {
+    // Its fee has come back, so a first game stays free.
+    auto& played = _mode.Stats.Stored.ArenaGamesPlayed;
+    played.Set(std::max(played.Value() - 1, 0));
+}
+
 void ArenaGameContextState::RecordResult(const std::optional<Online::CompleteGame>& game) {
     RecordInRoom(StatisticsRoomId, Online::OutcomeOf(game));
 }

@@ -40,6 +40,7 @@ public:
 
 private:
     void RecordResult(const std::optional<Online::CompleteGame>& game) override;
+    void ForgetGame() override;
     void LeaveGame() override { Forget(ReturnToHub()); }
     Task<> PrepareSummaryPopup() override;
     SummaryPopup DescribeSummaryPopup(Results::PopupData data) override;
