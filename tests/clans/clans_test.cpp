@@ -297,6 +297,27 @@ TEST_F(ClansTest, TheRankingSkipsMissingClansAndLoadsAgainOnlyAfterAFailure) {
     EXPECT_EQ(Network.Count("/v2/leaderboard/"), 2);
 }
 
+TEST_F(ClansTest, AnEmptyScoreIsZeroAmongTheBestAndStaysEmptyInTheOwnRow) {
+    const ClanPtr clan = SignInAndJoin();
+    const QString best = Find("Golden Knights")->Id();
+    auto& ranking = Window->Start<ClanRankingViewModel>(clan);
+    EXPECT_EQ(ranking.State().UserClan.ClanXp, QString::number(clan->XpScore));
+    const Json own{{"owner_id", clan->Id()}, {"username", clan->Name()}, {"score", ""}, {"rank", "250"}};
+    const Json board{
+        {"records", {{{"owner_id", best}, {"username", "Golden Knights"}, {"score", ""}, {"rank", "1"}}}},
+        {"owner_records", {own}}};
+    Network.Answer("/v2/leaderboard/", {.Body = ToText(board).toUtf8()});
+    ranking.RequestRankingUpdated();
+    FinishLoading();
+
+    const auto& rows = ranking.State().RankingItems;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].ClanXp, "0");
+    EXPECT_EQ(rows[1].RankingPlace, 250);
+    EXPECT_EQ(rows[1].ClanXp, "");
+    EXPECT_EQ(ranking.State().UserClan.ClanXp, "");
+}
+
 TEST_F(ClansTest, TheInfoPanelStaysOpenOfflineButClosesAfterOtherFailuresAndOnNavigation) {
     SignIn(*this);
     const ClanPtr clan = Find("Golden Knights");

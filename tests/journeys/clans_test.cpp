@@ -7,6 +7,7 @@
 #include "core/config/app_config.h"
 #include "journey_support/journey.h"
 #include "online/protocol/chat_encoder.h"
+#include "platform/data_folder.h"
 #include "social/chat/chat_row.h"
 
 #include <QQuickItem>
@@ -233,6 +234,32 @@ TEST_F(ClansJourney, TheLeaderSeesTheRankingRemovesAMemberAndLeavesLast) {
     WaitGone("ClanInfoView");
     Wait("viewClanButton");
     EXPECT_TRUE(Reported("clan_kick_member") && Reported("clan_leave"));
+}
+
+TEST_F(ClansJourney, AMemberBackFromTheSettingsOpensTheInfoWhoseTitleOutlastsACard) {
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return !Get<Account>().NakamaId().isEmpty(); }));
+    NewMember("Bob", Found("Night Owls", {Get<Account>().Fruid()}), 30);
+    OpenTab();
+    Wait("clanInfoButton");
+    Tap("menuTab");
+    Tap("settingsButton");
+    Wait("SettingsView");
+    Back();
+    Wait("settingsButton");
+    const std::optional<QByteArray> reports = Get<DataFolder>().Read("crash_reports.jsonl");
+    EXPECT_FALSE(reports && reports->contains("fatal")) << reports->toStdString();
+
+    Tap("clansTab");
+    Tap("clanInfoButton");
+    Tap("member_1/memberAvatar");
+    WaitForText("cardName", "Bob");
+    Back();
+    WaitGone("PlayerCardPopupView");
+    // Both lie in the layer of panels, the later one in front.
+    const QList<QQuickItem*> panels = Item("ClanInfoView").parentItem()->childItems();
+    EXPECT_GT(panels.indexOf(&Item("ClanInfoView")), panels.indexOf(&Item("CurrencyPanel")));
+    Shoot("clans_info_after_card");
 }
 
 TEST_F(ClansJourney, TheRowOfAJoinRequestOpensTheApplicantsCard) {

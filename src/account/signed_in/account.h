@@ -76,6 +76,9 @@ public:
 
 signals:
     void OnAccountImported();
+    /// The profile's avatar was changed away from the profile's own screens, as by a prize: avatars on show
+    /// take it up.
+    void OnAvatarSelected();
     /// A refresh brought more experience than the device knew of.
     void OnXpGained(int xp);
 

@@ -223,7 +223,7 @@ void Arena::Credit(const User& user, const ArenaEdition& edition, int points) {
 Online::TournamentProgress Arena::ProgressSince(const Online::LeaderboardRecord& before,
                                                 const ArenaEdition& edition) const {
     const auto after = _boards.Find(edition.Id(), before.OwnerId).value();
-    return {Progress(before.Rank, after.Rank), Progress(before.Score, after.Score)};
+    return {Progress(before.Rank, after.Rank), Progress(before.Score.value_or(0), after.Score.value_or(0))};
 }
 
 } // namespace Chess::Backend

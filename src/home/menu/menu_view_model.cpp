@@ -44,6 +44,8 @@ PlayerAvatarViewState MenuViewModel::AvatarState() const {
 }
 
 void MenuViewModel::Init(const HandOver&) {
+    Observe(_account, &Accounts::Account::OnAvatarSelected,
+            [this] { Update([this](auto& state) { state.PlayerAvatarViewState = AvatarState(); }); });
     _savedGame.LoadPreferences();
     if (_registry.ShoesCount) {
         Forget(InitChallengesHighlights());

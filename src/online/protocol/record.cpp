@@ -81,6 +81,19 @@ bool RecordReader::Read(const Json& json, qint64& number) {
     return true;
 }
 
+bool RecordReader::Read(const Json& json, std::optional<qint64>& optional) {
+    if (json.is_null() || (json.is_string() && json.get_ref<const std::string&>().empty())) {
+        optional.reset();
+        return true;
+    }
+    qint64 number = 0;
+    if (!Read(json, number)) {
+        return false;
+    }
+    optional = number;
+    return true;
+}
+
 bool RecordReader::Read(const Json& json, Json& freeForm) {
     freeForm = json;
     return true;

@@ -68,6 +68,9 @@ public:
         return true;
     }
 
+    /// Such a number travels as a text, and an empty one gives none.
+    bool Read(const Json& json, std::optional<qint64>& optional);
+
     template <class T>
     bool Read(const Json& json, std::optional<T>& optional) {
         if (T value{}; !json.is_null()) {

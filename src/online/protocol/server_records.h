@@ -200,7 +200,8 @@ struct TournamentList {
 struct LeaderboardRecord {
     QString OwnerId;
     QString Username;
-    qint64 Score = 0;
+    /// None when the server leaves it empty.
+    std::optional<qint64> Score;
     /// From 1; 0 when unranked.
     qint64 Rank = 0;
 

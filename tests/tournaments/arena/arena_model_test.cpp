@@ -168,9 +168,20 @@ TEST_F(ArenaModel, ALateGrantIsFoundAndCreditedOnceAsSoonAsItIsConfirmed) {
         std::vector<Online::ArenaRewardsResponseEntry>{{"grant7", {Gold(80), AvatarOr300Gold("48")}}});
     const ArenaPersonalRewards result = Await(tournament->GetPersonalRewards());
     EXPECT_EQ(result.RankingResults.Position, ArenaPersonalRewards::NotSpecifiedValue);
+    EXPECT_EQ(result.RankingResults.Points, 7);
+    for (const char* record : {R"({"rank":"3"})", R"({"rank":"3","score":""})"}) {
+        Network.Answer("GET /v2/tournament/",
+                       {.Body = (R"({"owner_records":[)" + QString(record) + "]}").toUtf8()});
+        const auto [position, points] = Await(tournament->GetPersonalRewards()).RankingResults;
+        EXPECT_EQ(position, 3) << record;
+        EXPECT_EQ(points, ArenaPersonalRewards::NotSpecifiedValue) << record;
+    }
 
     Network.Answer(Online::Rpcid::PrizeClaimMultiple, {.Body = R"({"payload":"{}"})"}, 2);
+    int avatarSelections = 0;
+    QObject::connect(&account, &Accounts::Account::OnAvatarSelected, [&] { ++avatarSelections; });
     Await(Get<ArenaPayments>().Claim(tournament, result.Rewards));
+    EXPECT_EQ(avatarSelections, 1);
     EXPECT_EQ(Wallet().Balance().Gold, 80);
     EXPECT_EQ(Network.Count("grant7"), 1);
     EXPECT_EQ(account.Profile.AvatarId(), PrizeAvatar);

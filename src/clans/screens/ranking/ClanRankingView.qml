@@ -61,7 +61,7 @@ View {
                     }
                     IconText {
                         icon: "xp"
-                        text: row.item.Clan.ClanXp
+                        text: row.item.ClanXp
                     }
                 }
             }

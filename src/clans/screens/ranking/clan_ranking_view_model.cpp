@@ -15,7 +15,10 @@ using namespace Online;
 ClanRankingViewState ClanRankingViewModel::InitState(const HandOver& data) {
     _requiresFreshGlobalRanking = _requiresFreshCountryRanking = true;
     const Clan& clan = *data.As<ClanPtr>();
-    return {.UserClan = {.ClanId = clan.Id(), .Clan = _services.ItemOf(clan), .IsPlayerClan = true}};
+    return {.UserClan = {.ClanId = clan.Id(),
+                         .Clan = _services.ItemOf(clan),
+                         .ClanXp = QString::number(clan.XpScore),
+                         .IsPlayerClan = true}};
 }
 
 void ClanRankingViewModel::RequestRankingUpdated() {
@@ -77,7 +80,7 @@ void ClanRankingViewModel::ShowRanking(const LeaderboardRecordList& leaderboard,
     };
     for (const LeaderboardRecord& record : leaderboard.Records) {
         if (clans.contains(record.OwnerId)) {
-            append(ItemOf(record, clans.at(record.OwnerId)));
+            append(ItemOf(record, clans.at(record.OwnerId), false));
         } else {
             Log::Error(Format("Clan id: {0}, clan name: {1}", record.OwnerId, record.Username), {},
                        Log::Breadcrumb);
@@ -85,7 +88,7 @@ void ClanRankingViewModel::ShowRanking(const LeaderboardRecordList& leaderboard,
         }
     }
     for (const LeaderboardRecord& record : leaderboard.OwnerRecords) {
-        state.UserClan = ItemOf(record, clans.at(record.OwnerId));
+        state.UserClan = ItemOf(record, clans.at(record.OwnerId), true);
         state.IsUserClanStickyItemEnabled = true;
         if (state.UserClanIndex < 0) {
             append(state.UserClan);
@@ -94,15 +97,18 @@ void ClanRankingViewModel::ShowRanking(const LeaderboardRecordList& leaderboard,
     SetState(std::move(state));
 }
 
-ClanRankingItem ClanRankingViewModel::ItemOf(const LeaderboardRecord& record, const ClanData& clan) const {
+ClanRankingItem ClanRankingViewModel::ItemOf(const LeaderboardRecord& record, const ClanData& clan,
+                                             bool isOwnerRecord) const {
+    const QString noScore = isOwnerRecord ? QString() : QString("0");
     return {.ClanId = record.OwnerId,
             .RankingPlace = int(record.Rank),
             .Clan = {.Id = record.OwnerId,
                      .Name = record.Username,
                      .Flag = _services.Flags.GetFlag(clan.LangTag).toString(),
                      .Avatar = ClanAvatarParser::GetParsedAvatarSprite(clan.AvatarUrl),
-                     .ClanXp = int(record.Score),
+                     .ClanXp = int(record.Score.value_or(0)),
                      .Capacity = OutOf(clan.EdgeCount, clan.MaxCount)},
+            .ClanXp = record.Score ? QString::number(*record.Score) : noScore,
             .IsPlayerClan = record.OwnerId == State().UserClan.ClanId};
 }
 

@@ -10,8 +10,10 @@ struct ClanRankingItem {
     /// From 1; 0 while the player's clan has no rank.
     int RankingPlace = 0;
     ClanListItem Clan;
+    /// The score as the leaderboard gives it: empty in the player's own row when the leaderboard's is.
+    QString ClanXp;
     bool IsPlayerClan = false;
-    VIEW_FIELDS(ClanId, RankingPlace, Clan, IsPlayerClan)
+    VIEW_FIELDS(ClanId, RankingPlace, Clan, ClanXp, IsPlayerClan)
 };
 
 struct ClanRankingViewState {
@@ -52,7 +54,9 @@ private:
     Task<> GetClanRanking(std::optional<Online::LeaderboardRecordList> leaderboard);
     Task<ClansById> FetchClansOf(Online::LeaderboardRecordList leaderboard);
     void ShowRanking(const Online::LeaderboardRecordList& leaderboard, const ClansById& clans);
-    ClanRankingItem ItemOf(const Online::LeaderboardRecord& record, const Online::ClanData& clan) const;
+    /// An empty score is "0" in a row of the best clans, and stays empty in the player's own.
+    ClanRankingItem ItemOf(const Online::LeaderboardRecord& record, const Online::ClanData& clan,
+                           bool isOwnerRecord) const;
     void ClearRows(bool isNotAvailable);
     Task<> OpenClanInfo(QString clanId);
 

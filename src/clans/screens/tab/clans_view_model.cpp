@@ -42,6 +42,9 @@ void ClansViewModel::Init(const HandOver&) {
 
 void ClansViewModel::Clear() {
     _services.Ui.ClosePanel(ErrorPanelViewModel::Tag);
+    // The next tab shows what it holds before it observes, and the user panel would start without its clan,
+    // which only the next decision hands over.
+    SetState({});
 }
 
 bool ClansViewModel::AreClansUnlocked() const {

@@ -54,6 +54,7 @@ void ArenaPayments::WearAvatar(const QString& id) {
         _avatars.Unlock(id.toInt());
         _account.Profile.SetAvatarId(id.toInt());
         Forget(_account.Profile.Save());
+        emit _account.OnAvatarSelected();
     }
 }
 

@@ -85,7 +85,8 @@ Task<ArenaPersonalRewards::ArenaRankingResults> ArenaTournament::LoadOwnResult()
             fmt::format("User records - should have only ONE RECORD but is: {}", own.size()));
     }
     const int position = own[0].Rank > 0 ? int(own[0].Rank) : ArenaPersonalRewards::NotSpecifiedValue;
-    co_return ArenaPersonalRewards::ArenaRankingResults{position, int(own[0].Score)};
+    const int points = own[0].Score ? int(*own[0].Score) : ArenaPersonalRewards::NotSpecifiedValue;
+    co_return ArenaPersonalRewards::ArenaRankingResults{position, points};
 }
 
 Task<> ArenaTournament::LoadGrants() {

@@ -42,16 +42,17 @@ ArenaRankingItemViewStateMapper::CreateArenaRankingItemViewState(const Online::L
     const int position = isOwn && record.Rank < 1
                              ? count + _random.Range(NearestMadeUpRank, FarthestMadeUpRank + 1)
                              : int(record.Rank);
-    return {
-        .OwnerId = record.OwnerId,
-        .IsStatusAreaVisible = isUpcomingTournament,
-        .Position = position,
-        .PlayerAvatarViewState = PlayerAvatarViewState::ViewOnly(profile.AvatarId(), player.HasGoldenFrame()),
-        .UsernameText = isOwn ? profile.Name() : PrepareMaskedUsername(profile.Name()),
-        .FlagIcon = _countryFlags.GetFlag(profile.CountryCode()).toString(),
-        .CountryNameText = CountryNameProvider::ProvideCountryName(profile.CountryCode()),
-        .PointsText = isUpcomingTournament ? PointsTextForUpcomingTournament : QString::number(record.Score),
-        .IsUserRankingItem = isOwn};
+    return {.OwnerId = record.OwnerId,
+            .IsStatusAreaVisible = isUpcomingTournament,
+            .Position = position,
+            .PlayerAvatarViewState =
+                PlayerAvatarViewState::ViewOnly(profile.AvatarId(), player.HasGoldenFrame()),
+            .UsernameText = isOwn ? profile.Name() : PrepareMaskedUsername(profile.Name()),
+            .FlagIcon = _countryFlags.GetFlag(profile.CountryCode()).toString(),
+            .CountryNameText = CountryNameProvider::ProvideCountryName(profile.CountryCode()),
+            .PointsText = isUpcomingTournament ? PointsTextForUpcomingTournament
+                                               : QString::number(record.Score.value_or(0)),
+            .IsUserRankingItem = isOwn};
 }
 
 } // namespace Chess::Arena

@@ -30,6 +30,24 @@ QString NameOf(ViewLayer layer) {
     return EnumName(layer).toLower();
 }
 
+/// The number of a view's opening, which keeps views in the order they were opened in a layer.
+constexpr auto OpeningProperty = "_opening";
+
+/// A view that goes back to a layer it has left takes its old place there, behind those opened after it.
+void PutInto(QQuickItem& item, QQuickItem& layer) {
+    if (item.parentItem() == &layer) {
+        return;
+    }
+    item.setParentItem(&layer);
+    const quint64 opening = item.property(OpeningProperty).toULongLong();
+    for (QQuickItem* other : layer.childItems()) {
+        if (other != &item && other->property(OpeningProperty).toULongLong() > opening) {
+            item.stackBefore(other);
+            return;
+        }
+    }
+}
+
 void LoadFonts() {
     for (QDirIterator fonts(":/fonts"); fonts.hasNext();) {
         QFontDatabase::addApplicationFont(fonts.next());
@@ -169,8 +187,11 @@ void GameWindow::Engine::Prepare(const QString& name) {
 
 std::unique_ptr<IOpenView> GameWindow::Open(ViewLayer layer, const QString& name) {
     QQuickItem* item = Create(name, Layer(NameOf(layer)));
+    item->setProperty(OpeningProperty, ++_openings);
     if (const auto* view = qobject_cast<View*>(item); view && !view->StageLayer().isEmpty()) {
-        const auto lift = [=, this] { item->setParentItem(&Layer(view->StageLayer())); };
+        const auto lift = [=, this] {
+            PutInto(*item, Layer(view->StageLayer().isEmpty() ? NameOf(layer) : view->StageLayer()));
+        };
         connect(view, &View::stageLayerChanged, this, lift);
         lift();
         Fill(*item);

@@ -55,6 +55,8 @@ private:
     Duration _drawnAt{};
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<QQuickItem> _stage;
+    /// Views opened so far, which numbers each one in the order of opening.
+    quint64 _openings = 0;
 };
 
 } // namespace Chess
