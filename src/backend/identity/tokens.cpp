@@ -5,7 +5,9 @@
 #include "backend/storage/private_files.h"
 #include "backend/times.h"
 
+#include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QMessageAuthenticationCode>
 
 namespace Chess::Backend {
@@ -30,11 +32,19 @@ Tokens::Tokens(const Options& options, Database& database, Clock& clock) : _cloc
     const QString path = QDir(options.DataDirectory).filePath(KeyFileName);
     // Older folders kept the key in the database, whence it moves to its file.
     database.Define("tokens", {"CREATE TABLE signing_key (secret TEXT NOT NULL)"});
-    if (const std::optional<QByteArray> kept = PrivateFiles::Read(path)) {
-        _key = kept->trimmed();
-        if (_key.isEmpty()) {
-            throw std::runtime_error(path.toStdString() + " is empty; without it, every token is void.");
+    std::optional<QByteArray> kept = PrivateFiles::Read(path);
+    if (kept && kept->trimmed().size() < KeyLength) {
+        // A cut key signs nothing that was issued with it, so it counts as absent, and is kept to be read.
+        const QString damaged = PrivateFiles::FreeNumberedName(path + ".damaged", {""});
+        if (!QFile::rename(path, damaged)) {
+            throw std::runtime_error(path.toStdString() + " is damaged and can't be moved aside");
         }
+        qWarning().noquote() << "The signing key" << path << "is damaged: it was kept as" << damaged
+                             << "and the backend signs with a new one, so everyone signs in again.";
+        kept.reset();
+    }
+    if (kept) {
+        _key = kept->trimmed();
     } else {
         const auto stored = database.SelectOne("SELECT secret FROM signing_key");
         _key = stored ? stored->Text("secret").toUtf8() : NewSecret(KeyLength).toUtf8();
