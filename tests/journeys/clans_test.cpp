@@ -24,6 +24,13 @@ struct ClansJourney : Journey {
         ASSERT_TRUE(RunUntil([this] { return !Get<Account>().NakamaId().isEmpty(); }));
         Tap("clansTab");
     }
+    /// The player leads the Night Owls, whom Bob has joined, and looks at the clans tab.
+    void StartAsLeaderWithBob() {
+        Start();
+        ASSERT_TRUE(RunUntil([this] { return !Get<Account>().NakamaId().isEmpty(); }));
+        NewMember("Bob", Found("Night Owls", {Get<Account>().Fruid()}), 30);
+        OpenTab();
+    }
     void PlayOnline(int games) {
         for (int i = 0; i < games; ++i) {
             Get<Stats>().IncrementWinForRoom("pawn");
@@ -203,10 +210,7 @@ TEST_F(ClansJourney, FoundingCostsGoldAndWaitsForTheModerator) {
 }
 
 TEST_F(ClansJourney, TheLeaderSeesTheRankingRemovesAMemberAndLeavesLast) {
-    Start();
-    ASSERT_TRUE(RunUntil([this] { return !Get<Account>().NakamaId().isEmpty(); }));
-    NewMember("Bob", Found("Night Owls", {Get<Account>().Fruid()}), 30);
-    OpenTab();
+    StartAsLeaderWithBob();
     Tap("clanRankingTab");
     Wait("pinnedRow/rank_106");
     Shoot("clans_ranking");
@@ -237,10 +241,7 @@ TEST_F(ClansJourney, TheLeaderSeesTheRankingRemovesAMemberAndLeavesLast) {
 }
 
 TEST_F(ClansJourney, AMemberBackFromTheSettingsOpensTheInfoWhoseTitleOutlastsACard) {
-    Start();
-    ASSERT_TRUE(RunUntil([this] { return !Get<Account>().NakamaId().isEmpty(); }));
-    NewMember("Bob", Found("Night Owls", {Get<Account>().Fruid()}), 30);
-    OpenTab();
+    StartAsLeaderWithBob();
     Wait("clanInfoButton");
     Tap("menuTab");
     Tap("settingsButton");

@@ -73,6 +73,15 @@ struct OnlineGames : OnlineJourney {
         WaitForText("playerClock/disconnectedText", "Disconnected");
     }
     void GoOnline() { Forget(Get<Online::Service>().ConnectAsync()); }
+    /// Both look for a game in the Classic room, and find each other.
+    void MeetInTheClassicRoom(OtherPlayer& other) {
+        other.Do("tap onlineButton");
+        other.Do("wait room_pawn/playButton");
+        OpenRooms();
+        other.Do("tap room_pawn/playButton");
+        Tap("room_pawn/playButton");
+        WaitUntil([&] { return IsShown("turnText") && !Text("turnText").isEmpty(); }, "the game", 90s);
+    }
     /// Onto the opponent's turn.
     void PassTheMove() {
         GetTheMove();
@@ -86,12 +95,7 @@ TEST_F(OnlineGames, TwoGamesFindEachOtherAndPlayToMate) {
     // However slow the machine, no computer player steps in.
     WaitForPeopleOnly("room_id");
     OtherPlayer other(*this, {"--backend", Server().Url().toString()});
-    other.Do("tap onlineButton");
-    other.Do("wait room_pawn/playButton");
-    OpenRooms();
-    other.Do("tap room_pawn/playButton");
-    Tap("room_pawn/playButton");
-    WaitUntil([&] { return IsShown("turnText") && !Text("turnText").isEmpty(); }, "the game", 90s);
+    MeetInTheClassicRoom(other);
     const bool playsWhite = Text("turnText") == "Your turn";
 
     bool isOwnMove = playsWhite;
@@ -360,12 +364,7 @@ TEST_F(OnlineGames, AGameThatTheServerLosesEndsOnBothSidesAndCountsForNothing) {
     const int gold = Gold();
     WaitForPeopleOnly("room_id");
     OtherPlayer other(*this, {"--backend", Server().Url().toString()});
-    other.Do("tap onlineButton");
-    other.Do("wait room_pawn/playButton");
-    OpenRooms();
-    other.Do("tap room_pawn/playButton");
-    Tap("room_pawn/playButton");
-    WaitUntil([&] { return IsShown("turnText") && !Text("turnText").isEmpty(); }, "the game", 90s);
+    MeetInTheClassicRoom(other);
     EXPECT_EQ(Gold(), gold - 200);
     if (Text("turnText") == "Your turn") {
         Move("e2e4");
