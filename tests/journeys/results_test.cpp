@@ -156,6 +156,8 @@ TEST_F(ResultsJourney, TheRankingMasksOtherNamesAndPinsTheOwnRow) {
     panel.Show();
     Wait("rankingName1");
     EXPECT_EQ(panel.CurrentRankingTabID(), RankingType::COUNTRY);
+    panel.ClearListeners();
+    EXPECT_EQ(panel.CurrentRankingTabID(), RankingType::COUNTRY);
     panel.SetupEloRankingPanel({}, Ranked(3), onAvatar);
     WaitForText("rankingList", "not available");
     EXPECT_FALSE(IsShown("pinnedRow"));

@@ -71,7 +71,6 @@ void EloRankingPanel::Hide(std::function<void()> onHidden) {
 
 void EloRankingPanel::ClearListeners() {
     _onAvatarClicked = {};
-    Update([](auto& state) { state.CurrentRankingTabID = RankingType::GLOBAL; });
 }
 
 void EloRankingPanel::RequestTab(const QString& rankingType) {

@@ -70,7 +70,7 @@ public:
     /// Both do nothing if it is so already.
     void Show();
     void Hide(std::function<void()> onHidden = {});
-    /// For a holder that goes: drops its handler, and returns to the world's tab.
+    /// For a holder that goes: drops its handler. The tab stays, and the next holder opens on it.
     void ClearListeners();
 
     Q_INVOKABLE void RequestTab(const QString& rankingType);

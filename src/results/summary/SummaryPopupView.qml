@@ -53,10 +53,10 @@ PopupView {
                 instant: root.instant
                 shown: root.revealed.Description
             }
+            // The result icon and the padlock only fade in.
             Reveal {
                 id: emblem
 
-                bounces: true
                 duration: 400
                 instant: root.instant
                 shown: root.revealed.Emblem
@@ -67,9 +67,11 @@ PopupView {
                         padlock.playAnimation();
                 }
             }
+            // A rated game's reward takes a little longer than a challenge's.
             Reveal {
                 id: reward
 
+                duration: root.viewState.Rating !== null ? 500 : 400
                 instant: root.instant
                 shown: root.revealed.Reward
             }
@@ -127,7 +129,6 @@ PopupView {
                         Layout.alignment: Qt.AlignHCenter
                         name: root.viewState.Emblem
                         opacity: emblem.value
-                        scale: emblem.value
                         size: 280
                         visible: name !== "" && !root.viewState.HasUnlockedNewLevel
                     }
