@@ -148,6 +148,19 @@ TEST_F(ShopJourney, TheFirstOfferCountsDownAndGivesAllItShows) {
     EXPECT_EQ(ceil<std::chrono::days>(Get<NoAdsPeriod>().EndTime() - Time.UtcNow()).count(), 14);
 }
 
+// The shop begins the next offer once the break after the last one is over; the menu shows it as soon as it
+// is back in view.
+TEST_F(ShopJourney, AnOfferBegunByTheShopShowsOnTheMenuAtOnce) {
+    Start();
+    Wait("specialOfferButton");
+    Advance(std::chrono::days(2) + std::chrono::hours(72) + 1min);
+    WaitGone("specialOfferButton");
+    Tap("shopTab");
+    Wait("chess_gold_big_pack");
+    Tap("menuTab");
+    Wait("specialOfferButton");
+}
+
 TEST_F(ShopJourney, OutOfEnergyOnlyAVideoWatchedToItsEndPays) {
     for (const bool hasSpecialOffer : {true, false}) {
         Remote["special_offer_enabled"] = hasSpecialOffer;
