@@ -151,9 +151,11 @@ TEST_F(ShopJourney, TheFirstOfferCountsDownAndGivesAllItShows) {
 // The shop begins the next offer once the break after the last one is over; the menu shows it as soon as it
 // is back in view.
 TEST_F(ShopJourney, AnOfferBegunByTheShopShowsOnTheMenuAtOnce) {
+    Remote["special_offer_display_time_in_hours"] = 0.1;
+    Remote["special_offer_break_time_in_hours"] = 0.1;
     Start();
     Wait("specialOfferButton");
-    Advance(std::chrono::days(2) + std::chrono::hours(72) + 1min);
+    Advance(13min);
     WaitGone("specialOfferButton");
     Tap("shopTab");
     Wait("chess_gold_big_pack");
