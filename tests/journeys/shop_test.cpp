@@ -148,6 +148,21 @@ TEST_F(ShopJourney, TheFirstOfferCountsDownAndGivesAllItShows) {
     EXPECT_EQ(ceil<std::chrono::days>(Get<NoAdsPeriod>().EndTime() - Time.UtcNow()).count(), 14);
 }
 
+// The shop begins the next offer once the break after the last one is over; the menu shows it as soon as it
+// is back in view.
+TEST_F(ShopJourney, AnOfferBegunByTheShopShowsOnTheMenuAtOnce) {
+    Remote["special_offer_display_time_in_hours"] = 0.1;
+    Remote["special_offer_break_time_in_hours"] = 0.1;
+    Start();
+    Wait("specialOfferButton");
+    Advance(13min);
+    WaitGone("specialOfferButton");
+    Tap("shopTab");
+    Wait("chess_gold_big_pack");
+    Tap("menuTab");
+    Wait("specialOfferButton");
+}
+
 TEST_F(ShopJourney, OutOfEnergyOnlyAVideoWatchedToItsEndPays) {
     for (const bool hasSpecialOffer : {true, false}) {
         Remote["special_offer_enabled"] = hasSpecialOffer;

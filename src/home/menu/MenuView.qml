@@ -11,6 +11,10 @@ View {
         return viewState.Roads.includes(road);
     }
 
+    function handleUpdateSpecialOfferButton() {
+        specialOffer.item?.viewModel.RequestUpdateSpecialOfferButton();
+    }
+
     observeChangesManually: true
 
     // The logo over the hero picture, in whatever room the buttons leave.
@@ -85,6 +89,8 @@ View {
         spacing: Theme.gap
 
         Loader {
+            id: specialOffer
+
             active: root.viewState.IsSpecialOfferButtonRootEnabled
             visible: item?.viewState.IsButtonVisible ?? false
 

@@ -40,8 +40,16 @@ struct MenuViewState {
                 IsRewardsListButtonEnabled, PlayerAvatarViewState, Roads)
 };
 
+struct MenuViewEffect {
+    /// The tab is on show again: an offer may have begun or ended while another tab was.
+    struct UpdateSpecialOfferButton {
+        bool operator==(const UpdateSpecialOfferButton&) const = default;
+    };
+    using Any = std::variant<UpdateSpecialOfferButton>;
+};
+
 /// The middle tab, with the roads into every mode. Its state is read once for each home screen.
-class MenuViewModel : public ViewModel<MenuViewState> {
+class MenuViewModel : public ViewModel<MenuViewState, MenuViewEffect::Any> {
     Q_OBJECT
 
 public:
@@ -61,6 +69,7 @@ public:
 private:
     MenuViewState InitState(const HandOver&) override;
     void Init(const HandOver&) override;
+    void Reload() override { RaiseEffect(MenuViewEffect::UpdateSpecialOfferButton{}); }
 
     void Take(MenuRoad road) { _registry.Roads.at(road)(); }
     PlayerAvatarViewState AvatarState() const;

@@ -101,6 +101,16 @@ TEST_F(Motion, LoopsRestWhenHidden) {
     EXPECT_EQ(Number("faded.opacity"), 1);
 }
 
+// It eases away from where it rests, and back the same way: halfway through either leg it is still close to
+// it.
+TEST_F(Motion, AWiggleComesBackAsItWent) {
+    Show("Item { transform: FirstUseArrowAnimation { id: wiggle; playing: true } }");
+    Play(250ms);
+    EXPECT_LT(Number("wiggle.x"), 1);
+    Play(500ms);
+    EXPECT_LT(Number("wiggle.x"), 1);
+}
+
 TEST_F(Motion, EachDelayedTriggerWaitsByItself) {
     Show("DelayedEventTrigger { id: trigger; onTriggered: log('go') }");
     Run("trigger.triggerDelayed()");

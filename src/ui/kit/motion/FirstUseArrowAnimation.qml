@@ -16,8 +16,10 @@ Translate {
             to: root.reverseOffset ? -root.offset : root.offset
         }
 
+        // The way out played backwards.
         Slide {
             to: 0
+            easing.type: Easing.OutQuint
         }
     }
 
