@@ -295,6 +295,11 @@ TEST_F(ClansTest, TheRankingSkipsMissingClansAndLoadsAgainOnlyAfterAFailure) {
 
     load();
     EXPECT_EQ(Network.Count("/v2/leaderboard/"), 2);
+
+    Network.Answer("clans_get_by_ids", Refused);
+    ranking.RequestClanDetails("gone");
+    ASSERT_TRUE(RunUntil([&] { return Logged("GetClan(gone): could not get clan"); }));
+    EXPECT_FALSE(Get<UIManager>().IsOpen(ClanInfoData::Tag));
 }
 
 TEST_F(ClansTest, AnEmptyScoreIsZeroAmongTheBestAndStaysEmptyInTheOwnRow) {
