@@ -254,6 +254,21 @@ TEST_F(ClansTest, TheTabDecidesAgainAfterClanNewsWhateverFollowsIt) {
     EXPECT_TRUE(RunUntil([&] { return tab.State().HasUserJoinedClan(); }));
 }
 
+TEST_F(ClansTest, ARefreshThatTheServerRefusesLeavesTheListAsItWas) {
+    SetRemote("clan_required_games", 0);
+    SignIn(*this);
+    ViewBinding view(Get<ViewCatalog>(), "ClansView");
+    view.Start();
+    FinishLoading();
+    auto& tab = Get<ClansViewModel>();
+    ASSERT_EQ(tab.State().Content, ClansContent::ClanList);
+
+    Network.Answer("clans_get_suggested", Refused);
+    view.Start();
+    EXPECT_TRUE(RunUntil([&] { return Logged("could not list suggested clans"); }));
+    EXPECT_EQ(tab.State().Content, ClansContent::ClanList);
+}
+
 TEST_F(ClansTest, TheChatSkipsUnknownLinesAndShowsThoseWithoutASender) {
     const ClanPtr clan = SignInAndJoin();
     const Online::ChannelMessageList newestFirst{
@@ -295,6 +310,11 @@ TEST_F(ClansTest, TheRankingSkipsMissingClansAndLoadsAgainOnlyAfterAFailure) {
 
     load();
     EXPECT_EQ(Network.Count("/v2/leaderboard/"), 2);
+
+    Network.Answer("clans_get_by_ids", Refused);
+    ranking.RequestClanDetails("gone");
+    ASSERT_TRUE(RunUntil([&] { return Logged("GetClan(gone): could not get clan"); }));
+    EXPECT_FALSE(Get<UIManager>().IsOpen(ClanInfoData::Tag));
 }
 
 TEST_F(ClansTest, AnEmptyScoreIsZeroAmongTheBestAndStaysEmptyInTheOwnRow) {

@@ -353,6 +353,10 @@ TEST_F(ArenaJourney, TheButtonPointsToPrizesThatTheBannerClaimsBeforeItGoes) {
     Wait("arenaButton");
     Advance(2min);
     Wait("arenaButton/rewardsIndicator");
+    // The claims end with the tournament, a day later, and the button still counts down to that.
+    EXPECT_TRUE(IsShown("arenaButton/timeLeft"));
+    EXPECT_TRUE(Text("arenaButton/timeLeft").startsWith("23h 59m"))
+        << Text("arenaButton/timeLeft").toStdString();
     Screenshot("button_prizes");
 
     Restart(24h - 5min);

@@ -9,8 +9,9 @@ TapArea {
     property alias picture: emblem.name
     property alias seconds: timer.seconds
     property alias showSeconds: timer.showSeconds
-    // A pulsing gift takes the countdown's place.
+    // A pulsing gift takes the countdown's place, or sits above it when the countdown goes on.
     property bool hasRewards: false
+    property bool keepsCountdown: false
 
     width: 210
     height: 200
@@ -31,12 +32,13 @@ TapArea {
         icon: ""
         size: Theme.fontCaption - 4
         twoFields: false
-        visible: !root.hasRewards
+        visible: !root.hasRewards || root.keepsCountdown
     }
     Icon {
         objectName: "rewardsIndicator"
-        anchors.bottom: parent.bottom
+        anchors.bottom: root.keepsCountdown ? undefined : parent.bottom
         anchors.right: parent.right
+        anchors.top: root.keepsCountdown ? parent.top : undefined
         name: "gift"
         scale: 1 + punch.offset
         size: 96

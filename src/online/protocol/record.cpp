@@ -73,6 +73,10 @@ bool RecordReader::Read(const Json& json, int& number) {
 }
 
 bool RecordReader::Read(const Json& json, qint64& number) {
+    if (json.is_string() && json.get_ref<const std::string&>().empty()) {
+        number = 0;
+        return true;
+    }
     const auto integer = IntegerOf(json, true);
     if (!integer) {
         return Mismatch(json, "a 64-bit integer");

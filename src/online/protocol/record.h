@@ -7,7 +7,8 @@
 //     RecordReader(...).Read(json, record) // forgiving: a wrong type is reported and skipped
 //
 // A member may be a text, flag, int, enum, record, free-form `Json`, or an optional, vector or map of those.
-// A `qint64` travels as a decimal text and a `QByteArray` as Base64.
+// A `qint64` travels as a decimal text, which the server may leave empty (0, or none for an optional one),
+// and a `QByteArray` as Base64.
 
 #include "runtime/json.h"
 

@@ -169,12 +169,16 @@ TEST_F(ArenaModel, ALateGrantIsFoundAndCreditedOnceAsSoonAsItIsConfirmed) {
     const ArenaPersonalRewards result = Await(tournament->GetPersonalRewards());
     EXPECT_EQ(result.RankingResults.Position, ArenaPersonalRewards::NotSpecifiedValue);
     EXPECT_EQ(result.RankingResults.Points, 7);
-    for (const char* record : {R"({"rank":"3"})", R"({"rank":"3","score":""})"}) {
+    constexpr int NotSpecified = ArenaPersonalRewards::NotSpecifiedValue;
+    const std::tuple<const char*, int, int> ownRecords[] = {{R"({"rank":"3"})", 3, NotSpecified},
+                                                            {R"({"rank":"3","score":""})", 3, NotSpecified},
+                                                            {R"({"rank":"","score":"5"})", NotSpecified, 5}};
+    for (const auto& [record, expectedPosition, expectedPoints] : ownRecords) {
         Network.Answer("GET /v2/tournament/",
                        {.Body = (R"({"owner_records":[)" + QString(record) + "]}").toUtf8()});
         const auto [position, points] = Await(tournament->GetPersonalRewards()).RankingResults;
-        EXPECT_EQ(position, 3) << record;
-        EXPECT_EQ(points, ArenaPersonalRewards::NotSpecifiedValue) << record;
+        EXPECT_EQ(position, expectedPosition) << record;
+        EXPECT_EQ(points, expectedPoints) << record;
     }
 
     Network.Answer(Online::Rpcid::PrizeClaimMultiple, {.Body = R"({"payload":"{}"})"}, 2);

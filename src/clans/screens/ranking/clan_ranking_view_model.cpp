@@ -121,7 +121,13 @@ void ClanRankingViewModel::ClearRows(bool isNotAvailable) {
 }
 
 Task<> ClanRankingViewModel::OpenClanInfo(QString clanId) {
-    const ClanPtr clan = co_await _services.Repository.GetClan(clanId, true);
+    ClanPtr clan;
+    try {
+        clan = co_await _services.Repository.GetClan(clanId, true);
+    } catch (const std::exception&) {
+        // The repository has logged it, and the row stays as it was.
+        co_return;
+    }
     _services.ShowClanInfo({.Clan = clan, .IsPreview = true});
 }
 

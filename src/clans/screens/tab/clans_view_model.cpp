@@ -7,7 +7,6 @@
 #include "clans/screens/chat/clan_chat_view_model.h"
 #include "clans/screens/ranking/clan_ranking_view_model.h"
 #include "core/config/game_remote_config.h"
-#include "online/protocol/online_errors.h"
 #include "social/notifications/notification_handler.h"
 #include "ui/kit/panels/scoped_loading_panel.h"
 
@@ -83,8 +82,8 @@ Task<> ClansViewModel::RefreshClans() {
     try {
         co_await (State().HasUserJoinedClan() ? repository.ListUserClans(true, Lifetime())
                                               : repository.ListSuggestedClans(true, Lifetime()));
-    } catch (const Online::NoInternetException&) {
-        // What is on screen stays.
+    } catch (const std::exception&) {
+        // The repository has logged it, and what is on screen stays.
     }
 }
 

@@ -14,6 +14,8 @@ View {
 
         objectName: "arenaButton"
         hasRewards: root.viewState.HasRewards
+        // Until the prizes can no longer be claimed.
+        keepsCountdown: true
         picture: "arena/emblem"
         seconds: root.viewState.RemainingTime
         onTapped: root.viewModel.RequestArenaStart()

@@ -75,7 +75,10 @@ Task<> SummaryArenaPopupViewModel::HandleRvAdWatched() {
         ++_rows.BonusPointsGranted;
         Publish();
     } catch (const std::exception& error) {
-        Log::Error(Format("Unable to apply rv bonus: {0}", Accounts::CurrentError()), this, Log::Breadcrumb);
+        // Named after the popup of the game's result, as each of the three reports it.
+        const QString prefix = Format("SummaryArena{0}PopupViewModel", EnumName(_game.Popup.Result));
+        Log::Error(Format("Unable to apply rv bonus: {0}", Accounts::CurrentError()), prefix,
+                   Log::Breadcrumb);
         Log::RecordException(error);
     }
 }

@@ -44,7 +44,7 @@ void ArenaPayments::Credit(const ArenaReward& reward) {
         break;
     default:
         const QString fault = Format("Reward {0} not claimed successfully", EnumName(reward.RewardType));
-        Log::Error("Reward not claimed error: " + fault, this);
+        Log::Error("Reward not claimed error: " + fault, "ArenaPersonalRewardsDialogViewModel");
         Log::RecordException(fault);
     }
 }
