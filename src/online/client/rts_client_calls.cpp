@@ -25,6 +25,11 @@ Query RecordsQuery(const TextList& ownerIds, int limit, const QString& cursor, s
         .AddIfGiven("expiry", expiry);
 }
 
+/// The memberships of a player or of a clan are listed from an empty cursor, which is sent as such.
+Query MembershipQuery(int limit, std::optional<int> state) {
+    return Query().Add("limit", limit).AddIfGiven("state", state).Add("cursor", QString());
+}
+
 QString TournamentPath(const QString& tournamentId) {
     return "/v2/tournament/" + Segment(tournamentId);
 }
@@ -127,8 +132,7 @@ Task<LeaderboardRecordList> RtsClient::ListLeaderboardRecordsAsync(QString leade
 Task<std::vector<UserGroup>> RtsClient::ListUserClans(int limit, std::optional<int> state,
                                                       std::stop_token token) {
     const auto makeCall = [=](const QString& userId) {
-        return ServerCall{Get, "/v2/user/" + Segment(userId) + "/group",
-                          Query().Add("limit", limit).AddIfGiven("state", state)};
+        return ServerCall{Get, "/v2/user/" + Segment(userId) + "/group", MembershipQuery(limit, state)};
     };
     return MemberOf(&UserGroupList::UserGroups, ExecuteCallAsync(makeCall, {OwnRetry(), token}));
 }
@@ -140,8 +144,7 @@ Task<std::vector<ServerGroup>> RtsClient::ListClans(QString searchName, int limi
 
 Task<std::vector<GroupUser>> RtsClient::ListClanMembers(QString clanId, int limit, std::optional<int> state,
                                                         std::stop_token token) {
-    const ServerCall call{Get, "/v2/group/" + Segment(clanId) + "/user",
-                          Query().Add("limit", limit).AddIfGiven("state", state)};
+    const ServerCall call{Get, "/v2/group/" + Segment(clanId) + "/user", MembershipQuery(limit, state)};
     return MemberOf(&GroupUserList::GroupUsers, ExecuteCallAsync(call, {OwnRetry(), token}));
 }
 

@@ -152,9 +152,10 @@ TEST_F(RtsClientTest, CallsSpeakTheServersProtocol) {
     EXPECT_EQ(RequestOf(Rts.ListFriends({}, 1000, {})), "GET /v2/friend?limit=1000");
     EXPECT_EQ(RequestOf(Rts.ListMessagesInChannel("4.a.b.", {})),
               "GET /v2/channel/4.a.b.?limit=10&forward=false");
-    EXPECT_EQ(RequestOf(Rts.ListUserClans(50, {}, {})), "GET /v2/user/" + me + "/group?limit=50");
+    EXPECT_EQ(RequestOf(Rts.ListUserClans(50, {}, {})), "GET /v2/user/" + me + "/group?limit=50&cursor=");
     EXPECT_EQ(RequestOf(Rts.ListClans("%be&d%", 50, {})), "GET /v2/group?name=%25be%26d%25&limit=50");
-    EXPECT_EQ(RequestOf(Rts.ListClanMembers("c", 100, 2, {})), "GET /v2/group/c/user?limit=100&state=2");
+    EXPECT_EQ(RequestOf(Rts.ListClanMembers("c", 100, 2, {})),
+              "GET /v2/group/c/user?limit=100&state=2&cursor=");
     EXPECT_EQ(RequestOf(Rts.JoinClan("c", {})), "POST /v2/group/c/join");
     EXPECT_EQ(RequestOf(Rts.KickMember("c", "u", {})), "POST /v2/group/c/kick?user_ids=u");
     EXPECT_EQ(RequestOf(Rts.AcceptMember("c", "u", {})), "POST /v2/group/c/add?user_ids=u");

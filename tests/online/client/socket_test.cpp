@@ -108,6 +108,7 @@ TEST_F(SocketTest, TheGameComesBackUntouchedWhenTheServerRestarts) {
     ASSERT_TRUE(SeesEvents(8));
     EXPECT_THAT(Events, ElementsAre("broke+", "failed+", "failed+", "failed+", "failed+", "failed-",
                                     "gave up", "failed+"));
+    EXPECT_TRUE(Logged("Connect(): failed: RemoteHostClosedError"));
 
     Server.Start();
     Pass(3s);

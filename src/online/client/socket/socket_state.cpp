@@ -23,11 +23,14 @@ SocketStateConnecting::SocketStateConnecting(const Config& config, SocketRtsEven
 
     connect(_socket.get(), &RealtimeConnection::Connected, this, &SocketStateConnecting::OnSocketConnected);
     connect(_socket.get(), &RealtimeConnection::Closed, this, [this] {
-        Log::Info("Connect(): failed: the connection was closed", this, Log::Breadcrumb);
+        // A connection that could not be made reports why just before it closes.
+        const QString failure = _failure.isEmpty() ? "the connection was closed" : _failure;
+        Log::Info("Connect(): failed: " + failure, this, Log::Breadcrumb);
         Fail();
     });
     connect(_socket.get(), &RealtimeConnection::ReceivedError, this, [this](const std::exception_ptr& error) {
-        Log::Error(Format("Exception during connecting: {0}", Describe(error)), this, Log::Breadcrumb);
+        _failure = Describe(error);
+        Log::Error("Exception during connecting: " + _failure, this, Log::Breadcrumb);
     });
     _timeout = clock.After(std::chrono::seconds(config.socketConnectionTimeoutSec), [this] { OnTimeout(); });
 }

@@ -67,6 +67,8 @@ private:
     std::unique_ptr<RealtimeConnection> _socket;
     Timer _timeout;
     Completion<SocketStatePtr> _taskCompletion;
+    /// The latest error that the connection reported.
+    QString _failure;
 };
 
 class SocketStateUp final : public SocketState {
