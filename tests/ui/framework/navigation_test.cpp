@@ -80,6 +80,10 @@ TEST_F(NavigationTest, BackReturnsThroughTheHistoryWithEachStatesData) {
     auto second = Home().Back();
     EXPECT_TRUE(Finish(std::move(first)) && Await(std::move(second)));
     EXPECT_THAT(History(), ElementsAre("HomeContextState", "Lobby"));
+    const QString run = "[AsyncTaskUtils: context-transition] ";
+    EXPECT_EQ(Logs.count(run + "Creating and running"), 1);
+    EXPECT_EQ(Logs.count(run + "Already in progress, awaiting..."), 1);
+    EXPECT_EQ(Logs.filter(run + "Completed with result: ").size(), 1);
     EXPECT_EQ(Play().Data(), 1);
 
     EXPECT_FALSE(Finish(Play().Back<Match>()));

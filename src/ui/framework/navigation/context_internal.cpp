@@ -22,8 +22,8 @@ void LogStep(fmt::format_string<const Arguments&...> pattern, const Arguments&..
 } // namespace
 
 ContextInternal::ContextInternal(Services& services, UIManager& ui, LoadingSceneAnimation& cover,
-                                 SceneManager& scenes, BannerRequests& banner)
-    : _services(services), _ui(ui), _cover(cover), _scenes(scenes), _banner(banner) {}
+                                 SceneManager& scenes, BannerRequests& banner, Clock& clock)
+    : _services(services), _ui(ui), _cover(cover), _scenes(scenes), _banner(banner), _wayBack(clock) {}
 
 QStringList ContextInternal::History() const {
     QStringList names;
@@ -140,12 +140,7 @@ Task<bool> ContextInternal::Exit(ContextBase* context) {
 }
 
 Task<bool> ContextInternal::DoTransition(std::function<Task<bool>()> start) {
-    if (_wayBack && !_wayBack->IsDone()) {
-        return _wayBack->Wait();
-    }
-    const Completion<bool> result = _wayBack.emplace();
-    CompleteWith(result, start());
-    return result.Wait();
+    return _wayBack.CreateOrAwait<bool>("context-transition", [start](std::stop_token) { return start(); });
 }
 
 Task<bool> ContextInternal::GoBackTo(ContextBase* caller, int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tasks/async_task_utils.h"
 #include "runtime/cancellation.h"
 #include "runtime/services.h"
 #include "ui/framework/navigation/context_state.h"
@@ -25,7 +26,7 @@ class ContextInternal : public QObject, public LifetimeOwner {
 
 public:
     ContextInternal(Services& services, UIManager& ui, LoadingSceneAnimation& cover, SceneManager& scenes,
-                    BannerRequests& banner);
+                    BannerRequests& banner, Clock& clock);
 
     /// These are empty before the first transition.
     ContextStateBase* State() const { return _current.State.get(); }
@@ -107,7 +108,7 @@ private:
     QString _presentedScreenName;
     CancellationSource _transition;
     /// Going back and exiting run one at a time, and later callers share the result.
-    std::optional<Completion<bool>> _wayBack;
+    AsyncTaskUtils _wayBack;
 };
 
 } // namespace Chess
