@@ -88,6 +88,26 @@ TEST(ServerTest, ASigningKeyThatTheDatabaseKeptMovesToItsOwnFile) {
     EXPECT_TRUE(QFile::exists(keyFile));
 }
 
+TEST(ServerTest, ASigningKeyCutShortIsKeptAsideAndANewOneSignsEveryoneOut) {
+    TestBackend server;
+    const QString keyFile = server.Folder.filePath("signing_key");
+    for (const auto& [number, damaged] : {std::pair{1, QByteArray()}, std::pair{2, QByteArray("23456789")}}) {
+        const TestPlayer ann = server.NewPlayer("Ann");
+        server.Stop();
+        QFile file(keyFile);
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        file.write(damaged);
+        file.close();
+
+        server.Start();
+        EXPECT_EQ(server.Call("GET", "/users/" + ann.UserId, ann.IdToken).Status, 401);
+        EXPECT_FALSE(server.NewPlayer("Bob").SessionToken.isEmpty());
+        QFile kept(Format("{}.damaged.{}", keyFile, number));
+        ASSERT_TRUE(kept.open(QFile::ReadOnly)) << number;
+        EXPECT_EQ(kept.readAll(), damaged);
+    }
+}
+
 TEST(ServerTest, EveryFileIsPrivateInAFolderThatOthersMayListButNotChange) {
     const QTemporaryDir parent;
     const QString folder = parent.filePath("shared");
