@@ -157,6 +157,13 @@ TEST_F(LiveOpsJourney, FiveWinsFirstOpenTheGoldChestAndPayOnce) {
     Close(RaceBoard);
     Wait("rewardsIndicator");
     Screenshot("rooms");
+    // The gift punches on and on, with no rest between beats.
+    int punching = 0;
+    for (int sample = 0; sample < 14; ++sample) {
+        Advance(250ms);
+        punching += Property("rewardsIndicator", "scale").toDouble() > 1.01 ? 1 : 0;
+    }
+    EXPECT_GE(punching, 12);
     Tap("raceButton");
     EXPECT_EQ(GoldFromChest(RaceBoard, "icons/chest_gold_open"), 3000);
     WaitGone("raceButton");

@@ -80,10 +80,11 @@ TapArea {
             }
         }
     }
-    Beat {
+    Punch {
         id: pulse
 
         duration: 1200
+        loops: Animation.Infinite
         running: root.buttonState.NotificationEnabled
         strength: 0.4
         vibrato: 0

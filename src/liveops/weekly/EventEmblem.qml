@@ -42,10 +42,11 @@ TapArea {
         size: 96
         visible: root.hasRewards
 
-        Beat {
+        Punch {
             id: punch
 
             duration: 1200
+            loops: Animation.Infinite
             running: root.hasRewards && root.visible
             strength: 0.7
             vibrato: 0

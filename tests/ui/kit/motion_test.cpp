@@ -129,22 +129,5 @@ TEST_F(Motion, ARestWaitsOnTheGameClockAndStopsWhenAsked) {
     EXPECT_EQ(TakeLog(), "beat false");
 }
 
-TEST_F(Motion, ABeatRestsBetweenPunchesAndStopsWithItsRunning) {
-    Show("Beat { id: beat; running: true; duration: 100; rest: 200; vibrato: 0 }");
-    const auto isPunching = [&] { return Run("beat._punch.running").toBool(); };
-    Play(50ms);
-    EXPECT_TRUE(isPunching());
-    EXPECT_NE(Number("beat.offset"), 0);
-    Play(150ms);
-    EXPECT_FALSE(isPunching());
-    Play(120ms);
-    EXPECT_TRUE(isPunching());
-    Run("beat.running = false");
-    EXPECT_FALSE(isPunching());
-    EXPECT_EQ(Number("beat.offset"), 0);
-    Play(1s);
-    EXPECT_FALSE(isPunching());
-}
-
 } // namespace
 } // namespace Chess::Testing
