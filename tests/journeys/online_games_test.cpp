@@ -8,6 +8,8 @@
 #include "backend/matches/tickets.h"
 #include "core/player/storages.h"
 #include "core/rooms/online_game_preferences.h"
+#include "game/board/board_model.h"
+#include "game/board/chess_piece.h"
 #include "journey_support/online_journey.h"
 #include "journey_support/other_player.h"
 #include "learning/book/book_data.h"
@@ -203,6 +205,35 @@ TEST_F(OnlineGames, TheRoomsOpenWhereTheyWereLeftUnlessTheirLineUpChanged) {
     EXPECT_EQ(reopen(), 1);
     page = -3;
     EXPECT_EQ(reopen(), 0);
+}
+
+TEST_F(OnlineGames, WhitesClockWaitsUntilThePiecesHaveLanded) {
+    Start();
+    StartQuickGame("pawn-blitz");
+    Wait("GenericGameView");
+    const QString whitesClock = PlaysWhite() ? "playerClock" : "opponentClock";
+    const Game::BoardModel& board = Screen().Board().View().Board();
+    bool wasEverFlying = false;
+    bool hasRunEarly = false;
+    WaitUntil(
+        [&] {
+            bool isFlying = false;
+            bool isEmpty = true;
+            for (int square = 0; square < 64; ++square) {
+                if (const auto* piece = board.PeekPiece(square)) {
+                    isEmpty = false;
+                    isFlying |= piece->Scale() != 1.0;
+                }
+            }
+            wasEverFlying |= isFlying;
+            hasRunEarly |= (isEmpty || isFlying) && !Property(whitesClock, "dim").toBool();
+            return !isEmpty && !isFlying;
+        },
+        "the pieces to land");
+    EXPECT_TRUE(wasEverFlying);
+    EXPECT_FALSE(hasRunEarly);
+    EXPECT_EQ(Text(whitesClock + "/clockText"), "03:00");
+    WaitUntil([&] { return Text(whitesClock + "/clockText") == "02:58"; }, "white's clock to run", 5s);
 }
 
 TEST_F(OnlineGames, DrawOffersHintsAndEmoji) {
