@@ -425,6 +425,8 @@ TEST_F(OnlineGames, AGameThatTheServerLosesEndsOnBothSidesAndCountsForNothing) {
     Wait("roomsPager");
     other.Do("tap SimplePopupView/acceptButton");
     other.Do("wait room_pawn/playButton");
+    // The other player's first game in the room came to nothing, so the next one is still free.
+    other.Do("wait room_pawn/feeView Free");
     EXPECT_EQ(Stats().GamesPlayedPerRoom("pawn"), 0);
     EXPECT_EQ(Stats().Stored.EloRating.Value(), 1000);
     EXPECT_EQ(Gold(), gold);
