@@ -71,6 +71,16 @@ struct LiveOpsJourney : OnlineJourney {
         return Gold() - before;
     }
 
+    /// Where the player's pawn on the islands stands, step by step, until it has surely come to rest.
+    std::vector<QPointF> PlayerPawnTrack() {
+        std::vector<QPointF> track;
+        for (int step = 0; step < 60; ++step) {
+            track.emplace_back(Property("playerPawn", "x").toReal(), Property("playerPawn", "y").toReal());
+            Advance(20ms);
+        }
+        return track;
+    }
+
     void EnterBlitz() {
         Tap("blitzTournamentButton");
         Tap("participateButton");
@@ -183,19 +193,33 @@ TEST_F(LiveOpsJourney, FiveWinsOrDrawsReachTheLastIslandAndPayTheShare) {
     Tap("islandsButton");
     Screenshot("islands_join");
     Tap("joinButton");
-    WaitForText("playersLeft", "20");
+    Wait("playerPawn");
     Screenshot("islands_start");
     for (int game = 1; game <= 5; ++game) {
         PlayEventGame();
         game % 2 == 0 ? DrawOnlineGame() : WinOnlineGame();
         Tap("newGameButton");
         Wait(IslandBoard);
+        if (game == 1) {
+            // The pawn glides straight to the next island.
+            const std::vector<QPointF> track = PlayerPawnTrack();
+            const QPointF way = track.back() - track.front();
+            const qreal length = std::hypot(way.x(), way.y());
+            EXPECT_GT(length, 50);
+            qreal aside = 0;
+            for (const QPointF& point : track) {
+                const QPointF gone = point - track.front();
+                aside = std::max(aside, std::abs(gone.x() * way.y() - gone.y() * way.x()) / length);
+            }
+            EXPECT_LT(aside, 2);
+        }
         if (game == 2) {
             Advance(2s);
             Screenshot("islands_board");
         }
     }
-    const int playersLeft = Text("playersLeft").toInt();
+    const auto players = Current<VadoveZadireTournament>()->GetPlayers();
+    const auto playersLeft = std::ranges::count(players, false, &IslandPlayerProgress::IsEliminated);
     EXPECT_THAT(playersLeft, testing::AnyOf(5, 4, 2));
     EXPECT_EQ(GoldFromChest(IslandBoard, "icons/chest_gold_open") * playersLeft, 16000);
     WaitGone("islandsButton");
