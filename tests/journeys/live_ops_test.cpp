@@ -114,6 +114,7 @@ TEST_F(LiveOpsJourney, TheRaceSurvivesARestartAndTheRivalsMoveOnUntilItIsOver) {
     Screenshot("race_join");
     Tap("joinButton");
     Wait(RaceBoard);
+    EXPECT_EQ(Text(RaceBoard + "/titleText"), "Win 5 games before your rivals do!");
     EXPECT_EQ(Reported("voruzo_rira_join"), 1);
     EXPECT_EQ(Get<StatsStorage>().VoruzoRiraTournamentJoinedCounter.Value(), 1);
 
@@ -194,6 +195,7 @@ TEST_F(LiveOpsJourney, FiveWinsOrDrawsReachTheLastIslandAndPayTheShare) {
     Screenshot("islands_join");
     Tap("joinButton");
     Wait("playerPawn");
+    EXPECT_EQ(Text(IslandBoard + "/titleText"), "Win or draw 5 in a row to share the treasure!");
     Screenshot("islands_start");
     for (int game = 1; game <= 5; ++game) {
         PlayEventGame();

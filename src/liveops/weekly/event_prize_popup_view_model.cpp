@@ -20,8 +20,7 @@ EventPrizePopupViewState EventPrizePopupViewModel::InitState(const HandOver& dat
         throw std::invalid_argument("Tournament is missing, forget to pass it?");
     }
     _tournament = data.As<WeeklyTournamentPtr>();
-    return {.TitleText = _services.Texts.Localize(Variant().TitleKey),
-            .DescriptionText = _services.Texts.Localize(Variant().PrizeDescriptionKey, GamesToWin()),
+    return {.TitleText = _services.Texts.Localize(Variant().PrizeDescriptionKey, GamesToWin()),
             .Board = OpenBoard()};
 }
 

@@ -25,8 +25,8 @@ namespace Chess::LiveOps {
 struct EventVariant;
 
 struct EventPrizePopupViewState {
+    /// What it takes to win.
     QString TitleText;
-    QString DescriptionText;
     /// Of a game; 0 until the room is known.
     int GoldPrice = 0;
     int EnergyPrice = 0;
@@ -34,7 +34,7 @@ struct EventPrizePopupViewState {
     /// The event's own board, which stays as it is for the whole opening.
     QVariantMap Board;
 
-    VIEW_FIELDS(TitleText, DescriptionText, GoldPrice, EnergyPrice, IsPlayButtonInteractable, Board)
+    VIEW_FIELDS(TitleText, GoldPrice, EnergyPrice, IsPlayButtonInteractable, Board)
 };
 
 struct EventPrizePopupViewEffect {
