@@ -15,6 +15,9 @@
 
 #include <QQuickItem>
 
+#include <ranges>
+#include <span>
+
 namespace Chess::Testing {
 namespace {
 
@@ -311,6 +314,22 @@ TEST_F(LiveOpsJourney, TheBlitzEntryIsTakenOnceTheSlotsAreFullAndThreeWinsCrownT
 
     Tap("blitzTournamentButton");
     Tap("participateButton");
+    for (int step = 0; step < 600 && !IsShown("totalBidText"); ++step) {
+        Advance(10ms);
+    }
+    // The logo shakes sideways as hard at the end of its second as at the start.
+    std::vector<qreal> shake;
+    for (int step = 0; step < 110; ++step) {
+        shake.push_back(Property("tournamentLogo", "x").toReal());
+        Advance(10ms);
+    }
+    const qreal rest = shake.back();
+    const auto farthest = [&](int from, int to) {
+        return std::ranges::max(std::span(shake).subspan(from, to - from) |
+                                std::views::transform([&](qreal x) { return std::abs(x - rest); }));
+    };
+    EXPECT_GT(farthest(0, 30), 15);
+    EXPECT_GT(farthest(65, 95), 15);
     WaitForText("totalBidText", "2400");
     EXPECT_FALSE(IsShown("searching"));
     EXPECT_EQ(Gold(), 1000);
