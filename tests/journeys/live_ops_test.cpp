@@ -115,6 +115,8 @@ TEST_F(LiveOpsJourney, TheMenuShowsTheEventsInTheirOrderOnEveryDayOfAWeek) {
 TEST_F(LiveOpsJourney, TheRaceSurvivesARestartAndTheRivalsMoveOnUntilItIsOver) {
     Start();
     Tap("raceButton");
+    Wait("VoruzoRiraJoinPopupView/timeLeft");
+    EXPECT_FALSE(IsShown("VoruzoRiraJoinPopupView/timerCaption"));
     Screenshot("race_join");
     Tap("joinButton");
     Wait(RaceBoard);
