@@ -195,6 +195,16 @@ TEST_F(SummaryPopupTest, ReopenedAfterALossTheNewcomersBarStandsAtOnce) {
     }
 }
 
+TEST_F(SummaryPopupTest, AFirstEloWithoutItsGamesLeavesTheSpinner) {
+    const PopupData popup = QuickGame();
+    const auto& state = Open(popup);
+    Receive({.OnboardingResult = {{1100}}});
+    Advance(3s);
+    EXPECT_TRUE(state.Rating->IsLoading && !state.Rating->EloCounterActive && !state.Revealed.Reward);
+    Open(popup.WithReappear());
+    EXPECT_EQ(state.Rating->EloCounter, (EloCounterState{0, 1100, true}));
+}
+
 TEST_F(SummaryPopupTest, OnboardingOfNoGamesHasNoBar) {
     const auto& state = Open(QuickGame());
     Receive({.OnboardingProgress = {{0, 0}}});

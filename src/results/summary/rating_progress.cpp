@@ -17,7 +17,8 @@ constexpr int NoElo = 0;
 
 void RatingProgress::Show(const Values& values, bool isInstant, bool isBarInstant) {
     Tween story;
-    if (values.OnboardingProgress || values.OnboardingResult) {
+    // A first Elo that comes without the games behind it is shown only by a reopened popup.
+    if (values.OnboardingProgress || (values.OnboardingResult && isInstant)) {
         story = OnboardingTween(values, isInstant, isBarInstant);
     } else if (const auto& elo = values.EloProgress) {
         story = CounterTween(int(elo->CurrentValue - elo->ValueChange), int(elo->CurrentValue),
