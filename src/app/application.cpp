@@ -25,6 +25,8 @@ namespace Chess {
 namespace {
 
 constexpr QSize PreferredWindow(540, 960);
+/// What the start-up's own log lines and breadcrumbs are headed with.
+constexpr auto Prefix = "ApplicationComponent";
 constexpr qreal LargestShareOfScreen = 0.9;
 
 bool isInstanceAlive = false;
@@ -130,9 +132,9 @@ void Application::UpdateForeground() {
         return;
     }
     Get<Clock>().SetPaused(isAway);
-    Log::Info(Format("OnApplicationFocus: {}", BoolText(!isAway)), this, Log::Breadcrumb);
+    Log::Info(Format("OnApplicationFocus: {}", BoolText(!isAway)), Prefix, Log::Breadcrumb);
     events.SetFocused(!isAway);
-    Log::Info(Format("OnApplicationPause: {}", BoolText(isAway)), this, Log::Breadcrumb);
+    Log::Info(Format("OnApplicationPause: {}", BoolText(isAway)), Prefix, Log::Breadcrumb);
     events.SetPaused(isAway);
 }
 

@@ -15,6 +15,9 @@ struct Options {
     quint16 Port = 0;
     /// What a client must present to log in to the game server. It ships with the game, so it is no secret.
     QString ServerKey;
+    /// Past this many connections from one address, the one that has owed a request the longest is closed, or
+    /// the new one is refused. The games on one computer all come from one address.
+    int ConnectionsPerAddress = 1000;
 
     /// For tests: makes all chance but the secrets repeatable.
     std::optional<std::uint64_t> Seed;

@@ -20,7 +20,7 @@ Server::Server(Options options, Clock& clock)
     }
     PrivateFiles::Restrict(_folderLock.fileName());
 
-    _reserved = Listener::Reserve(_options.Port);
+    _reserved = Listener::Reserve(_options, clock);
     _port = _reserved->serverPort();
     _services.AddExisting(_options);
     _services.AddExisting(clock);

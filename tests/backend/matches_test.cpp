@@ -177,6 +177,27 @@ TEST_F(MatchesTest, ClocksAddTheBonusOrStartAfreshEachTurn) {
     }
 }
 
+TEST_F(MatchesTest, WhitesClockIsToldToWaitUntilTheGraceIsOver) {
+    Start();
+    const auto whitesClock = [this] {
+        Action latest;
+        for (const Action& action : White().TakeActions()) {
+            if (action.set_player_clock_state().player_color() == Game::COLOR_WHITE) {
+                latest = action;
+            }
+        }
+        return latest.set_player_clock_state();
+    };
+    const auto waiting = whitesClock();
+    EXPECT_TRUE(waiting.freeze());
+    EXPECT_EQ(waiting.freeze_reason(), Rts::ClockExtension::GAME_NOT_STARTED);
+    EXPECT_EQ(waiting.left_milliseconds(), 180'000);
+    _backend.Advance(Match::StartGrace);
+    const auto running = whitesClock();
+    EXPECT_FALSE(running.freeze());
+    EXPECT_EQ(running.left_milliseconds(), 180'000);
+}
+
 TEST_F(MatchesTest, ARejoinGetsTheWholeStateAndALongAbsenceLoses) {
     const auto disconnectBlack = [this] {
         Black().Disconnect();

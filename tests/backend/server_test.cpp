@@ -88,26 +88,24 @@ TEST(ServerTest, ASigningKeyThatTheDatabaseKeptMovesToItsOwnFile) {
     EXPECT_TRUE(QFile::exists(keyFile));
 }
 
-TEST(ServerTest, ACutSigningKeyIsKeptAsideAndANewOneSignsEveryoneInAgain) {
+TEST(ServerTest, ASigningKeyCutShortIsKeptAsideAndANewOneSignsEveryoneOut) {
     TestBackend server;
-    const TestPlayer ann = server.NewPlayer("Ann");
     const QString keyFile = server.Folder.filePath("signing_key");
-    for (const int keptLength : {0, 20}) {
+    for (const auto& [number, damaged] : {std::pair{1, QByteArray()}, std::pair{2, QByteArray("23456789")}}) {
+        const TestPlayer ann = server.NewPlayer("Ann");
         server.Stop();
         QFile file(keyFile);
-        ASSERT_TRUE(file.open(QFile::ReadWrite));
-        const QByteArray cut = file.readAll().left(keptLength);
-        ASSERT_TRUE(file.resize(keptLength));
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        file.write(damaged);
         file.close();
 
         server.Start();
-        // Ann's token was signed with the lost key.
         EXPECT_EQ(server.Call("GET", "/users/" + ann.UserId, ann.IdToken).Status, 401);
-        QFile kept(Format("{}.damaged.{}", keyFile, keptLength == 0 ? 1 : 2));
-        ASSERT_TRUE(kept.open(QFile::ReadOnly)) << keptLength;
-        EXPECT_EQ(kept.readAll(), cut);
+        EXPECT_FALSE(server.NewPlayer("Bob").SessionToken.isEmpty());
+        QFile kept(Format("{}.damaged.{}", keyFile, number));
+        ASSERT_TRUE(kept.open(QFile::ReadOnly)) << number;
+        EXPECT_EQ(kept.readAll(), damaged);
     }
-    EXPECT_FALSE(server.NewPlayer("Bob").IdToken.isEmpty());
 }
 
 TEST(ServerTest, EveryFileIsPrivateInAFolderThatOthersMayListButNotChange) {

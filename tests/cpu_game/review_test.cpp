@@ -55,6 +55,31 @@ TEST_F(ReviewTest, TheReviewedPositionSurvivesTheSettings) {
     EXPECT_FALSE(IsResultShown());
 }
 
+TEST_F(ReviewTest, EachSideShowsAnArrowOfItsOwnLastMoveInItsColour) {
+    OpenReview(WhiteIsMated);
+    const auto arrows = [&] {
+        const BoardOverlays& overlays = TheGame().Board().Overlays();
+        return std::pair(overlays.FirstArrow, overlays.SecondArrow);
+    };
+    const BoardArrow none;
+    const BoardArrow whiteA3{8, 16, ArrowColor::Yellow};
+    const BoardArrow whiteF3{13, 21, ArrowColor::Yellow};
+    const BoardArrow blackA6{48, 40, ArrowColor::Orange};
+
+    Review().MoveToSpecificPosition(2);
+    Advance(3s);
+    EXPECT_EQ(arrows(), std::pair(blackA6, whiteF3)) << "black to move, after f2f3";
+    Review().MoveToBeginning();
+    Advance(3s);
+    EXPECT_EQ(arrows(), std::pair(none, none));
+    Review().MoveForward();
+    Advance(3s);
+    EXPECT_EQ(arrows(), std::pair(none, whiteA3));
+    Review().MoveForward();
+    Advance(3s);
+    EXPECT_EQ(arrows(), std::pair(whiteA3, blackA6));
+}
+
 TEST_F(ReviewTest, ALongerRecordIsReviewedFromItsEndAndAShorterOneIsIgnored) {
     OpenGame(BeforeWhiteMates);
     TheGame().WinGameAction();

@@ -7,6 +7,11 @@ namespace Chess::Testing {
 namespace {
 
 using Moves = BoardTest;
+using testing::Contains;
+using testing::DoubleEq;
+using testing::Each;
+using testing::Gt;
+using testing::Lt;
 
 TEST_F(Moves, PiecesAppearByTurnsFromBothCampsBeforeAnyResult) {
     const auto actions = ToAnimatedActionList(Engine::Facade().OnNewGame(StartFen, "f2f3 e7e5 g2g4 d8h4", 0));
@@ -25,6 +30,23 @@ TEST_F(Moves, PiecesAppearByTurnsFromBothCampsBeforeAnyResult) {
         }
     }
     EXPECT_EQ(order.join(' '), "a1 h8 a2 h7 b1 g8");
+
+    // The easing spans each piece's whole pop, its wait included: the last of each camp, after sixteen
+    // beats, already grows at 1.1 s, and all have settled at 1.41 s.
+    const auto scales = [&] {
+        std::vector<double> scales;
+        for (int tile = 0; tile < 64; ++tile) {
+            if (board.HasPiece(tile)) {
+                scales.push_back(board.PeekPiece(tile)->Scale());
+            }
+        }
+        return scales;
+    };
+    Advance(780ms);
+    EXPECT_THAT(scales(), Each(Gt(0)));
+    EXPECT_THAT(scales(), Contains(Lt(1)));
+    Advance(310ms);
+    EXPECT_THAT(scales(), Each(DoubleEq(1)));
 }
 
 TEST_F(Moves, APressShowsTargetsOrAMistake) {

@@ -190,7 +190,10 @@ TEST_F(Friends, AChallengeIsPlayedForNothingAndLeadsBackToTheTab) {
     const Accounts::Amount before = Get<Accounts::Wallet>().Balance();
     const Json invitation = ChallengeBob();
     Wire->Rpc(Bob(), Rpcid::FriendsGameAccept, invitation);
-    MeetOpponent(invitation);
+    PairWithOpponent(invitation);
+    // The pot of the versus shows what the game pays.
+    WaitForText("totalBid", "0");
+    WaitForText("opponentName", "Bob");
     PlayMoves("e2e4 e7e5");
 
     Wire->Call("POST", "/v2/friend?ids=" + Me().NakamaId(), Wire->NewPlayer("Eve").SessionToken);

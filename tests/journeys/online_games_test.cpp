@@ -8,6 +8,8 @@
 #include "backend/matches/tickets.h"
 #include "core/player/storages.h"
 #include "core/rooms/online_game_preferences.h"
+#include "game/board/board_model.h"
+#include "game/board/chess_piece.h"
 #include "game/move_list_board/chess_board_view.h"
 #include "journey_support/online_journey.h"
 #include "journey_support/other_player.h"
@@ -212,6 +214,35 @@ TEST_F(OnlineGames, TheRoomsOpenWhereTheyWereLeftUnlessTheirLineUpChanged) {
     EXPECT_EQ(reopen(), 0);
 }
 
+TEST_F(OnlineGames, WhitesClockWaitsUntilThePiecesHaveLanded) {
+    Start();
+    StartQuickGame("pawn-blitz");
+    Wait("GenericGameView");
+    const QString whitesClock = PlaysWhite() ? "playerClock" : "opponentClock";
+    const Game::BoardModel& board = Screen().Board().View().Board();
+    bool wasEverFlying = false;
+    bool hasRunEarly = false;
+    WaitUntil(
+        [&] {
+            bool isFlying = false;
+            bool isEmpty = true;
+            for (int square = 0; square < 64; ++square) {
+                if (const auto* piece = board.PeekPiece(square)) {
+                    isEmpty = false;
+                    isFlying |= piece->Scale() != 1.0;
+                }
+            }
+            wasEverFlying |= isFlying;
+            hasRunEarly |= (isEmpty || isFlying) && !Property(whitesClock, "dim").toBool();
+            return !isEmpty && !isFlying;
+        },
+        "the pieces to land");
+    EXPECT_TRUE(wasEverFlying);
+    EXPECT_FALSE(hasRunEarly);
+    EXPECT_EQ(Text(whitesClock + "/clockText"), "03:00");
+    WaitUntil([&] { return Text(whitesClock + "/clockText") == "02:58"; }, "white's clock to run", 5s);
+}
+
 TEST_F(OnlineGames, DrawOffersHintsAndEmoji) {
     Remote["hint_online_progressive_cost_enabled"] = true;
     StartRated();
@@ -396,6 +427,8 @@ TEST_F(OnlineGames, AGameThatTheServerLosesEndsOnBothSidesAndCountsForNothing) {
     Wait("roomsPager");
     other.Do("tap SimplePopupView/acceptButton");
     other.Do("wait room_pawn/playButton");
+    // The other player's first game in the room came to nothing, so the next one is still free.
+    other.Do("wait room_pawn/feeView Free");
     EXPECT_EQ(Stats().GamesPlayedPerRoom("pawn"), 0);
     EXPECT_EQ(Stats().Stored.EloRating.Value(), 1000);
     EXPECT_EQ(Gold(), gold);

@@ -107,7 +107,8 @@ TEST_F(StartUp, MinimizingPausesTheGame) {
     EXPECT_FALSE(Get<ApplicationEvents>().IsFocused());
     Game().Window().setWindowStates(Qt::WindowNoState);
     EXPECT_FALSE(Get<ApplicationEvents>().IsPaused());
-    EXPECT_TRUE(Logged("OnApplicationFocus: False") && Logged("OnApplicationFocus: True"));
+    EXPECT_TRUE(Logged("[ApplicationComponent] OnApplicationFocus: False") &&
+                Logged("[ApplicationComponent] OnApplicationFocus: True"));
 }
 
 TEST_F(StartUp, WhatKeepsTheGameFromStartingIsSaidInOneLine) {

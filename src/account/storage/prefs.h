@@ -16,6 +16,10 @@ struct Prefs {
     void MarkRoomAsVisited(const QString& roomId) {
         Stored.Store.Preferences().Set(VisitedRoomKey(roomId), 1);
     }
+    /// For a first game that came to nothing, so that the next one is free again.
+    void UnmarkRoomAsVisited(const QString& roomId) {
+        Stored.Store.Preferences().Set(VisitedRoomKey(roomId), 0);
+    }
 
 private:
     static QString VisitedRoomKey(const QString& roomId) {

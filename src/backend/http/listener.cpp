@@ -5,10 +5,16 @@
 #include <QAbstractHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebSocket>
 #include <fmt/chrono.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace Chess::Backend {
 namespace {
@@ -21,6 +27,11 @@ constexpr qint64 MaxUnsentBytes = 4 * 1024 * 1024;
 constexpr qint64 SocketReadBytes = 4 * Listener::MaxFrameBytes;
 /// The request line and the headers together. The game's longest, a list of a hundred players, takes 5 kB.
 constexpr qsizetype MaxHeadBytes = 64 * 1024;
+/// How long a connection may take to send a whole request, from its opening or from the end of the one
+/// before.
+constexpr Duration RequestWait = 10s;
+/// The descriptors left to the database and the rest of the process when the connections are counted.
+constexpr rlim_t KeptDescriptors = 64;
 
 QByteArray RawRefusal(const char* status, const char* message) {
     const QByteArray body = ToText({{"message", message}}).toUtf8();
@@ -32,9 +43,10 @@ QByteArray RawRefusal(const char* status, const char* message) {
 /// A connection that limits the size of a request, which Qt's HTTP server does not.
 class MeteredSocket : public QTcpSocket {
 public:
-    MeteredSocket(qintptr descriptor, QObject* parent) : QTcpSocket(parent) {
+    MeteredSocket(qintptr descriptor, Clock& clock, QObject* parent) : QTcpSocket(parent), _clock(clock) {
         setSocketDescriptor(descriptor);
         setSocketOption(LowDelayOption, 1);
+        AwaitRequest();
         // Before Qt's HTTP server, which connects later, sees the bytes.
         _metering = connect(this, &QTcpSocket::readyRead, this, [this] {
             _requestBytes += bytesAvailable();
@@ -46,7 +58,11 @@ public:
         });
     }
 
+    /// Since when the connection has owed a whole request, unless it has become a socket.
+    std::optional<Duration> AwaitedSince() const { return _awaitedSince; }
+
     void EndRequest() {
+        AwaitRequest();
         _requestBytes = 0;
         _headBytes = 0;
         _isInHead = true;
@@ -56,6 +72,8 @@ public:
     /// Qt's socket answers pings by itself, however much is waiting to be sent, so the queue is watched from
     /// the upgrade on.
     void MeterSocket() {
+        _awaitedSince.reset();
+        _deadline.Stop();
         disconnect(_metering);
         setReadBufferSize(SocketReadBytes);
         connect(this, &QTcpSocket::readyRead, this, [this] {
@@ -84,6 +102,18 @@ public:
     }
 
 private:
+    void AwaitRequest() {
+        _awaitedSince = _clock.Now(TimeBase::Real);
+        _deadline = _clock.After(RequestWait, [this] { CloseLate(); }, TimeBase::Real);
+    }
+
+    /// An answer that is still on its way gets the same time again.
+    void CloseLate() {
+        flush();
+        disconnectFromHost();
+        _deadline = _clock.After(RequestWait, [this] { abort(); }, TimeBase::Real);
+    }
+
     void MeterHead(const QByteArray& arrived) {
         // The blank line that ends the head may be split between two reads.
         const QByteArray seen = _headEnding + arrived;
@@ -104,6 +134,9 @@ private:
         }
     }
 
+    Clock& _clock;
+    std::optional<Duration> _awaitedSince;
+    Timer _deadline;
     QMetaObject::Connection _metering;
     qint64 _requestBytes = 0;
     bool _isInHead = true;
@@ -112,10 +145,190 @@ private:
     QByteArray _headEnding;
 };
 
-class Acceptor : public QTcpServer {
-    void incomingConnection(qintptr descriptor) override {
-        addPendingConnection(new MeteredSocket(descriptor, this));
+/// Raises the soft limit on open files to the hard one, as far as the system lets a process.
+void RaiseFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) {
+        return;
     }
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+/// Connections past this many in all could take the descriptors that the rest of the process needs.
+qsizetype ConnectionBudget() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return std::numeric_limits<int>::max();
+    }
+    const rlim_t budget =
+        std::max(limit.rlim_cur / 2, limit.rlim_cur - std::min(limit.rlim_cur, KeptDescriptors));
+    return static_cast<qsizetype>(std::min<rlim_t>(budget, std::numeric_limits<int>::max()));
+}
+
+/// Takes the connections itself, so that it can turn away those past its limits and those that the process
+/// has no descriptor left for, where Qt's server would try again and again at once.
+class Acceptor : public QTcpServer {
+public:
+    Acceptor(Clock& clock, int connectionsPerAddress) : _clock(clock), _perAddress(connectionsPerAddress) {
+        // Qt's own taking stops at once and for good.
+        setMaxPendingConnections(0);
+    }
+
+    ~Acceptor() override {
+        _arrivals.reset();
+        for (const int descriptor : {_watched, _spare}) {
+            if (descriptor >= 0) {
+                ::close(descriptor);
+            }
+        }
+    }
+
+    /// Starts taking the connections, and those that have waited.
+    void Open() {
+        pauseAccepting();
+        _budget = ConnectionBudget();
+        _spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        // A descriptor of its own, since Qt watches the port's.
+        _watched = ::fcntl(static_cast<int>(socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+        if (_watched < 0) {
+            throw std::runtime_error("Can't watch the port: out of file descriptors");
+        }
+        _arrivals = std::make_unique<QSocketNotifier>(_watched, QSocketNotifier::Read);
+        connect(_arrivals.get(), &QSocketNotifier::activated, this, [this] { TakeArrivals(); });
+        TakeArrivals();
+    }
+
+private:
+    void incomingConnection(qintptr descriptor) override { Admit(static_cast<int>(descriptor), {}); }
+
+    void TakeArrivals() {
+        for (;;) {
+            sockaddr_storage address{};
+            socklen_t length = sizeof(address);
+            const int descriptor =
+                ::accept4(_watched, reinterpret_cast<sockaddr*>(&address), &length, SOCK_CLOEXEC);
+            if (descriptor >= 0) {
+                Admit(descriptor, QHostAddress(reinterpret_cast<const sockaddr*>(&address)));
+                continue;
+            }
+            switch (errno) {
+            case EINTR:
+            case ECONNABORTED:
+            case EPROTO:
+                continue;
+            case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+            case EWOULDBLOCK:
+#endif
+                return;
+            case EMFILE:
+            case ENFILE:
+            case ENOBUFS:
+            case ENOMEM:
+                if (MakeRoom({})) {
+                    continue;
+                }
+                if (const auto turnedAway = TurnAwayWithSpare()) {
+                    if (*turnedAway) {
+                        continue;
+                    }
+                    return;
+                }
+                [[fallthrough]];
+            default:
+                // Once a second, rather than at every turn of the loop.
+                _arrivals->setEnabled(false);
+                _retry = _clock.After(
+                    1s,
+                    [this] {
+                        _arrivals->setEnabled(true);
+                        TakeArrivals();
+                    },
+                    TimeBase::Real);
+                return;
+            }
+        }
+    }
+
+    void Admit(int descriptor, const QHostAddress& peer) {
+        const auto isFull = [&](bool isAnyPeer) {
+            std::erase_if(_connections, [](const auto& socket) {
+                return !socket || socket->state() == QAbstractSocket::UnconnectedState;
+            });
+            if (isAnyPeer) {
+                return std::ssize(_connections) >= _budget;
+            }
+            return std::ranges::count_if(_connections, [&](const auto& socket) {
+                       return socket->peerAddress() == peer;
+                   }) >= _perAddress;
+        };
+        if ((isFull(false) && !MakeRoom(peer)) || (isFull(true) && !MakeRoom({}))) {
+            TurnAway(descriptor);
+            return;
+        }
+        auto* socket = new MeteredSocket(descriptor, _clock, this);
+        _connections.emplace_back(socket);
+        addPendingConnection(socket);
+    }
+
+    /// Closes the connection, from the peer or from any if none is given, that has owed a request the
+    /// longest.
+    bool MakeRoom(const QHostAddress& peer) {
+        MeteredSocket* longest = nullptr;
+        for (const auto& socket : _connections) {
+            if (!socket || socket->state() == QAbstractSocket::UnconnectedState || !socket->AwaitedSince() ||
+                (!peer.isNull() && socket->peerAddress() != peer)) {
+                continue;
+            }
+            if (!longest || *socket->AwaitedSince() < *longest->AwaitedSince()) {
+                longest = socket;
+            }
+        }
+        if (longest) {
+            longest->abort();
+        }
+        return longest;
+    }
+
+    static void TurnAway(int descriptor) {
+        static const QByteArray refusal =
+            RawRefusal("503 Service Unavailable", "The backend has too many connections; try again shortly.");
+        ::send(descriptor, refusal.constData(), refusal.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        ::shutdown(descriptor, SHUT_WR);
+        ::close(descriptor);
+    }
+
+    /// With no descriptor left, frees the one kept for this to turn one connection away. True if it did,
+    /// false if none was waiting, none if it can't.
+    std::optional<bool> TurnAwayWithSpare() {
+        if (_spare < 0) {
+            return {};
+        }
+        ::close(_spare);
+        const int descriptor = ::accept4(_watched, nullptr, nullptr, SOCK_CLOEXEC);
+        const int failure = errno;
+        if (descriptor >= 0) {
+            TurnAway(descriptor);
+        }
+        _spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (descriptor >= 0) {
+            return true;
+        }
+        if (failure == EAGAIN || failure == EWOULDBLOCK) {
+            return false;
+        }
+        return {};
+    }
+
+    Clock& _clock;
+    const int _perAddress;
+    qsizetype _budget = 0;
+    int _watched = -1;
+    int _spare = -1;
+    std::unique_ptr<QSocketNotifier> _arrivals;
+    std::vector<QPointer<MeteredSocket>> _connections;
+    Timer _retry;
 };
 
 struct Admission {
@@ -236,17 +449,21 @@ Listener::Listener(Router& router, Clock& clock) : _router(router), _clock(clock
 
 Listener::~Listener() = default;
 
-std::unique_ptr<QTcpServer> Listener::Reserve(quint16 port) {
-    auto acceptor = std::make_unique<Acceptor>();
-    if (!acceptor->listen(QHostAddress::LocalHost, port)) {
-        throw std::runtime_error(fmt::format("Can't listen on port {}: {}", port, acceptor->errorString()));
+std::unique_ptr<QTcpServer> Listener::Reserve(const Options& options, Clock& clock) {
+    RaiseFileLimit();
+    auto acceptor = std::make_unique<Acceptor>(clock, options.ConnectionsPerAddress);
+    if (!acceptor->listen(QHostAddress::LocalHost, options.Port)) {
+        throw std::runtime_error(
+            fmt::format("Can't listen on port {}: {}", options.Port, acceptor->errorString()));
     }
     return acceptor;
 }
 
 quint16 Listener::Listen(std::unique_ptr<QTcpServer> acceptor) {
     _server = std::make_unique<HttpServer>(_router, _clock);
+    auto& taker = static_cast<Acceptor&>(*acceptor);
     _server->bind(acceptor.release());
+    taker.Open();
     return _server->serverPorts().front();
 }
 

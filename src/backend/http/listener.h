@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/http/router.h"
+#include "backend/options.h"
 
 #include <QTcpServer>
 
@@ -15,8 +16,9 @@ public:
     ~Listener();
 
     /// Takes the port (0 for any free one) before there is anything to answer on it: connections wait until
-    /// `Listen`. Raises an error if the port is taken.
-    static std::unique_ptr<QTcpServer> Reserve(quint16 port);
+    /// `Listen`. Raises the process's limit on open files as far as it may go. Raises an error if the port is
+    /// taken.
+    static std::unique_ptr<QTcpServer> Reserve(const Options& options, Clock& clock);
     /// Answers the connections of a reserved port, and the port.
     quint16 Listen(std::unique_ptr<QTcpServer> acceptor);
     /// Stops listening and drops every connection.

@@ -5,9 +5,7 @@
 #include "backend/storage/private_files.h"
 #include "backend/times.h"
 
-#include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QMessageAuthenticationCode>
 
 namespace Chess::Backend {
@@ -26,26 +24,29 @@ bool AreEqual(const QByteArray& first, const QByteArray& second) {
                                                                   0, std::bit_or(), std::bit_xor()) == 0;
 }
 
+/// A key cut short signs nothing that the whole one signed, so it is kept aside and a new one is made.
+void KeepDamaged(const QString& path) {
+    const QString kept = PrivateFiles::FreeNumberedName(path + ".damaged", {""});
+    if (!QFile::rename(path, kept)) {
+        throw std::runtime_error(QString("%1 is damaged and can't be moved aside").arg(path).toStdString());
+    }
+    qWarning().noquote() << "The signing key" << path << "is damaged: it was kept as" << kept
+                         << "and a new one signs everyone out.";
+}
+
 } // namespace
 
 Tokens::Tokens(const Options& options, Database& database, Clock& clock) : _clock(clock) {
     const QString path = QDir(options.DataDirectory).filePath(KeyFileName);
     // Older folders kept the key in the database, whence it moves to its file.
     database.Define("tokens", {"CREATE TABLE signing_key (secret TEXT NOT NULL)"});
-    std::optional<QByteArray> kept = PrivateFiles::Read(path);
-    if (kept && kept->trimmed().size() < KeyLength) {
-        // A cut key signs nothing that was issued with it, so it counts as absent, and is kept to be read.
-        const QString damaged = PrivateFiles::FreeNumberedName(path + ".damaged", {""});
-        if (!QFile::rename(path, damaged)) {
-            throw std::runtime_error(path.toStdString() + " is damaged and can't be moved aside");
-        }
-        qWarning().noquote() << "The signing key" << path << "is damaged: it was kept as" << damaged
-                             << "and the backend signs with a new one, so everyone signs in again.";
-        kept.reset();
-    }
-    if (kept) {
+    if (const std::optional<QByteArray> kept = PrivateFiles::Read(path);
+        kept && kept->trimmed().size() >= KeyLength) {
         _key = kept->trimmed();
     } else {
+        if (kept) {
+            KeepDamaged(path);
+        }
         const auto stored = database.SelectOne("SELECT secret FROM signing_key");
         _key = stored ? stored->Text("secret").toUtf8() : NewSecret(KeyLength).toUtf8();
         PrivateFiles::Write(path, _key);

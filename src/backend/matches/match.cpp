@@ -146,6 +146,12 @@ void Match::ActivateIfReady() {
         Tell(side).mutable_activate_game();
         TellTurn(side);
     }
+    _graceEnd = _clock.After(StartGrace, [this] {
+        for (const int side : Sides) {
+            TellClocks(side);
+        }
+        Flush();
+    });
     Forget(MoveAsComputer(StartGrace));
 }
 
@@ -188,6 +194,7 @@ void Match::Finish(Verdict verdict) {
     }
     RenewLifetime();
     _readyDeadline.Stop();
+    _graceEnd.Stop();
     _clocks.Stop();
     _report.Outcome = verdict;
     _report.Len = _referee.Len();
@@ -283,10 +290,15 @@ void Match::TellClocks(int side) {
         clock.set_left_milliseconds(static_cast<int>(_clocks.LeftFor(each).count()));
         clock.set_visible(true);
         // An absent player's clock only looks frozen: disconnecting must not buy time.
-        if (!IsPresent(each) || each != _referee.SideToMove()) {
+        if (!IsPresent(each)) {
             clock.set_freeze(true);
-            clock.set_freeze_reason(IsPresent(each) ? Rts::ClockExtension::OPPONENT_TURN
-                                                    : Rts::ClockExtension::DISCONNECTED);
+            clock.set_freeze_reason(Rts::ClockExtension::DISCONNECTED);
+        } else if (!_clocks.HasStarted()) {
+            clock.set_freeze(true);
+            clock.set_freeze_reason(Rts::ClockExtension::GAME_NOT_STARTED);
+        } else if (each != _referee.SideToMove()) {
+            clock.set_freeze(true);
+            clock.set_freeze_reason(Rts::ClockExtension::OPPONENT_TURN);
         }
     }
 }

@@ -25,8 +25,9 @@ class Match : public LifetimeOwner {
 public:
     /// A match whose players aren't both ready by then is abandoned.
     static constexpr Duration ReadyLimit = 20s;
-    /// The game shows the two players for a moment before the board; white's clock waits for that.
-    static constexpr Duration StartGrace = 4s;
+    /// The game shows the two players for a moment, then brings the pieces on: white's clock waits for that,
+    /// and the players are told that it has not started.
+    static constexpr Duration StartGrace = 6s;
     /// A player who stays disconnected for this long loses.
     static constexpr Duration AbsenceLimit = 60s;
     static constexpr Duration ComputerAnswerPause = 1500ms;
@@ -92,6 +93,7 @@ private:
     MatchClocks _clocks;
     DrawOffers _draws;
     Timer _readyDeadline;
+    Timer _graceEnd;
 };
 
 } // namespace Chess::Backend

@@ -17,6 +17,8 @@ public:
     void Press();
     void Stop() { _flag.Stop(); }
 
+    /// False until the grace of the start is over.
+    bool HasStarted() const { return _running && _clock.Now() >= _runningSince; }
     Duration LeftFor(int side) const;
     /// What the side can spend on this move without getting short of time.
     Duration AffordableFor(int side) const;

@@ -25,17 +25,23 @@ Options ReadOptions(const QCoreApplication& application) {
     const QCommandLineOption dataDirectory("data-dir", "Where the backend keeps its data.", "DIR");
     const QCommandLineOption port("port", "The port on this computer; 0 takes a free one.", "N", DefaultPort);
     const QCommandLineOption key("server-key", "The key that games log in with.", "KEY", ShippedServerKey());
+    const QCommandLineOption connections("connections-per-address",
+                                         "The connections that one address may hold; the games on this "
+                                         "computer share one.",
+                                         "N", QString::number(Options().ConnectionsPerAddress));
     QCommandLineParser parser;
     parser.setApplicationDescription("The game's backend, for several players on one computer.");
     parser.addHelpOption();
-    parser.addOptions({dataDirectory, port, key});
+    parser.addOptions({dataDirectory, port, key, connections});
     parser.process(application);
 
     bool isPortValid = false;
+    bool isCapValid = false;
     const Options options{.DataDirectory = parser.value(dataDirectory),
                           .Port = parser.value(port).toUShort(&isPortValid),
-                          .ServerKey = parser.value(key)};
-    if (options.DataDirectory.isEmpty() || !isPortValid) {
+                          .ServerKey = parser.value(key),
+                          .ConnectionsPerAddress = parser.value(connections).toInt(&isCapValid)};
+    if (options.DataDirectory.isEmpty() || !isPortValid || !isCapValid || options.ConnectionsPerAddress < 1) {
         parser.showHelp(EXIT_FAILURE);
     }
     return options;

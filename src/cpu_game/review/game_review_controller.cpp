@@ -125,8 +125,12 @@ void GameReviewController::MarkPlayers() {
     Game::EngineComponent& engine = _game.Engine();
     const bool hasWhiteMoved = _currentMoveIndex % 2 == 0;
     for (Game::Player* player : {_game.Players().GetCurrentPlayer(), _game.Players().GetWaitingPlayer()}) {
-        const bool hasMoved = !len.isEmpty() && (player->Color == PlayerColor::White) == hasWhiteMoved;
-        player->SetLastMove(hasMoved ? _game.GetLastMove(len) : std::nullopt);
+        // Each side's arrow shows its own last move: the one just made, or the one before it.
+        const bool hasMoved = (player->Color == PlayerColor::White) == hasWhiteMoved;
+        const int ownLastMove = hasMoved ? _currentMoveIndex : _currentMoveIndex - 1;
+        player->SetLastMove(ownLastMove >= 0
+                                ? _game.GetLastMove(LENUtils::JoinLen(_movesHistory.first(ownLastMove + 1)))
+                                : std::nullopt);
         player->KingNegativeFields =
             len.isEmpty() ? std::vector<int>()
                           : engine.GetSquaresNotForKing(_game.InitialFen(), len, player->Color);

@@ -19,12 +19,12 @@ double Eased(QEasingCurve::Type curve, double progress) {
     return QEasingCurve(curve).valueForProgress(progress);
 }
 
+/// The scale at a moment of the pop that follows the wait, on the pop's own, unshaped time.
 double AppearScale(Duration time) {
     if (time < MaxSizeGrowTime) {
-        return PeakScale * Eased(QEasingCurve::InOutSine, Fraction(time, MaxSizeGrowTime));
+        return PeakScale * Fraction(time, MaxSizeGrowTime);
     }
-    return std::lerp(PeakScale, 1.0,
-                     Eased(QEasingCurve::InOutSine, Fraction(time - MaxSizeGrowTime, BounceTime)));
+    return std::lerp(PeakScale, 1.0, Fraction(time - MaxSizeGrowTime, BounceTime));
 }
 
 /// Rises smoothly from 0 to 1 at half way, and falls again.
@@ -58,8 +58,13 @@ void ChessPiece::ResetScale() {
 
 void ChessPiece::StartAddAnimation(int delay) {
     const Duration wait = delay * AppearBeat;
-    Animate(wait + MaxSizeGrowTime + BounceTime,
-            [this, wait](Duration time) { Change(_scale, AppearScale(time - wait)); });
+    const Duration whole = wait + MaxSizeGrowTime + BounceTime;
+    // One easing shapes the whole sequence, the wait included, so that a later piece pops more slowly.
+    Animate(whole, [this, wait, whole](Duration time) {
+        const Duration shaped =
+            FromSeconds(ToSeconds(whole) * Eased(QEasingCurve::InOutSine, Fraction(time, whole)));
+        Change(_scale, AppearScale(shaped - wait));
+    });
 }
 
 void ChessPiece::Fly(QPointF target, double distance, std::function<void()> onLanded) {

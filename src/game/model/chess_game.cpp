@@ -3,6 +3,7 @@
 #include "game/model/chess_game.h"
 
 #include "core/config/app_config.h"
+#include "core/log/bool_text.h"
 #include "core/log/log.h"
 #include "game/skins/board_preferences.h"
 #include "platform/crash_reporter.h"
@@ -68,7 +69,7 @@ void ChessGame::EnterState(std::shared_ptr<IGameState> state) {
 }
 
 void ChessGame::SetBoardEnabled(bool isEnabled) {
-    Log::Info(Format("ENABLE BOARD: {0}", isEnabled));
+    Log::Warning(Format("ENABLE BOARD: {0}", BoolText(isEnabled)));
     _isBoardEnabled = isEnabled;
 }
 

@@ -20,7 +20,7 @@ PushNotification PushNotification::From(const PushData& data) {
 
 Task<> PushNotificationClient::ConnectWhenReady() {
     co_await _token.OnInitialized(Lifetime());
-    Log::Info("[Push] Connecting to push service");
+    Log::Info("[Push] Connecting to push service", "ApplicationComponent");
     RegisterPushMessages();
 }
 

@@ -80,6 +80,10 @@ TEST_F(NavigationTest, BackReturnsThroughTheHistoryWithEachStatesData) {
     auto second = Home().Back();
     EXPECT_TRUE(Finish(std::move(first)) && Await(std::move(second)));
     EXPECT_THAT(History(), ElementsAre("HomeContextState", "Lobby"));
+    EXPECT_EQ(Logs.filter("[AsyncTaskUtils: context-transition]"),
+              QStringList({"[AsyncTaskUtils: context-transition] Creating and running",
+                           "[AsyncTaskUtils: context-transition] Already in progress, awaiting...",
+                           "[AsyncTaskUtils: context-transition] Completed with result: True"}));
     EXPECT_EQ(Play().Data(), 1);
 
     EXPECT_FALSE(Finish(Play().Back<Match>()));

@@ -42,9 +42,13 @@ TEST_F(OnlineErrorsTest, EachKindOfErrorGetsItsOwnReaction) {
         Fakes.Alerts.Dismiss();
     }
 
+    Logs.clear();
     Get<OnlineApiErrorHandler>().HandleError(plain, false, false);
     EXPECT_FALSE(Fakes.Alerts.IsVisible());
     EXPECT_TRUE(Fakes.Crashes.Exceptions.isEmpty());
+    ASSERT_EQ(Logs.size(), 1);
+    EXPECT_TRUE(Logs.front().endsWith("plain") && !Logs.front().startsWith('['))
+        << Logs.front().toStdString();
 }
 
 TEST_F(OnlineErrorsTest, DownloadingTheUpdateOpensTheStoreOnceAndLeadsHome) {

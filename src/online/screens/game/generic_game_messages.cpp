@@ -1,3 +1,4 @@
+#include "account/storage/prefs.h"
 #include "core/audio/audio_controller.h"
 #include "core/log/bool_text.h"
 #include "core/log/log.h"
@@ -168,6 +169,9 @@ void GenericGameViewModel::EndVoidGame() {
     ShowClock({own, true, FreezeReasonType::Undefined, _localState.Player.Clock.IsVisible}, true);
     ShowClock({other, true, FreezeReasonType::Undefined, _localState.Opponent.Clock.IsVisible}, false);
     PublishWithBoard();
+    if (!_matchState.WasRoomVisited) {
+        Accounts::Prefs{_prefs}.UnmarkRoomAsVisited(_data.Room.RoomId);
+    }
     _specifics->HandleVoidGame();
     _simplePopup.Show({.Pack = GameLostByServerDataPack,
                        .OnCloseAction = WhileOpen([this] { _specifics->RequestBackFromGame(); })});

@@ -51,7 +51,9 @@ void GenericGameViewModel::Init(const HandOver&) {
     ObserveTable();
     _emoji.Open(_data.Match->GameId());
     // These come first: the game may have ended while the screen was loading.
-    Accounts::Prefs{_prefs}.MarkRoomAsVisited(_data.Room.RoomId);
+    Accounts::Prefs prefs{_prefs};
+    _matchState.WasRoomVisited = prefs.HasVisitedRoom(_data.Room.RoomId);
+    prefs.MarkRoomAsVisited(_data.Room.RoomId);
     _mode.Stats.IncrementPlayedGamesCountersForAds();
     _specifics->IncrementGamesPlayed();
     _data.Match->SetMatchMessageDelegate(this);

@@ -107,6 +107,8 @@ private:
         bool IsQuitting = false;
         /// The server lost the game: it has no result and counts for nothing.
         bool IsVoid = false;
+        /// Whether the room had been played in before this game.
+        bool WasRoomVisited = true;
     };
     /// What lives only while the screen is open.
     struct Table {

@@ -11,7 +11,6 @@ View {
     function handleStartAnimation(effect) {
         isMatched = true;
         totalBid.value = effect.GoldAmount;
-        pot.visible = effect.GoldAmount > 0;
         versus.start();
     }
 

@@ -31,7 +31,8 @@ void OnlineApiErrorHandler::HandleError(const std::exception_ptr& error, bool sh
                                         bool logException) {
     const auto aggregate = ErrorAs<AggregateException>(error);
     const auto cause = aggregate ? ExtractAggregateException(*aggregate) : Online::CauseOf(error);
-    Log::Error([&] { return Online::DescribeFully(aggregate ? cause : error); }, this);
+    // The console's own error line, as for any error that reaches the console.
+    Log::Error([&] { return Online::DescribeFully(aggregate ? cause : error); });
     if (ErrorAs<OperationCanceledException>(cause)) {
         return;
     }

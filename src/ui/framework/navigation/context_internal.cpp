@@ -1,6 +1,7 @@
 #include "ui/framework/navigation/context_internal.h"
 
 #include "core/log/log.h"
+#include "core/tasks/async_task_utils.h"
 #include "runtime/format.h"
 #include "ui/framework/navigation/context.h"
 #include "ui/framework/navigation/loading_scene_animation.h"
@@ -140,12 +141,9 @@ Task<bool> ContextInternal::Exit(ContextBase* context) {
 }
 
 Task<bool> ContextInternal::DoTransition(std::function<Task<bool>()> start) {
-    if (_wayBack && !_wayBack->IsDone()) {
-        return _wayBack->Wait();
-    }
-    const Completion<bool> result = _wayBack.emplace();
-    CompleteWith(result, start());
-    return result.Wait();
+    // One way back at a time: whoever asks meanwhile shares its outcome.
+    return _services.Get<AsyncTaskUtils>().CreateOrAwait<bool>(
+        "context-transition", [start = std::move(start)](std::stop_token) { return start(); });
 }
 
 Task<bool> ContextInternal::GoBackTo(ContextBase* caller, int index) {

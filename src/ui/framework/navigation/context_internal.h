@@ -107,7 +107,6 @@ private:
     QString _presentedScreenName;
     CancellationSource _transition;
     /// Going back and exiting run one at a time, and later callers share the result.
-    std::optional<Completion<bool>> _wayBack;
 };
 
 } // namespace Chess
