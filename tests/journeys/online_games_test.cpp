@@ -385,6 +385,8 @@ TEST_F(OnlineGames, AGameThatTheServerLosesEndsOnBothSidesAndCountsForNothing) {
     const QString notice =
         "The server lost this game. It counts for nothing, and any entry fee has been returned.";
     WaitForText("SimplePopupView/descriptionText", notice, 2min);
+    // The fee has flown back into its header, and no coin lies over the notice.
+    EXPECT_FALSE(Property("currencyFlight", "running").toBool());
     other.Do("wait SimplePopupView/descriptionText " + notice);
     Screenshot("online_game_lost");
     EXPECT_TRUE(Logged("Archived game max load attempts exceeded"));
