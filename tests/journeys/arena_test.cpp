@@ -199,6 +199,26 @@ TEST_F(ArenaJourney, TheFirstGameIsFreeAndWinsAndVideosBringPoints) {
     EXPECT_EQ(Reported("ad_rv_arena"), 2);
 }
 
+TEST_F(ArenaJourney, WithoutAVideoTheBonusButtonSaysSoUncovered) {
+    JoinAt(Midweek);
+    LetOpponentJoin();
+    PlayArenaGame("Start playing");
+    WinOnlineGame(Summary);
+    WaitForText("newPointsText", "(+3)");
+    const QQuickItem& button = Item("rvBonusButton");
+    const QList<QQuickItem*> parts = button.findChildren<QQuickItem*>();
+    const auto label = std::ranges::find_if(
+        parts, [](const QQuickItem* part) { return part->property("text").toString() == "No video now"; });
+    ASSERT_NE(label, parts.end());
+    const QRectF words = (*label)->mapRectToScene((*label)->boundingRect());
+    for (const QQuickItem* part : parts) {
+        if (part->inherits("Chess::Picture") && part->isVisible() && part->opacity() > 0) {
+            EXPECT_FALSE(part->mapRectToScene(part->boundingRect()).intersects(words))
+                << part->property("source").toString().toStdString();
+        }
+    }
+}
+
 TEST_F(ArenaJourney, AGameThatTheServerLosesLeavesTheFirstGameFree) {
     JoinAt(Midweek);
     LetOpponentJoin();

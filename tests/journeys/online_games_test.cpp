@@ -416,6 +416,8 @@ TEST_F(OnlineGames, AGameThatTheServerLosesEndsOnBothSidesAndCountsForNothing) {
     const QString notice =
         "The server lost this game. It counts for nothing, and any entry fee has been returned.";
     WaitForText("SimplePopupView/descriptionText", notice, 2min);
+    // The fee has flown back into its header, and no coin lies over the notice.
+    EXPECT_FALSE(Property("currencyFlight", "running").toBool());
     other.Do("wait SimplePopupView/descriptionText " + notice);
     Screenshot("online_game_lost");
     EXPECT_TRUE(Logged("Archived game max load attempts exceeded"));
@@ -634,6 +636,61 @@ TEST_F(OnlineGames, TheMatingPieceLeavesNoDotsBehind) {
         EXPECT_FALSE(marks.contains(selection)) << selection;
     }
     EXPECT_TRUE(marks.contains("check"));
+}
+
+/// The pictures of a currency flight in view, in the window's units, with the amounts apart.
+struct FlightPictures {
+    std::vector<QRectF> Amounts;
+    std::vector<QRectF> All;
+};
+FlightPictures PicturesOf(const QQuickItem& flight) {
+    FlightPictures pictures;
+    for (const QQuickItem* sprite : flight.childItems()) {
+        for (const QQuickItem* part : sprite->childItems()) {
+            const bool isAmount = part->inherits("QQuickText");
+            const QString shows = part->property(isAmount ? "text" : "name").toString();
+            if (shows.isEmpty() || !part->isVisible() || sprite->opacity() < 0.3 || sprite->scale() < 0.3) {
+                continue;
+            }
+            const QRectF area = part->mapRectToScene(part->boundingRect());
+            pictures.All.push_back(area);
+            if (isAmount && sprite->scale() > 0.8 && sprite->opacity() > 0.6) {
+                pictures.Amounts.push_back(area);
+            }
+        }
+    }
+    return pictures;
+}
+
+TEST_F(OnlineGames, TheGoldAndThePointsOfAWinGatherApart) {
+    Start();
+    StartQuickGame();
+    PlayMoves(PlaysWhite() ? "e2e4 f7f6 d2d4 g7g5 d1h5" : "f2f3 e7e5 g2g4 d8h4");
+    WaitUntil([&] { return Screen().IsMatchCompleted(); }, "the mate");
+    const QQuickItem& gold = Item("currencyFlight");
+    const QQuickItem& points = Item("rewardsFlight");
+    WaitUntil([&] { return gold.property("running").toBool() && points.property("running").toBool(); },
+              "both flights");
+    int amountsSeen = 0;
+    for (int frame = 0; gold.property("running").toBool() || points.property("running").toBool(); ++frame) {
+        ASSERT_LT(frame, 200);
+        if (frame == 5) {
+            Screenshot("rewards_of_a_win");
+        }
+        const FlightPictures ofGold = PicturesOf(gold);
+        const FlightPictures ofPoints = PicturesOf(points);
+        for (const auto& [amounts, others] :
+             {std::pair(ofGold.Amounts, ofPoints.All), {ofPoints.Amounts, ofGold.All}}) {
+            amountsSeen += static_cast<int>(amounts.size());
+            for (const QRectF& amount : amounts) {
+                for (const QRectF& other : others) {
+                    EXPECT_FALSE(amount.intersects(other)) << "frame " << frame;
+                }
+            }
+        }
+        Advance(50ms);
+    }
+    EXPECT_GT(amountsSeen, 10);
 }
 
 TEST_F(OnlineGames, TheBoardShowsMovesInOrderAndSurvivesNonsense) {

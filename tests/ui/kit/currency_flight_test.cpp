@@ -20,12 +20,12 @@ struct CurrencyFlights : testing::Test {
     void Fly(AnimationType type, int amount) { Flights.StartAnimation({{type, amount, {}, Counter, true}}); }
 
     /// Where single pictures of these types rest.
-    std::vector<QPointF> Clusters(const std::vector<AnimationType>& types) {
+    std::vector<QPointF> Clusters(const std::vector<AnimationType>& types, QPointF grid = {}) {
         std::vector<CurrencyAnimationData> entries;
         for (const AnimationType type : types) {
             entries.push_back({type, 1, {}, Counter, false});
         }
-        Flights.StartAnimation(entries);
+        Flights.StartAnimation(entries, grid);
         Time.Advance(500ms);
         std::vector<QPointF> points;
         for (const CurrencySprite& sprite : Flights.Sprites()) {
@@ -70,6 +70,9 @@ TEST_F(CurrencyFlights, ClustersShareTheScreen) {
     EXPECT_THAT(Clusters({Energy}), ElementsAre(P(200, 0)));
     EXPECT_THAT(Clusters({Xp, BookPage}), ElementsAre(P(-250, 0), P(250, 0)));
     EXPECT_THAT(Clusters({Xp, Gold, Energy}), ElementsAre(P(-250, -100), P(250, -100), P(0, 100)));
+    // A grid moves whole; a single reward keeps its place.
+    EXPECT_THAT(Clusters({Xp, BookPage}, P(0, 320)), ElementsAre(P(-250, 320), P(250, 320)));
+    EXPECT_THAT(Clusters({Gold}, P(0, 320)), ElementsAre(P(-200, 0)));
 }
 
 TEST_F(CurrencyFlights, OverlappingRunsEndOnceAndLoseNoArrival) {

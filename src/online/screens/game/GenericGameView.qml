@@ -135,7 +135,10 @@ View {
     CurrencyFlight {
         id: rewards
 
+        objectName: "rewardsFlight"
         anchors.fill: parent
+        // Below the gold of a win, which the currency panel gathers left of the middle at the same moment.
+        stopPoint: Qt.point(0, 320)
         onAllArrived: root.viewModel.RequestShowSummaryPopup()
     }
 }

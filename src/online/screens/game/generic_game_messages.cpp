@@ -9,6 +9,9 @@
 #include "online/screens/game/draw/draw_proposal_panel_view_model.h"
 #include "online/screens/game/generic_game_view_model.h"
 #include "online/screens/game/hint_purchases.h"
+#include "runtime/completion.h"
+#include "runtime/errors.h"
+#include "shop/currency_panel/currency_panel_view_model.h"
 #include "ui/framework/simple_popup/simple_popup.h"
 
 namespace Chess::Online {
@@ -17,6 +20,8 @@ namespace {
 
 constexpr auto MatchEndReasonKey = "match_end_reason";
 const SimplePopupDataPack GameLostByServerDataPack{"online_game_lost_title", "online_game_lost_desc", "ok"};
+// Flying coins land after 2.3 s at most.
+constexpr Duration ReturnedFeeFlightLimit = 4s;
 
 QString Describe(const ClockState& clock) {
     return Format("{0}, {1} ms, {2}", EnumName(clock.PlayerColor), clock.LeftMilliseconds.value_or(0),
@@ -153,14 +158,12 @@ void GenericGameViewModel::OnMessageMatchJoinFailedDelegate() {
     if (IsMatchCompleted() || std::exchange(_matchState.IsVoid, true)) {
         return LogCall("OnMessageMatchJoinFailed");
     }
-    if (_data.FeeTransaction) {
-        _data.FeeTransaction->Rollback();
-    }
+    const bool isFeeReturned = _data.FeeTransaction && _data.FeeTransaction->Rollback();
     LogCall("OnMessageMatchJoinFailed");
-    EndVoidGame();
+    Forget(EndVoidGame(isFeeReturned));
 }
 
-void GenericGameViewModel::EndVoidGame() {
+Task<> GenericGameViewModel::EndVoidGame(bool isFeeReturned) {
     TakeControlsAway();
     _hints.Refund();
     // Neither clock runs any more, and the connection is back.
@@ -173,6 +176,15 @@ void GenericGameViewModel::EndVoidGame() {
         Accounts::Prefs{_prefs}.UnmarkRoomAsVisited(_data.Room.RoomId);
     }
     _specifics->HandleVoidGame();
+    if (isFeeReturned && _mode.Ui.IsOpen(Shop::CurrencyPanelViewModel::Tag)) {
+        // A header that is hidden takes no coins, and then nothing lands.
+        try {
+            co_await _game.Time.WithTimeout(
+                WaitForSignal(_currencyPanel, &Shop::CurrencyPanelViewModel::OnAllAnimationsDone, Lifetime()),
+                ReturnedFeeFlightLimit);
+        } catch (const TimeoutException&) {
+        }
+    }
     _simplePopup.Show({.Pack = GameLostByServerDataPack,
                        .OnCloseAction = WhileOpen([this] { _specifics->RequestBackFromGame(); })});
 }

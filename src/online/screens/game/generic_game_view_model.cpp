@@ -21,10 +21,11 @@ GenericGameViewModel::GenericGameViewModel(OnlineModeServices& mode, Game::GameS
                                            GameAnalysisViewModel& analysis,
                                            DrawProposalPanelViewModel& drawPanel, SimplePopup& simplePopup,
                                            BannerRequests& banner, CountryFlags& flags, PrefsStorage& prefs,
-                                           ApplicationEvents& application, Device& device)
+                                           ApplicationEvents& application, Device& device,
+                                           Shop::CurrencyPanelViewModel& currencyPanel)
     : _mode(mode), _game(game), _hints(hints), _emoji(emoji), _ending(ending), _analysis(analysis),
       _drawPanel(drawPanel), _simplePopup(simplePopup), _banner(banner), _flags(flags), _prefs(prefs),
-      _application(application), _device(device) {}
+      _application(application), _device(device), _currencyPanel(currencyPanel) {}
 
 GenericGameViewModel::Table::Table(GenericGameViewModel& owner)
     : Board(owner._game),

@@ -13,6 +13,10 @@ class CountryFlags;
 class SimplePopup;
 } // namespace Chess
 
+namespace Chess::Shop {
+class CurrencyPanelViewModel;
+} // namespace Chess::Shop
+
 namespace Chess::Online {
 
 class DrawProposalPanelViewModel;
@@ -37,7 +41,8 @@ public:
                          EmojiChat& emoji, GameEnding& ending, GameAnalysisViewModel& analysis,
                          DrawProposalPanelViewModel& drawPanel, SimplePopup& simplePopup,
                          BannerRequests& banner, CountryFlags& flags, PrefsStorage& prefs,
-                         ApplicationEvents& application, Device& device);
+                         ApplicationEvents& application, Device& device,
+                         Shop::CurrencyPanelViewModel& currencyPanel);
 
     /// Only while the screen is open.
     OnlineBoard& Board() { return _table.value().Board; }
@@ -153,8 +158,9 @@ private:
     void ShowPlayerCard(const QString& fruid);
 
     void TakeControlsAway();
-    /// Tells the player that the server lost the game, and takes them out of it.
-    void EndVoidGame();
+    /// Tells the player that the server lost the game, and takes them out of it. A returned fee first flies
+    /// into its header, which would cover the notice.
+    Task<> EndVoidGame(bool isFeeReturned);
     Task<> ShowEnd(GameRewards rewards);
     std::function<void()> AnalysisAction();
 
@@ -171,6 +177,7 @@ private:
     PrefsStorage& _prefs;
     ApplicationEvents& _application;
     Device& _device;
+    Shop::CurrencyPanelViewModel& _currencyPanel;
 
     std::shared_ptr<GenericGameContextState> _specifics;
     OnlineGameContextData _data;

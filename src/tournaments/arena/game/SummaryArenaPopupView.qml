@@ -64,6 +64,8 @@ SummaryPopupView {
         }
     }
     RVButton {
+        id: bonusButton
+
         objectName: "rvBonusButton"
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: 420
@@ -82,6 +84,8 @@ SummaryPopupView {
             anchors.verticalCenter: parent.verticalCenter
             anchors.verticalCenterOffset: -Theme.lip / 2
             name: "arena/point"
+            // No video brings no point, and the longer words take the room.
+            visible: bonusButton.isAdAvailable || bonusButton.isAdLoading
         }
     }
 }

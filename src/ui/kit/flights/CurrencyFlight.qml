@@ -6,6 +6,9 @@ View {
     id: root
 
     readonly property bool running: viewState.Sprites.length > 0
+    // Where a run of two or more rewards gathers, from the middle of this item, y downwards. A single reward
+    // rests by its type: gold to the left of the middle, energy to the right, the others in the middle.
+    property point stopPoint: Qt.point(0, 0)
     readonly property var _icons: ({
             "Gold": "gold",
             "Energy": "energy",
@@ -27,7 +30,7 @@ View {
                             "start": _centreOf(entry.from ?? root),
                             "end": _centreOf(entry.target),
                             "textVisible": entry.textVisible ?? true
-                        })));
+                        })), stopPoint);
     }
 
     function handleArrived(effect) {

@@ -25,7 +25,7 @@ constexpr Duration MoveToStopPointDuration = 500ms;
 constexpr Duration MoveToEndPointDelayFactor = 100ms;
 constexpr Duration MoveToEndPointDuration = 1200ms;
 
-QPointF CalculateBaseStopPoint(int count, int index, AnimationType type) {
+QPointF CalculateBaseStopPoint(QPointF stopPoint, int count, int index, AnimationType type) {
     if (count < MaxNumberOfColumns) {
         return type == AnimationType::Gold     ? GoldCurrencyPosition
                : type == AnimationType::Energy ? EnergyCurrencyPosition
@@ -35,7 +35,7 @@ QPointF CalculateBaseStopPoint(int count, int index, AnimationType type) {
     const double y = index >= MaxNumberOfColumns  ? VerticalOffset
                      : count > MaxNumberOfColumns ? -VerticalOffset
                                                   : 0;
-    return {x, y};
+    return stopPoint + QPointF(x, y);
 }
 
 double Eased(QEasingCurve::Type ease, Duration elapsed, Duration length) {
@@ -44,12 +44,13 @@ double Eased(QEasingCurve::Type ease, Duration elapsed, Duration length) {
 
 } // namespace
 
-void CurrencyAnimationController::StartAnimation(const std::vector<CurrencyAnimationData>& entries) {
+void CurrencyAnimationController::StartAnimation(const std::vector<CurrencyAnimationData>& entries,
+                                                 QPointF stopPoint) {
     const auto isShown = [](const CurrencyAnimationData& entry) { return entry.CurrencyAmount > 0; };
     const auto count = static_cast<int>(std::ranges::count_if(entries, isShown));
     for (int index = 0; index < std::ssize(entries); ++index) {
         if (isShown(entries[index])) {
-            Add(entries[index], CalculateBaseStopPoint(count, index, entries[index].Type));
+            Add(entries[index], CalculateBaseStopPoint(stopPoint, count, index, entries[index].Type));
         }
     }
     if (count > 0 && !_frames.IsActive()) {

@@ -40,8 +40,9 @@ class CurrencyAnimationController : public QObject {
 public:
     CurrencyAnimationController(Clock& clock, Random& random) : _clock(clock), _random(random) {}
 
-    /// Entries without a positive amount show and announce nothing.
-    void StartAnimation(const std::vector<CurrencyAnimationData>& entries);
+    /// Entries without a positive amount show and announce nothing. Two or more entries spread into a grid
+    /// around `stopPoint`; a single one rests by its type, wherever the grid is.
+    void StartAnimation(const std::vector<CurrencyAnimationData>& entries, QPointF stopPoint = {});
     std::vector<CurrencySprite> Sprites() const;
 
 signals:

@@ -11,7 +11,7 @@ void CurrencyFlightViewModel::Init(const HandOver&) {
             [this] { RaiseEffect(CurrencyFlightViewEffect::AllArrived()); });
 }
 
-void CurrencyFlightViewModel::Start(const QVariantList& entries) {
+void CurrencyFlightViewModel::Start(const QVariantList& entries, QPointF stopPoint) {
     std::vector<CurrencyAnimationData> flights;
     for (const QVariant& value : entries) {
         const QVariantMap entry = value.toMap();
@@ -19,7 +19,7 @@ void CurrencyFlightViewModel::Start(const QVariantList& entries) {
                            entry["start"].toPointF(), entry["end"].toPointF(),
                            entry["textVisible"].toBool()});
     }
-    _controller.StartAnimation(flights);
+    _controller.StartAnimation(flights, stopPoint);
 }
 
 } // namespace Chess

@@ -28,8 +28,9 @@ class CurrencyFlightViewModel : public ViewModel<CurrencyFlightViewState, Curren
 public:
     CurrencyFlightViewModel(Clock& clock, Random& random) : _controller(clock, random) {}
 
-    /// Each entry has `type`, `amount`, `start`, `end` and `textVisible`.
-    Q_INVOKABLE void Start(const QVariantList& entries);
+    /// Each entry has `type`, `amount`, `start`, `end` and `textVisible`; a grid of entries centres on
+    /// `stopPoint`.
+    Q_INVOKABLE void Start(const QVariantList& entries, QPointF stopPoint);
 
 private:
     CurrencyFlightViewState InitState(const HandOver&) override { return {}; }
