@@ -114,9 +114,18 @@ TEST_F(LiveOpsJourney, TheMenuShowsTheEventsInTheirOrderOnEveryDayOfAWeek) {
 
 TEST_F(LiveOpsJourney, TheRaceSurvivesARestartAndTheRivalsMoveOnUntilItIsOver) {
     Start();
+    const auto goldMiddle = [&] {
+        QQuickItem& count = Item("goldHeader/balanceText");
+        return count.mapToScene({count.width() / 2, 0}).x();
+    };
+    const qreal tappableGoldMiddle = goldMiddle();
     Tap("raceButton");
     Wait("VoruzoRiraJoinPopupView/timeLeft");
     EXPECT_FALSE(IsShown("VoruzoRiraJoinPopupView/timerCaption"));
+    // The header's plus fades while the popup covers it; its number stays where it was.
+    EXPECT_FALSE(CanTap("goldHeader"));
+    EXPECT_EQ(Item("goldHeader").findChild<QQuickItem*>("addIcon")->opacity(), 0);
+    EXPECT_EQ(goldMiddle(), tappableGoldMiddle);
     Screenshot("race_join");
     Tap("joinButton");
     Wait(RaceBoard);

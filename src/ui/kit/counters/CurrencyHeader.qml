@@ -58,22 +58,25 @@ TapArea {
         radius: height / 2
 
         LineText {
+            objectName: "balanceText"
             anchors.fill: parent
             anchors.leftMargin: coin.width * 0.72
-            anchors.rightMargin: plus.visible ? plus.width : Theme.gap
+            anchors.rightMargin: plus.width
             centered: true
             size: Theme.fontBody + 2
             text: root.text
         }
     }
+    // Only fades while the header takes no taps, so that the number keeps its place.
     Icon {
         id: plus
 
+        objectName: "addIcon"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         name: "add"
+        opacity: root.enabled ? 1 : 0
         size: root.height * 0.8
-        visible: root.enabled
     }
     Icon {
         id: coin
