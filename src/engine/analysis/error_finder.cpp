@@ -41,6 +41,9 @@ struct Change {
     int post;
 };
 
+/// Only a fall of the mover's own score makes a ply suspect. Judged by the sum of the two scores instead, a
+/// move that improves a lost position would be marked as an error, a blunder in a won one would pass
+/// unmarked, and escaping a mate would read as missing one.
 bool IsSuspect(const AnalysisTable& table, const Ply& ply, int threshold) {
     const bool isJudged =
         ply.sideToMove == table.sideToAnalyse || table.sideToAnalyse == AnalysisTable::BothSides;

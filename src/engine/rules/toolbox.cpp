@@ -25,6 +25,8 @@ void Toolbox::SetPosition(std::string_view fen, std::string_view len) {
 
 void Toolbox::ReplayMove(std::string_view text) {
     const Move move = MoveDecoder::ParseMove(board, text);
+    // A record may come from a saved game. A move that the piece cannot make would corrupt the board, so it
+    // is refused even when the exceptions are switched off.
     if (!Arbiter::IsMovePseudoLegal(board, move)) {
         throw IllegalMoveException("Illegal move encountered in len!", _rememberFen, _rememberLen, text);
     }

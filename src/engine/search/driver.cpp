@@ -108,6 +108,7 @@ Move Driver::HintSearch(const Board& board, int hintLevel) {
     SetLevel(hintLevel);
     toolbox.board = board;
     toolbox.board.ModifyHashKey(HintKeyMask);
+    // Without a legal move there is no hint, rather than the last search's move in another position.
     search.engineMove = NoMove;
     search.Iterate(maxDepth);
     toolbox.board.ModifyHashKey(HintKeyMask);
