@@ -21,27 +21,34 @@ bool ShowButton(const WeeklyTournamentPtr& tournament, ILiveOpsButtons& list, co
 } // namespace
 
 Task<> EventButtons::Show(ILiveOpsButtons& list, std::stop_token token) {
-    std::set<std::optional<LiveOpsType>> seen;
+    // Two events of a kind may lead to one trip, which asks for its retry only once.
+    const auto retryAsked = std::make_shared<bool>(false);
+    std::vector<Task<>> handlers;
     for (const LiveOpsEvent& event : _repository.GetCurrentLiveOpsEvents()) {
-        if (!seen.insert(event.Type()).second) {
-            continue;
-        }
-        if (event.Type() == LiveOpsType::VoruzoRira) {
-            ShowButton(
-                co_await _repository.GetLiveOpsTournamentAsync<VoruzoRiraTournament>(event, false, token),
-                list, token);
-        } else if (event.Type() == LiveOpsType::VadoveZadire) {
-            co_await HandleVadoveZadireTournament(event, list, token);
-        }
+        handlers.push_back(HandleLiveOpsEvent(event, list, token, retryAsked));
+    }
+    co_await WhenAll(std::move(handlers));
+}
+
+Task<> EventButtons::HandleLiveOpsEvent(LiveOpsEvent event, ILiveOpsButtons& list, std::stop_token token,
+                                        std::shared_ptr<bool> retryAsked) {
+    if (event.Type() == LiveOpsType::VoruzoRira) {
+        ShowButton(co_await _repository.GetLiveOpsTournamentAsync<VoruzoRiraTournament>(event, false, token),
+                   list, token);
+    } else if (event.Type() == LiveOpsType::VadoveZadire) {
+        co_await HandleVadoveZadireTournament(event, list, token, retryAsked);
     }
 }
 
 Task<> EventButtons::HandleVadoveZadireTournament(LiveOpsEvent event, ILiveOpsButtons& list,
-                                                  std::stop_token token) {
+                                                  std::stop_token token, std::shared_ptr<bool> retryAsked) {
     const auto trip =
         co_await _repository.GetLiveOpsTournamentAsync<VadoveZadireTournament>(event, false, token);
     ThrowIfCanceled(token);
-    if (trip && trip->HasPlayerJoined() && trip->IsLost()) {
+    if (trip && trip->HasPlayerJoined() && !trip->IsEnded() && trip->IsLost() && !trip->HasRejectedRetry()) {
+        if (std::exchange(*retryAsked, true)) {
+            co_return;
+        }
         const auto onPlayAgain = [this, &list, token] { Forget(HandlePlayAgain(list, token)); };
         _ui.ShowPopup(VadoveZadireRetryPopupViewModel::Tag,
                       VadoveZadireRetryPopupViewModel::Request{trip, onPlayAgain});
