@@ -166,7 +166,7 @@ TEST_F(ClansTest, SeenClansAreSharedAndKeepTheirOrderButFoundOnesStayApart) {
     EXPECT_EQ(Await(Repository().GetClan(seen->Id(), true)), seen);
 }
 
-TEST_F(ClansTest, OnlyASuccessfulListingDropsThePlayersClan) {
+TEST_F(ClansTest, OnlyARemovalNoticeDropsAClanTheServerNoLongerLists) {
     const ClanPtr clan = SignInAndJoin("Midnight Bishops");
     EXPECT_EQ(clan->MembershipState, ClanMembershipState::Request);
     Network.Answer("clans_leave", Refused);
@@ -175,6 +175,9 @@ TEST_F(ClansTest, OnlyASuccessfulListingDropsThePlayersClan) {
     UnseatQuietly();
     Network.Answer("/group", Refused);
     EXPECT_EQ(Await(Repository().ListUserClans(true)), ClanList{clan});
+    EXPECT_EQ(Await(Repository().ListUserClans(true)), ClanList{clan});
+    EXPECT_TRUE(clan->IsMember());
+    Notify(NotificationType::ClanUserKicked);
     EXPECT_TRUE(Await(Repository().ListUserClans(true)).empty());
     EXPECT_FALSE(clan->IsMember());
 }
