@@ -238,7 +238,7 @@ TEST_F(ClansTest, ARemovalLeavesThoseWithoutAProfileInTheCount) {
     EXPECT_EQ(clan->EdgeCount(), 2);
 }
 
-TEST_F(ClansTest, TheTabDecidesAgainAfterClanNewsWhateverFollowsIt) {
+TEST_F(ClansTest, TheTabDecidesAgainOnlyWhenTheLastNewsWasAboutClans) {
     SetRemote("clan_required_games", 0);
     const ClanPtr clan = SignInAndJoin();
     Repository().Clear();
@@ -253,6 +253,15 @@ TEST_F(ClansTest, TheTabDecidesAgainAfterClanNewsWhateverFollowsIt) {
     Notify(NotificationType::ClanModerationAccepted);
     Notify(NotificationType::Challenge);
     ASSERT_TRUE(RunUntil([&] { return Logged("could not list user clans"); }));
+    const int suggestions = Network.Count("clans_get_suggested");
+    view.Start();
+    ASSERT_TRUE(RunUntil([&] {
+        return tab.State().HasUserJoinedClan() || Network.Count("clans_get_suggested") > suggestions;
+    }));
+    EXPECT_EQ(tab.State().Content, ClansContent::ClanList);
+
+    Notify(NotificationType::Challenge);
+    Notify(NotificationType::ClanUserKicked);
     view.Start();
     EXPECT_TRUE(RunUntil([&] { return tab.State().HasUserJoinedClan(); }));
 }
