@@ -70,7 +70,8 @@ Task<> ArenaTournament::Join() {
 
 Task<ArenaPersonalRewards> ArenaTournament::GetPersonalRewards() {
     const auto result = co_await LoadOwnResult();
-    // An empty list is asked for again, since the grants may come late.
+    // An empty list is asked for again, since the grants may come late: kept, it would hide them, and their
+    // claim, for as long as this tournament object lives.
     if (_grantIDsAwaitingClaim.empty()) {
         co_await LoadGrants();
     }
