@@ -49,13 +49,21 @@ const PrizeGroup* ArenaTournament::GetPrizeGroupByGroupId(const QString& groupId
     return group == Data.Metadata.PrizeGroups.end() ? nullptr : &*group;
 }
 
-int ArenaTournament::GetGameWonReward() const {
+std::optional<int> ArenaTournament::FindGameWonReward() const {
     const PrizeGroup* group = GetPrizeGroupByGroupId(Online::PrizeGroupId::GameWin);
     if (!group || group->Prizes.size() != 1) {
+        return std::nullopt;
+    }
+    return group->Prizes.front().ResourceAmount;
+}
+
+int ArenaTournament::GetGameWonReward() const {
+    const std::optional<int> reward = FindGameWonReward();
+    if (!reward) {
         Log::Error(InvalidGameRewardMessage);
         throw std::runtime_error(InvalidGameRewardMessage);
     }
-    return group->Prizes.front().ResourceAmount;
+    return *reward;
 }
 
 Task<> ArenaTournament::Join() {
