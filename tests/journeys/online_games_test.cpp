@@ -636,6 +636,23 @@ TEST_F(OnlineGames, TheMatingPieceLeavesNoDotsBehind) {
     EXPECT_TRUE(marks.contains("check"));
 }
 
+TEST_F(OnlineGames, ACheckIsMarkedAsSoonAsItIsTold) {
+    Start();
+    StartQuickGame();
+    const auto marks = [&] {
+        QStringList names;
+        for (const Game::TilePaint& paint : Screen().Board().View().Board().Paints()) {
+            names << QFileInfo(paint.Image).baseName();
+        }
+        return names;
+    };
+    using enum Online::Move::Step::StepType;
+    Screen().OnMessageMoveDelegate({"", {{Jumps, {12, 28}}}});
+    Screen().OnMessageHighlightDelegate({.FieldIndexes = {60}});
+    ASSERT_FALSE(Screen().Board().IsAtRest());
+    EXPECT_TRUE(marks().contains("check"));
+}
+
 TEST_F(OnlineGames, TheBoardShowsMovesInOrderAndSurvivesNonsense) {
     StartRated();
     StartQuickGame();
