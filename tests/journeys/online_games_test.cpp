@@ -21,6 +21,7 @@
 #include "online/screens/quick/quick_game_events.h"
 #include "online/service/service.h"
 #include "results/analysis/analysis_in_progress_popup_view_model.h"
+#include "results/ranking/elo_ranking_panel.h"
 #include "shop/ads/advertisement.h"
 #include "ui/framework/home/home_context.h"
 #include "ui/framework/popups/ui_manager.h"
@@ -181,7 +182,10 @@ TEST_F(OnlineGames, AloneTheFirstGameIsFreeAndThreeGamesGiveARating) {
     Tap("worldTab");
     Tap("rankingAvatar1");
     Wait("PlayerCardPopupView");
+    // The card takes the ranking's place at once, and gives it back when it goes.
+    EXPECT_FALSE(IsShown(Results::EloRankingPanel::Tag));
     Back();
+    Wait(Results::EloRankingPanel::Tag);
     Tap("okButton");
     SetGold(199);
     EnterRoom("pawn");
