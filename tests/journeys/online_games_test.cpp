@@ -322,6 +322,9 @@ TEST_F(OnlineGames, TheAnalysisStepsBackOverCapturesAndIsFreeOnce) {
     Tap("showLastMoveButton");
     EXPECT_EQ(Position(), ShowGameEnd);
     Tap("showPreviousMoveButton");
+    // A step's buttons wait for its piece to land.
+    EXPECT_FALSE(CanTap("showNextMoveButton"));
+    WaitUntil([&] { return CanTap("showNextMoveButton"); }, "the piece to land");
     Screenshot("online_analysis");
     for (int step = 0; step < 18; ++step) {
         Tap("showPreviousMoveButton");
