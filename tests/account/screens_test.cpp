@@ -112,6 +112,9 @@ TEST_F(AccountScreensTest, TheEloChartShowsThePeriodAndFillsItUpToALine) {
 
     stats.Stored.OnboardingGamesNeeded.Set(0);
     EXPECT_THAT(chartOf(EloTimeRange::Days7).Labels, ElementsAre("03.12", "03.12"));
+    // With no game needed, a period without an entry stays empty: the games still to play show instead.
+    stats.Stored.EloHistory.Set({{daysAgo(40), 1201}});
+    EXPECT_TRUE(chartOf(EloTimeRange::Days7).Points.empty());
 
     // A period that holds as many points as needed gets no filler.
     stats.Stored.OnboardingGamesNeeded.Set(3);

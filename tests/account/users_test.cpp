@@ -59,6 +59,9 @@ TEST_F(UsersTest, ARatingIsFetchedAgainOnlyOnceItIsInvalidated) {
     EXPECT_EQ(Await(ann->Rating()), (RatingScores{900, 5}));
     ann->Invalidate();
     EXPECT_EQ(Await(ann->Rating()), (RatingScores{950, 15}));
+    EXPECT_TRUE(Logged("[User] Requesting ratings for user " + Ann.UserId));
+    Await(Get<Account>().Rating(true));
+    EXPECT_TRUE(Logged("[Account] Requesting ratings for user"));
 }
 
 TEST_F(UsersTest, RawDataUpdatesInPlaceButReplacesAUserOfAnotherKind) {

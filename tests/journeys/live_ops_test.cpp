@@ -4,6 +4,7 @@
 #include "journey_support/online_journey.h"
 #include "liveops/blitz_tournament/widgets/tournament_widgets.h"
 #include "liveops/schedule/live_ops_repository.h"
+#include "liveops/vadove_zadire/vadove_zadire_prize_popup_view_model.h"
 #include "liveops/vadove_zadire/vadove_zadire_tournament.h"
 #include "liveops/voruzo_rira/voruzo_rira_prize_popup_view_model.h"
 #include "liveops/voruzo_rira/voruzo_rira_tournament.h"
@@ -13,6 +14,9 @@
 #include "ui/framework/home/home_context.h"
 
 #include <QQuickItem>
+
+#include <ranges>
+#include <span>
 
 namespace Chess::Testing {
 namespace {
@@ -71,6 +75,16 @@ struct LiveOpsJourney : OnlineJourney {
         return Gold() - before;
     }
 
+    /// Where the player's pawn on the islands stands, step by step, until it has surely come to rest.
+    std::vector<QPointF> PlayerPawnTrack() {
+        std::vector<QPointF> track;
+        for (int step = 0; step < 60; ++step) {
+            track.emplace_back(Property("playerPawn", "x").toReal(), Property("playerPawn", "y").toReal());
+            Advance(20ms);
+        }
+        return track;
+    }
+
     void EnterBlitz() {
         Tap("blitzTournamentButton");
         Tap("participateButton");
@@ -101,9 +115,12 @@ TEST_F(LiveOpsJourney, TheMenuShowsTheEventsInTheirOrderOnEveryDayOfAWeek) {
 TEST_F(LiveOpsJourney, TheRaceSurvivesARestartAndTheRivalsMoveOnUntilItIsOver) {
     Start();
     Tap("raceButton");
+    Wait("VoruzoRiraJoinPopupView/timeLeft");
+    EXPECT_FALSE(IsShown("VoruzoRiraJoinPopupView/timerCaption"));
     Screenshot("race_join");
     Tap("joinButton");
     Wait(RaceBoard);
+    EXPECT_EQ(Text(RaceBoard + "/titleText"), "Win 5 games before your rivals do!");
     EXPECT_EQ(Reported("voruzo_rira_join"), 1);
     EXPECT_EQ(Get<StatsStorage>().VoruzoRiraTournamentJoinedCounter.Value(), 1);
 
@@ -183,19 +200,34 @@ TEST_F(LiveOpsJourney, FiveWinsOrDrawsReachTheLastIslandAndPayTheShare) {
     Tap("islandsButton");
     Screenshot("islands_join");
     Tap("joinButton");
-    WaitForText("playersLeft", "20");
+    Wait("playerPawn");
+    EXPECT_EQ(Text(IslandBoard + "/titleText"), "Win or draw 5 in a row to share the treasure!");
     Screenshot("islands_start");
     for (int game = 1; game <= 5; ++game) {
         PlayEventGame();
         game % 2 == 0 ? DrawOnlineGame() : WinOnlineGame();
         Tap("newGameButton");
         Wait(IslandBoard);
+        if (game == 1) {
+            // The pawn glides straight to the next island.
+            const std::vector<QPointF> track = PlayerPawnTrack();
+            const QPointF way = track.back() - track.front();
+            const qreal length = std::hypot(way.x(), way.y());
+            EXPECT_GT(length, 50);
+            qreal aside = 0;
+            for (const QPointF& point : track) {
+                const QPointF gone = point - track.front();
+                aside = std::max(aside, std::abs(gone.x() * way.y() - gone.y() * way.x()) / length);
+            }
+            EXPECT_LT(aside, 2);
+        }
         if (game == 2) {
             Advance(2s);
             Screenshot("islands_board");
         }
     }
-    const int playersLeft = Text("playersLeft").toInt();
+    const auto players = Current<VadoveZadireTournament>()->GetPlayers();
+    const auto playersLeft = std::ranges::count(players, false, &IslandPlayerProgress::IsEliminated);
     EXPECT_THAT(playersLeft, testing::AnyOf(5, 4, 2));
     EXPECT_EQ(GoldFromChest(IslandBoard, "icons/chest_gold_open") * playersLeft, 16000);
     WaitGone("islandsButton");
@@ -240,10 +272,17 @@ TEST_F(LiveOpsJourney, AWinInBothEventsShowsBothBoardsAndALossCostsGoldOrTheIsla
 TEST_F(LiveOpsJourney, ABoardAllowsNoGameWithoutItsRoomOrItsFee) {
     Start();
     Server().Stop();
+    // Playable from the first, until the rooms can't be asked for.
+    auto& board = Get<VadoveZadirePrizePopupViewModel>();
+    QList<bool> playable;
+    const auto watch = QObject::connect(&board, &ViewModelBase::OnStateChanged, [&] {
+        playable.append(board.StateForView().toMap()["IsPlayButtonInteractable"].toBool());
+    });
     Join("islandsButton", IslandBoard);
-    EXPECT_FALSE(Property("eventPlayButton", "enabled").toBool());
     Wait("ErrorPanelView", 2min);
-    EXPECT_FALSE(CanTap("eventPlayButton"));
+    EXPECT_FALSE(Property("eventPlayButton", "enabled").toBool());
+    EXPECT_EQ(playable, QList<bool>({true, false}));
+    QObject::disconnect(watch);
     Close(IslandBoard);
 
     Server().Start();
@@ -277,6 +316,22 @@ TEST_F(LiveOpsJourney, TheBlitzEntryIsTakenOnceTheSlotsAreFullAndThreeWinsCrownT
 
     Tap("blitzTournamentButton");
     Tap("participateButton");
+    for (int step = 0; step < 600 && !IsShown("totalBidText"); ++step) {
+        Advance(10ms);
+    }
+    // The logo shakes sideways as hard at the end of its second as at the start.
+    std::vector<qreal> shake;
+    for (int step = 0; step < 110; ++step) {
+        shake.push_back(Property("tournamentLogo", "x").toReal());
+        Advance(10ms);
+    }
+    const qreal rest = shake.back();
+    const auto farthest = [&](int from, int to) {
+        return std::ranges::max(std::span(shake).subspan(from, to - from) |
+                                std::views::transform([&](qreal x) { return std::abs(x - rest); }));
+    };
+    EXPECT_GT(farthest(0, 30), 15);
+    EXPECT_GT(farthest(65, 95), 15);
     WaitForText("totalBidText", "2400");
     EXPECT_FALSE(IsShown("searching"));
     EXPECT_EQ(Gold(), 1000);

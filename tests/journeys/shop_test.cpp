@@ -59,6 +59,13 @@ TEST_F(ShopJourney, EveryOfferHasItsPanelAgainWhenTheShopComesBack) {
         Wait(QString(offer) + "/buyButton");
     }
     Tap("energyTab");
+    // The label of the chosen tab grows in as the other one's shrinks away.
+    Advance(100ms);
+    EXPECT_THAT(Property("energyTab", "labelSize").toReal(), testing::AllOf(testing::Gt(5), testing::Lt(37)));
+    EXPECT_THAT(Property("goldTab", "labelSize").toReal(), testing::AllOf(testing::Gt(1), testing::Lt(33)));
+    Advance(150ms);
+    EXPECT_EQ(Property("energyTab", "labelSize").toReal(), 38);
+    EXPECT_EQ(Property("goldTab", "labelSize").toReal(), 0);
     Wait("chess_energy_big_pack/buyButton");
     Tap("goldTab");
     Wait("chess_gold_monster_pack/buyButton");

@@ -361,7 +361,7 @@ TEST_F(Tour, TheWeeklyEventsTheirBoardsAndPrizes) {
     WaitGone("VoruzoRiraPrizePopupView");
     Tap("islandsButton");
     Tap("joinButton");
-    WaitForText("playersLeft", "20");
+    Wait("playerPawn");
     Shoot("islands_board");
 
     PlayAndEnd("eventPlayButton", ticket, Ending::Win, "SummaryPopupView", "event_result_win");

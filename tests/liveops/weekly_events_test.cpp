@@ -206,10 +206,11 @@ TEST_F(WeeklyEventsTest, FiveStepsLeaveFiveFourOrTwoWhoShareThePool) {
         }
         const auto board = IslandBoardState::Of(*trip, Get<Random>());
         const Accounts::Amount share = trip->GetPlayerReward().DefaultAmount;
+        const auto playersLeft = std::ranges::count(board.PawnStates, false, &IslandPawnState::IsEliminated);
         EXPECT_EQ(trip->GetCurrentPlace(), 5);
-        EXPECT_EQ(share.Gold * board.PlayersLeft, board.Gold);
-        EXPECT_EQ(share.Energy * board.PlayersLeft, board.Energy);
-        arrivals.insert(board.PlayersLeft);
+        EXPECT_EQ(share.Gold * playersLeft, board.Gold);
+        EXPECT_EQ(share.Energy * playersLeft, board.Energy);
+        arrivals.insert(static_cast<int>(playersLeft));
     }
     EXPECT_THAT(arrivals, ElementsAre(2, 4, 5));
 }
@@ -230,7 +231,8 @@ TEST_F(WeeklyEventsTest, TheIslandBoardShowsOnlyTheLastStepAndOnlyOnce) {
 
     trip->Advance(true);
     const auto again = IslandBoardState::Of(*trip, Get<Random>());
-    EXPECT_EQ(std::ssize(again.PawnStates), board.PlayersLeft);
+    EXPECT_EQ(std::ssize(again.PawnStates),
+              std::ranges::count(board.PawnStates, false, &IslandPawnState::IsEliminated));
     EXPECT_EQ(again.PawnStates.front().Path.size(), 1u);
 }
 

@@ -181,6 +181,30 @@ TEST_F(SummaryPopupTest, ANewcomersBarFillsAndAtLastGivesWayToTheFirstElo) {
     EXPECT_EQ(state.Rating->EloCounter, (EloCounterState{0, 1100, true}));
 }
 
+TEST_F(SummaryPopupTest, ReopenedAfterALossTheNewcomersBarStandsAtOnce) {
+    for (const auto [result, isInstant] : {std::pair(Outcome::Lose, true), {Outcome::Draw, false}}) {
+        const PopupData popup = QuickGame(result);
+        const auto& state = Open(popup);
+        Receive({.OnboardingProgress = {{3, 5}}});
+        Advance(3s);
+        EXPECT_FALSE(state.Rating->OnboardingProgressBar.InstantView);
+        Open(popup.WithReappear());
+        EXPECT_EQ(state.Rating->OnboardingProgressBar,
+                  (OnboardingProgressBarViewState{0.4, 0.6, "3/5", isInstant}))
+            << int(result);
+    }
+}
+
+TEST_F(SummaryPopupTest, AFirstEloWithoutItsGamesLeavesTheSpinner) {
+    const PopupData popup = QuickGame();
+    const auto& state = Open(popup);
+    Receive({.OnboardingResult = {{1100}}});
+    Advance(3s);
+    EXPECT_TRUE(state.Rating->IsLoading && !state.Rating->EloCounterActive && !state.Revealed.Reward);
+    Open(popup.WithReappear());
+    EXPECT_EQ(state.Rating->EloCounter, (EloCounterState{0, 1100, true}));
+}
+
 TEST_F(SummaryPopupTest, OnboardingOfNoGamesHasNoBar) {
     const auto& state = Open(QuickGame());
     Receive({.OnboardingProgress = {{0, 0}}});

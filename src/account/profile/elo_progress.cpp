@@ -34,10 +34,11 @@ int AxisMargin(int rating) {
     return remainder > 0 ? EloChartVerticalAxisScale - remainder : EloChartDefaultAlignment;
 }
 
-/// Too few points make no line: the latest one is repeated, or in an empty period the oldest of all.
+/// Fewer points than the games a rating needs: the latest one is repeated, or in an empty period the oldest
+/// of all. A stored count beyond reason adds no more than a screenful, rather than exhausting memory.
 void AddMissingMinimumIfNeeded(TimedPoints& points, const History& history, int needed, qint64 now) {
     const int elo = points.empty() ? history.begin()->second : points.back().second;
-    while (std::ssize(points) < std::clamp(needed, 1, MaxFillerPoints)) {
+    while (std::ssize(points) < std::min(needed, MaxFillerPoints)) {
         points.emplace_back(now++, elo);
     }
 }
@@ -75,6 +76,9 @@ PlayerELOProgress PlayerELOProgress::Of(const Stats& stats, EloTimeRange range, 
                        history.upper_bound(UnixSeconds(now + FutureAllowance)));
     Log::Info([&] { return Format("Model: {0}", points.size()); });
     AddMissingMinimumIfNeeded(points, history, stats.Stored.OnboardingGamesNeeded.Value(), UnixSeconds(now));
+    if (points.empty()) {
+        return chart;
+    }
     for (const auto& [time, elo] : points) {
         chart.Points.push_back(elo);
     }

@@ -13,7 +13,7 @@ enum class EloTimeRange { Days7, Days30, Days90, Days360 };
 struct PlayerELOProgress {
     int MaximumRating = 0;
     int MinimumRating = 0;
-    /// Empty only for a player without any history.
+    /// Empty for a player without any history, or without a point in the period while no game is needed.
     std::vector<int> Points;
     /// Dates as "MM.dd", evenly spaced from the first point to the last.
     std::vector<QString> Labels;

@@ -7,6 +7,8 @@
 #include "core/avatars/avatar_provider.h"
 #include "core/countries/countries.h"
 #include "core/texts/localization_manager.h"
+#include "online/protocol/online_errors.h"
+#include "runtime/errors.h"
 #include "ui/framework/errors/online_api_error_handler.h"
 #include "ui/framework/home/home_context.h"
 #include "ui/kit/panels/scoped_loading_panel.h"
@@ -118,6 +120,10 @@ Task<> ProfileSetupViewModel::Save() {
         } else {
             _ui.ShowPanel(ErrorPanelViewModel::Tag, GenericErrorStrings::SomethingWentWrong(_texts));
         }
+    } catch (const Online::NoInternetException&) {
+        _ui.ShowPanel(ErrorPanelViewModel::Tag, GenericErrorStrings::NoInternet(_texts));
+    } catch (const OperationCanceledException&) {
+        throw;
     } catch (const std::exception&) {
         _errorHandler.HandleError(std::current_exception(), true, true);
     }

@@ -9,11 +9,12 @@ namespace {
 
 constexpr auto Prefix = "User";
 
-bool ShouldFetch(const char* what, const QString& fruid, bool forceRefresh, bool needRefresh) {
+/// Logged under the asking user's own type, so the account's requests read as its own.
+bool ShouldFetch(const User* user, const char* what, bool forceRefresh, bool needRefresh) {
     if (forceRefresh || needRefresh) {
         Log::Info(Format("Requesting {0} for user {1} due to forceRefresh = {2} || NeedRefresh = {3}", what,
-                         fruid, BoolText(forceRefresh), BoolText(needRefresh)),
-                  Prefix);
+                         user->Fruid(), BoolText(forceRefresh), BoolText(needRefresh)),
+                  user);
     }
     return forceRefresh || needRefresh;
 }
@@ -31,14 +32,14 @@ bool User::HasGoldenFrame() const {
 }
 
 Task<RatingScores> User::Rating(bool forceRefresh, std::stop_token token) {
-    if (ShouldFetch("ratings", _fruid, forceRefresh, _rating->NeedRefresh())) {
+    if (ShouldFetch(this, "ratings", forceRefresh, _rating->NeedRefresh())) {
         co_await _repository.GetByFruid(_fruid, {.ForceRefresh = true, .IncludeRatings = true}, token);
     }
     co_return _rating->Scores();
 }
 
 Task<Highlights*> User::Highlights(bool forceRefresh, std::stop_token token) {
-    if (ShouldFetch("highlights", _fruid, forceRefresh, _highlights.NeedRefresh())) {
+    if (ShouldFetch(this, "highlights", forceRefresh, _highlights.NeedRefresh())) {
         co_await _repository.GetByFruid(_fruid, {.ForceRefresh = true, .IncludeHighlights = true}, token);
     }
     co_return &_highlights;

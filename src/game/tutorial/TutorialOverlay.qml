@@ -18,6 +18,9 @@ View {
     readonly property var holes: viewState.TransparentAreas.map(name => rectOf(name)).concat(viewState.CopiedButton ? [buttonHole] : [])
     // Changes whenever the targets may have moved.
     property int layoutCount: 0
+    readonly property string liftedLook: viewState.CopiedButton + " " + viewState.CopiedButtonTextColor
+    // The lifted button whose texts took the tutorial's colour.
+    property Item _recoloured: null
 
     function find(name, item) {
         if (item.objectName === name)
@@ -59,17 +62,32 @@ View {
         ++layoutCount;
     }
 
+    // A lifted button that can recolour its texts, with `textColorOverride`, takes the tutorial's colour for them.
+    function recolour() {
+        if (_recoloured)
+            _recoloured.textColorOverride = "transparent";
+        const button = viewState.CopiedButtonTextColor !== "" && parent ? find(viewState.CopiedButton, parent) : null;
+        _recoloured = button && button.textColorOverride !== undefined ? button : null;
+        if (_recoloured)
+            _recoloured.textColorOverride = viewState.CopiedButtonTextColor;
+    }
+
     anchors.fill: parent
     visible: viewState.IsActive
     z: 100
 
     onHeightChanged: Qt.callLater(remeasure)
+    onLiftedLookChanged: recolour()
     onIsDialogShownChanged: isDialogShown ? dialog.show() : dialog.hide()
     onVisibleChanged: Qt.callLater(remeasure)
     onWidthChanged: Qt.callLater(remeasure)
     Component.onCompleted: {
         if (isDialogShown)
             dialog.show();
+    }
+    Component.onDestruction: {
+        if (_recoloured)
+            _recoloured.textColorOverride = "transparent";
     }
 
     Item {

@@ -70,8 +70,24 @@ void TutorialController::ClearTransparentBackgroundAreas() {
 
 void TutorialController::AttachTutorialToTargetButton(const QString& targetButton,
                                                       Action additionalOnClickAction) {
+    AttachTutorialToTargetButton(targetButton, NoColorOverride, std::move(additionalOnClickAction));
+}
+
+void TutorialController::AttachTutorialToTargetButton(const QString& targetButton,
+                                                      const QColor& colorOverride,
+                                                      Action additionalOnClickAction) {
+    constexpr float SameColorLimit = 9.9999994e-11F;
+    const auto square = [](float difference) { return difference * difference; };
+    const float distance = square(colorOverride.redF() - NoColorOverride.redF()) +
+                           square(colorOverride.greenF() - NoColorOverride.greenF()) +
+                           square(colorOverride.blueF() - NoColorOverride.blueF()) +
+                           square(colorOverride.alphaF() - NoColorOverride.alphaF());
     _onCopiedButton = std::move(additionalOnClickAction);
-    Update([&](auto& state) { state.CopiedButton = targetButton; });
+    Update([&](auto& state) {
+        state.CopiedButton = targetButton;
+        state.CopiedButtonTextColor =
+            distance < SameColorLimit ? QString() : colorOverride.name(QColor::HexArgb);
+    });
 }
 
 void TutorialController::AttachTutorialArrow(const QString& target, TutorialDirection direction) {
@@ -131,7 +147,10 @@ void TutorialController::PressOk() {
 }
 
 void TutorialController::PressCopiedButton() {
-    Update([](auto& state) { state.CopiedButton.clear(); });
+    Update([](auto& state) {
+        state.CopiedButton.clear();
+        state.CopiedButtonTextColor.clear();
+    });
     Run(std::exchange(_onCopiedButton, nullptr));
 }
 

@@ -3,6 +3,8 @@
 #include "runtime/clock.h"
 #include "ui/framework/view/view_model.h"
 
+#include <QColor>
+
 namespace Chess::Game {
 
 /// Where an arrow points. It stands at the opposite edge of its target: `SOUTH` is above it, pointing down.
@@ -37,6 +39,8 @@ struct TutorialViewState {
     bool HasBackground = true;
     std::vector<QString> TransparentAreas;
     QString CopiedButton;
+    /// The colour of the lifted button's texts, such as "#ffd247"; empty where they keep their own.
+    QString CopiedButtonTextColor;
     TutorialPlacement Arrow;
     TutorialPlacement Panel;
     bool IsDialogShown = false;
@@ -46,8 +50,8 @@ struct TutorialViewState {
     QString HandFrom;
     QString HandTo;
     int HandRestartDelayMs = 0;
-    VIEW_FIELDS(IsActive, HasBackground, TransparentAreas, CopiedButton, Arrow, Panel, IsDialogShown,
-                MessageKey, ButtonKey, HandFrom, HandTo, HandRestartDelayMs)
+    VIEW_FIELDS(IsActive, HasBackground, TransparentAreas, CopiedButton, CopiedButtonTextColor, Arrow, Panel,
+                IsDialogShown, MessageKey, ButtonKey, HandFrom, HandTo, HandRestartDelayMs)
 };
 
 /// The overlay of every tutorial. A screen puts `TutorialOverlay {}` last among its children and takes this
@@ -66,6 +70,8 @@ public:
     using Action = std::function<void()>;
     static constexpr auto Tag = "TutorialOverlay";
     static constexpr Duration DialogMotionTime = 450ms;
+    /// Magenta: the colour override that keeps a lifted button's own colours.
+    static inline const QColor NoColorOverride = QColor::fromRgbF(1, 0, 1, 1);
 
     explicit TutorialController(Clock& clock) : _clock(clock) {}
 
@@ -84,6 +90,10 @@ public:
     void ClearTransparentBackgroundAreas();
     /// Lifts a button out of the dim background for one tap, which runs the action and then the button.
     void AttachTutorialToTargetButton(const QString& targetButton, Action additionalOnClickAction = {});
+    /// The same, with the button's texts in that colour while it is lifted. Magenta, the colour that stands
+    /// for none, leaves them as they are.
+    void AttachTutorialToTargetButton(const QString& targetButton, const QColor& colorOverride,
+                                      Action additionalOnClickAction);
 
     void AttachTutorialArrow(const QString& target, TutorialDirection direction);
     void HideTutorialArrow();

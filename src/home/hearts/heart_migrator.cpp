@@ -22,6 +22,8 @@ bool HeartMigrator::Migrate() {
         return false;
     }
     _preferences.WriteTogether([this] {
+        // A credit that the wallet refuses keeps the hearts for the next home screen: deleting them then
+        // would lose them for good.
         if (_wallet.CreateReward({.Energy = GetHearts()}).Commit()) {
             _preferences.DeleteKey(KeyPlayerHearts);
         }

@@ -2,7 +2,7 @@ import QtQuick
 import Chess.Ui.Framework
 import Chess.Ui.Kit
 
-// The prize pool over a sea with six islands, which the participants hop across from the bottom up.
+// The prize pool over a sea with six islands, which the participants glide across from the bottom up.
 Item {
     id: root
 
@@ -50,13 +50,6 @@ Item {
         height: 940
         source: "events/islands_map"
 
-        Chip {
-            objectName: "playersLeft"
-            x: Theme.gap
-            y: Theme.gap
-            icon: "friends"
-            text: root.board.PlayersLeft
-        }
         Repeater {
             model: KeyedListModel {
                 items: root.board.PawnStates
@@ -73,8 +66,9 @@ Item {
                 readonly property point to: root.pointOf(item.Path[Math.min(hop + 1, hops)])
 
                 x: from.x + (to.x - from.x) * flown - size / 2
-                y: from.y + (to.y - from.y) * flown - size * 0.7 - 60 * Math.sin(Math.PI * flown)
+                y: from.y + (to.y - from.y) * flown - size * 0.7
                 z: isPlayer ? sea.height : y
+                objectName: isPlayer ? "playerPawn" : ""
                 avatarId: item.AvatarId
                 isPlayer: item.IsPlayer
                 opacity: item.IsEliminated ? 1 - root.movement.easedPhase(start, root.movement.hopTime) : 1

@@ -26,7 +26,6 @@ IslandBoardState IslandBoardState::Of(const VadoveZadireTournament& trip, Random
         auto& group = entry.IsEliminated ? dropouts : board.PawnStates;
         group.insert(entry.IsPlayer ? group.begin() : group.end(), PawnOf(entry, place, random));
     }
-    board.PlayersLeft = static_cast<int>(board.PawnStates.size());
     std::ranges::move(dropouts, std::back_inserter(board.PawnStates));
     return board;
 }

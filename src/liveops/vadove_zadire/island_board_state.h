@@ -33,14 +33,13 @@ struct IslandPawnState {
 struct IslandBoardState {
     /// In the order in which they move: the player, the survivors, the dropouts.
     std::vector<IslandPawnState> PawnStates;
-    int PlayersLeft = 0;
     /// The whole pool.
     int Gold = 0;
     int Energy = 0;
 
     static IslandBoardState Of(const VadoveZadireTournament& trip, Random& random);
 
-    VIEW_FIELDS(PawnStates, PlayersLeft, Gold, Energy)
+    VIEW_FIELDS(PawnStates, Gold, Energy)
 };
 
 } // namespace Chess::LiveOps

@@ -23,10 +23,11 @@ PopupFrame {
         centered: true
         text: root.viewState.DescriptionText
     }
-    CaptionedTimer {
+    TimerText {
+        objectName: "timeLeft"
         Layout.alignment: Qt.AlignHCenter
-        caption: Texts.get("ends_in")
         seconds: root.viewState.RemainingSeconds
+        twoFields: false
     }
     GameButton {
         objectName: "joinButton"

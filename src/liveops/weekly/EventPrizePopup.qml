@@ -23,12 +23,6 @@ PopupFrame {
     title: viewState.TitleText
     onDismissed: viewModel.RequestClose()
 
-    BodyText {
-        objectName: "descriptionText"
-        Layout.fillWidth: true
-        centered: true
-        text: root.viewState.DescriptionText
-    }
     Item {
         Layout.fillWidth: true
         Layout.preferredHeight: root.board.implicitHeight

@@ -20,9 +20,11 @@ EventPrizePopupViewState EventPrizePopupViewModel::InitState(const HandOver& dat
         throw std::invalid_argument("Tournament is missing, forget to pass it?");
     }
     _tournament = data.As<WeeklyTournamentPtr>();
-    return {.TitleText = _services.Texts.Localize(Variant().TitleKey),
-            .DescriptionText = _services.Texts.Localize(Variant().PrizeDescriptionKey, GamesToWin()),
-            .Board = OpenBoard()};
+    // The board first, since opening it may finish the race.
+    QVariantMap board = OpenBoard();
+    return {.TitleText = _services.Texts.Localize(Variant().PrizeDescriptionKey, GamesToWin()),
+            .IsPlayButtonInteractable = !_tournament->IsFinished(),
+            .Board = std::move(board)};
 }
 
 void EventPrizePopupViewModel::Init(const HandOver&) {
@@ -47,18 +49,25 @@ Task<> EventPrizePopupViewModel::LoadRoom() {
         Update([&](auto& state) {
             state.GoldPrice = fee.Gold;
             state.EnergyPrice = fee.Energy;
-            state.IsPlayButtonInteractable = !_tournament->IsFinished();
         });
     } catch (const Online::NoInternetException&) {
         _services.Ui.ShowPanel(ErrorPanelViewModel::Tag, GenericErrorStrings::NoInternet(_services.Texts));
+        DisablePlay();
     } catch (const std::exception& error) {
         Log::Error(Format("Could not get list of rooms: {0}", error.what()), this);
+        // There is no room to play in.
+        DisablePlay();
     }
     RaiseEffect(EventPrizePopupViewEffect::PlayBoardAnimation());
 }
 
+void EventPrizePopupViewModel::DisablePlay() {
+    Update([](auto& state) { state.IsPlayButtonInteractable = false; });
+}
+
 void EventPrizePopupViewModel::RequestPlay() {
-    if (!_tournament || !State().IsPlayButtonInteractable) {
+    // Until the rooms have come, there is none to open.
+    if (!_tournament || !State().IsPlayButtonInteractable || !_roomData) {
         return;
     }
     if (!_services.Wallet.IsAffordable(Fee())) {

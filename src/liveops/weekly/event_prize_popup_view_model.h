@@ -25,16 +25,17 @@ namespace Chess::LiveOps {
 struct EventVariant;
 
 struct EventPrizePopupViewState {
+    /// What it takes to win.
     QString TitleText;
-    QString DescriptionText;
     /// Of a game; 0 until the room is known.
     int GoldPrice = 0;
     int EnergyPrice = 0;
+    /// While there is something left to play for, and the rooms could be asked for.
     bool IsPlayButtonInteractable = false;
     /// The event's own board, which stays as it is for the whole opening.
     QVariantMap Board;
 
-    VIEW_FIELDS(TitleText, DescriptionText, GoldPrice, EnergyPrice, IsPlayButtonInteractable, Board)
+    VIEW_FIELDS(TitleText, GoldPrice, EnergyPrice, IsPlayButtonInteractable, Board)
 };
 
 struct EventPrizePopupViewEffect {
@@ -93,6 +94,7 @@ private:
     void Init(const HandOver&) override;
 
     Task<> LoadRoom();
+    void DisablePlay();
     void HandleInsufficientFunds();
     const EventVariant& Variant() const;
     const Accounts::DefinedTransaction& Fee() const;

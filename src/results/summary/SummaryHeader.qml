@@ -11,6 +11,8 @@ Item {
     // A `PlayerAvatarViewState`.
     property var avatar
     property bool shown: true
+    // The scene may start before the winner steps in.
+    property bool sceneShown: shown
     property bool instant: false
     readonly property real _kingSize: 340
 
@@ -27,7 +29,7 @@ Item {
 
         duration: 1400
         instant: root.instant
-        shown: root.shown
+        shown: root.sceneShown
     }
     Reveal {
         id: entrance

@@ -88,6 +88,8 @@ PopupView {
                 avatar: root.viewState.Avatar
                 instant: root.instant
                 result: root.viewState.Result
+                // The header plays from the opening's start; the avatar enters with the title.
+                sceneShown: true
                 shown: root.revealed.Title
             }
             Slab {

@@ -15,10 +15,11 @@ constexpr int NoElo = 0;
 
 } // namespace
 
-void RatingProgress::Show(const Values& values, bool isInstant) {
+void RatingProgress::Show(const Values& values, bool isInstant, bool isBarInstant) {
     Tween story;
-    if (values.OnboardingProgress || values.OnboardingResult) {
-        story = OnboardingTween(values, isInstant);
+    // A first Elo that comes without the games behind it is shown only by a reopened popup.
+    if (values.OnboardingProgress || (values.OnboardingResult && isInstant)) {
+        story = OnboardingTween(values, isInstant, isBarInstant);
     } else if (const auto& elo = values.EloProgress) {
         story = CounterTween(int(elo->CurrentValue - elo->ValueChange), int(elo->CurrentValue),
                              OnlineElementScaleDuration + EloCounterInterval, isInstant);
@@ -34,11 +35,11 @@ void RatingProgress::Show(const Values& values, bool isInstant) {
     }
 }
 
-Tween RatingProgress::OnboardingTween(const Values& values, bool isInstant) {
+Tween RatingProgress::OnboardingTween(const Values& values, bool isInstant, bool isBarInstant) {
     const auto& firstElo = values.OnboardingResult;
     const bool hasBar =
         values.OnboardingProgress && values.OnboardingProgress->TotalGames > 0 && !(firstElo && isInstant);
-    Tween story = hasBar ? BarTween(*values.OnboardingProgress) : Tween();
+    Tween story = hasBar ? BarTween(*values.OnboardingProgress, isBarInstant) : Tween();
     if (firstElo && hasBar) {
         story.AppendInterval(BarFillDuration + OnboardingProgressBarHideDelay)
             .AppendCallback(Change([](RatingViewState& state) { state.OnboardingBarActive = false; }))
@@ -60,14 +61,15 @@ Tween RatingProgress::CounterTween(int from, int to, Duration rollsAfter, bool i
         .AppendCallback(Change([to](RatingViewState& state) { state.EloCounter.TargetValue = to; }));
 }
 
-Tween RatingProgress::BarTween(Online::ShowSummary::OnboardingProgress games) {
+Tween RatingProgress::BarTween(Online::ShowSummary::OnboardingProgress games, bool isInstant) {
     const double total = double(games.TotalGames);
     return Tween()
         .AppendCallback(Change([=](RatingViewState& state) {
             state.OnboardingBarActive = true;
             state.OnboardingProgressBar = {.InitialProgress = double(games.CompletedGames - 1) / total,
                                            .ProgressText =
-                                               Format("{}/{}", games.CompletedGames, games.TotalGames)};
+                                               Format("{}/{}", games.CompletedGames, games.TotalGames),
+                                           .InstantView = isInstant};
         }))
         .AppendInterval(OnlineElementScaleDuration)
         .AppendCallback(Change([=](RatingViewState& state) {

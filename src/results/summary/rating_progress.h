@@ -28,14 +28,15 @@ public:
     RatingProgress(Clock& clock, std::function<void(const RatingViewState&)> onChanged)
         : _timeline(clock), _onChanged(std::move(onChanged)) {}
 
-    /// Values that say nothing of the rating change nothing.
-    void Show(const Values& values, bool isInstant);
+    /// Values that say nothing of the rating change nothing. `isBarInstant` sets a newcomer's bar at its new
+    /// value at once, where an instant popup would still fill it.
+    void Show(const Values& values, bool isInstant, bool isBarInstant = false);
     void Stop() { _timeline.Kill(); }
 
 private:
     Tween CounterTween(int from, int to, Duration rollsAfter, bool isInstant);
-    Tween BarTween(Online::ShowSummary::OnboardingProgress games);
-    Tween OnboardingTween(const Values& values, bool isInstant);
+    Tween BarTween(Online::ShowSummary::OnboardingProgress games, bool isInstant);
+    Tween OnboardingTween(const Values& values, bool isInstant, bool isBarInstant);
     Tween::Callback Change(std::function<void(RatingViewState&)> change);
 
     Timeline _timeline;

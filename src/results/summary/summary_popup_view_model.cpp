@@ -57,7 +57,8 @@ void SummaryPopupViewModel::FollowRating() {
         return;
     }
     if (const auto& summary = game->MatchSummary->Last()) {
-        _rating.Show(summary->Values, _popup.Reappear);
+        // Reopened, a loser's bar stands at once; the other popups fill it again.
+        _rating.Show(summary->Values, _popup.Reappear, _popup.Reappear && _popup.Result == Outcome::Lose);
     }
     Observe(*game->MatchSummary, &Online::MatchSummary::OnShowSummaryReceived,
             [this](const Online::ShowSummary& summary) {

@@ -59,8 +59,11 @@ TEST_F(ChallengeMap, ProgressKeepsItsStoredFormAndIsThereAfterARestart) {
 
 TEST_F(ChallengeMap, TwoFifthsOfTheEarlierFieldsUnlockALevel) {
     Progress().ClearIndexes = {1, 2, 3, 4, 5};
+    // Counted from the levels of an older version; the map counts the levels it reads at its next opening.
+    Get<StatsStorage>().AvailableChallengesCount.Set(40);
     OpenMap();
-    EXPECT_EQ(Map().State().ShoesCountText, "5/48");
+    EXPECT_EQ(Map().State().ShoesCountText, "5/40");
+    EXPECT_EQ(Get<StatsStorage>().AvailableChallengesCount.Value(), 48);
     EXPECT_EQ(Badge(0).CollectedShoesText, "5/16");
     EXPECT_TRUE(Badge(0).IsCurrent);
     EXPECT_TRUE(Badge(1).IsShoeBadgeVisible);
@@ -76,6 +79,7 @@ TEST_F(ChallengeMap, TwoFifthsOfTheEarlierFieldsUnlockALevel) {
 
     Knight().Back();
     Window->FinishTransition();
+    EXPECT_EQ(Map().State().ShoesCountText, "6/48");
     EXPECT_EQ(Map().State().MapPosition.Y, ChallengesSceneViewModel::LevelPositions[1].Y);
     EXPECT_TRUE(Badge(1).IsCurrent);
     EXPECT_EQ(Badge(2).AmountToUnlockText, "Collect 12");

@@ -4,6 +4,7 @@
 #include "learning/challenges/challenges_context.h"
 #include "learning/challenges/dialogs/challenge_bonus_popup.h"
 #include "learning/challenges/dialogs/challenge_summary_dialog.h"
+#include "learning/challenges/progress/challenge_onboarding_storage.h"
 #include "results/summary/summary_popup_view_model.h"
 #include "shop_support/test_shop.h"
 #include "ui/framework/home/home_context.h"
@@ -80,6 +81,36 @@ TEST_F(PuzzleScreen, AMateByEnPassantIsExplainedAndWins) {
     EXPECT_FALSE(lesson.State().IsActive);
     EXPECT_EQ(Status(), ChallegeStatus::FINISHED);
     EXPECT_TRUE(IsSummaryOpen());
+}
+
+TEST_F(PuzzleScreen, TheFirstPuzzleTeachesTheGoalAndAFreeHintOnItsGoldenButton) {
+    Get<ChallengeOnboardingStorage>().SetIsFirstChallenge(true);
+    OpenPuzzle();
+    Advance(SolveChallengeController::OnboardingDelay);
+    auto& lesson = Get<Game::TutorialController>();
+    EXPECT_EQ(lesson.State().MessageKey, "challenge_tutorial_desc_step2");
+    EXPECT_THAT(lesson.State().TransparentAreas, ElementsAre("goalLine"));
+
+    lesson.PressOk();
+    Advance(2s);
+    EXPECT_EQ(lesson.State().MessageKey, "challenge_tutorial_desc_step3");
+    EXPECT_EQ(lesson.State().CopiedButton, "hintButton");
+    EXPECT_EQ(lesson.State().CopiedButtonTextColor, "#ffffd247");
+
+    lesson.PressCopiedButton();
+    EXPECT_EQ(lesson.State().CopiedButtonTextColor, "");
+    Advance(2s);
+    EXPECT_FALSE(lesson.State().IsActive);
+    EXPECT_TRUE(TakeEvents().contains("hint_tutorial_hint"));
+    EXPECT_FALSE(Get<ChallengeOnboardingStorage>().IsFirstChallenge());
+}
+
+TEST_F(PuzzleScreen, AButtonLiftedInMagentaKeepsItsColours) {
+    auto& lesson = Get<Game::TutorialController>();
+    lesson.AttachTutorialToTargetButton("undoButton", QColor::fromRgbF(1, 0, 1, 1), {});
+    EXPECT_EQ(lesson.State().CopiedButtonTextColor, "");
+    lesson.AttachTutorialToTargetButton("undoButton", QColor::fromRgbF(1, 0.01F, 1, 1), {});
+    EXPECT_NE(lesson.State().CopiedButtonTextColor, "");
 }
 
 TEST_F(PuzzleScreen, AStalemateIsALossAndARetryIsPaidOnce) {

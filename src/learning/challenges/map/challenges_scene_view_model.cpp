@@ -33,14 +33,15 @@ int ChallengesSceneViewModel::MapPositionIndex() const {
 
 Task<> ChallengesSceneViewModel::LoadLevels() {
     ChallengeLevelsSO& levels = _services.Levels;
+    // The total as it stood when the map was opened; the levels read now count at the next opening.
+    const int storedTotal = levels.StoredChallengesCount();
     co_await levels.LoadLevels();
     if (levels.Levels.size() > LevelPositions.size()) {
         throw std::logic_error("Data mismatch, update positioning table");
     }
     const int currentIndex = levels.FillProgress();
     Update([&](auto& state) {
-        state.ShoesCountText = Format("{0}/{1}", levels.Progress.GetShoesCount(),
-                                      ChallengePreferences::RecalculateChallengesCount(levels.Levels));
+        state.ShoesCountText = Format("{0}/{1}", levels.Progress.GetShoesCount(), storedTotal);
         for (int index = 0; index < std::ssize(levels.Levels); ++index) {
             state.ChallengeLevelViewStateList.push_back(DescribeLevel(index, currentIndex));
         }

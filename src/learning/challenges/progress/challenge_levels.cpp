@@ -17,6 +17,10 @@ Task<> ChallengeLevelsSO::LoadLevels() {
     _stats.AvailableChallengesCount.Set(ChallengePreferences::RecalculateChallengesCount(Levels));
 }
 
+int ChallengeLevelsSO::StoredChallengesCount() const {
+    return _stats.AvailableChallengesCount.Value();
+}
+
 int ChallengeLevelsSO::FillProgress() {
     const int lastOpen = Progress.PopulateProgressTableIfNeeded(Levels);
     SaveStorage();

@@ -27,6 +27,8 @@ public:
 
     /// Reads the levels, and stores the number of their fields in the statistics.
     Task<> LoadLevels();
+    /// The number of fields as the statistics hold it: that of the levels last loaded, in this run or before.
+    int StoredChallengesCount() const;
     /// `PopulateProgressTableIfNeeded`, saved.
     int FillProgress();
     void SaveStorage() const { _storage.SaveObjects(); }

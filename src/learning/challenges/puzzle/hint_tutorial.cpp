@@ -13,6 +13,8 @@ using enum Game::TutorialDirection;
 constexpr auto GoalLine = "goalLine";
 constexpr auto HintButton = "hintButton";
 constexpr int PanelDistance = 20;
+/// The gold of the lifted hint button's texts.
+const QColor HintButtonTextColor = QColor::fromRgbF(1, 0.8235294F, 0.2784314F, 1);
 
 } // namespace
 
@@ -35,7 +37,7 @@ void HintTutorial::ShowHintButton() {
     overlay.Reset();
     overlay.AttachTutorialPanel(HintButton, SOUTH, PanelDistance, true);
     overlay.AttachTutorialArrow(HintButton, SOUTH);
-    overlay.AttachTutorialToTargetButton(HintButton, [this] {
+    overlay.AttachTutorialToTargetButton(HintButton, HintButtonTextColor, [this] {
         _services.Overlay.HideTutorialArrow();
         _services.Overlay.HideTutorialView([this] { End(); });
     });

@@ -37,6 +37,7 @@ View {
             Icon {
                 id: logo
 
+                objectName: "tournamentLogo"
                 x: (parent.width - size) / 2 + shake.offset
                 name: "rooms/blitz_tournament_logo"
                 size: 400
@@ -106,6 +107,7 @@ View {
     Punch {
         id: shake
 
+        diesAway: false
         duration: 1000
         strength: 20
         vibrato: 20

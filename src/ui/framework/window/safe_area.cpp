@@ -1,7 +1,7 @@
 #include "ui/framework/window/safe_area.h"
 
-#include "core/log/log.h"
 #include "platform/device.h"
+#include "runtime/format.h"
 
 #include <QKeyEvent>
 #include <QTouchEvent>
@@ -38,9 +38,10 @@ bool IsGesture(const QEvent& event) {
 QRect SafeArea::Refresh(QSize screen) {
     const QRect area = QRect({}, screen).marginsRemoved(_device.SafeAreaInsets());
     if (std::exchange(_lastSafeArea, area) != area) {
-        Log::Info(Format("New safe area applied to {}: x={}, y={}, w={}, h={} on full extents w={}, h={}",
-                         "Stage", area.x(), area.y(), area.width(), area.height(), screen.width(),
-                         screen.height()));
+        // A diagnostic of the window for its console, also where the game's log is off.
+        qInfo().noquote() << Format(
+            "New safe area applied to {}: x={}, y={}, w={}, h={} on full extents w={}, h={}", "Stage",
+            area.x(), area.y(), area.width(), area.height(), screen.width(), screen.height());
     }
     return area;
 }

@@ -17,6 +17,9 @@ TapArea {
     property string tag
     property alias badgeCount: badge.count
     property alias badgeMarked: badge.marked
+    // The colour of all its texts, while a tutorial lifts it; transparent for their own.
+    property color textColorOverride: "transparent"
+    readonly property bool _isRecoloured: textColorOverride.a > 0
 
     implicitWidth: size
     implicitHeight: slab.height + (caption !== "" ? captionText.height + Theme.gapTiny : 0)
@@ -58,6 +61,11 @@ TapArea {
         size: Theme.fontCaption
         text: root.caption
         visible: root.caption !== ""
+
+        Binding on color  {
+            when: root._isRecoloured
+            value: root.textColorOverride
+        }
     }
     Chip {
         objectName: "goldPrice"
@@ -67,6 +75,11 @@ TapArea {
         size: Theme.fontCaption - 2
         text: root.goldPrice
         visible: root.goldPrice > 0 && root.tag === ""
+
+        Binding on textColor  {
+            when: root._isRecoloured
+            value: root.textColorOverride
+        }
     }
     Tag {
         objectName: "tag"
@@ -76,6 +89,11 @@ TapArea {
         size: Theme.fontCaption - 2
         text: root.tag
         visible: root.tag !== ""
+
+        Binding on textColor  {
+            when: root._isRecoloured
+            value: root.textColorOverride
+        }
     }
     Badge {
         id: badge

@@ -12,15 +12,27 @@ TapArea {
     property alias badgeCount: badge.count
     property alias badgeMarked: badge.marked
     property real selection: isSelected ? 1 : 0
+    // Where only the selected tab has a label, the label grows in and shrinks away, and nothing else moves.
+    property real labelSize: hideTabLabelWhenInactive ? (isSelected ? 38 : 0) : Theme.fontBody + 2
     readonly property real iconLift: 66.5
     readonly property real _iconRoom: icon === "" || hideTabLabelWhenInactive ? 0 : picture.size + Theme.gapSmall
 
     implicitWidth: 200 + (hideTabLabelWhenInactive ? 80 * selection : 0)
 
     Behavior on selection  {
+        enabled: !root.hideTabLabelWhenInactive
+
         NumberAnimation {
             duration: Theme.normal
             easing.type: Easing.OutQuad
+        }
+    }
+    Behavior on labelSize  {
+        enabled: root.hideTabLabelWhenInactive
+
+        NumberAnimation {
+            duration: 200
+            easing.type: Easing.OutSine
         }
     }
 
@@ -53,15 +65,14 @@ TapArea {
         anchors.verticalCenterOffset: root.hideTabLabelWhenInactive ? 10 : -5 * root.selection
         width: label.width
         height: label.height
-        opacity: root.hideTabLabelWhenInactive ? root.selection : 1
-        visible: opacity > 0
+        visible: root.labelSize >= 1
 
         LineText {
             id: label
 
             width: Math.min(naturalLabel.advanceWidth + 2, root.width - 2 * Theme.gap - root._iconRoom)
             muted: true
-            size: Theme.fontBody + 2
+            size: Math.max(1, root.labelSize)
             text: root.text
             visible: !root.isSelected
         }

@@ -5,6 +5,7 @@ import Chess.Ui.Framework
 Rectangle {
     property alias text: label.text
     property alias size: label.size
+    property alias textColor: label.color
 
     implicitWidth: Math.max(height, label.implicitWidth + size)
     implicitHeight: size * 1.75
