@@ -166,7 +166,7 @@ TEST_F(ClansTest, SeenClansAreSharedAndKeepTheirOrderButFoundOnesStayApart) {
     EXPECT_EQ(Await(Repository().GetClan(seen->Id(), true)), seen);
 }
 
-TEST_F(ClansTest, OnlyASuccessfulListingDropsThePlayersClan) {
+TEST_F(ClansTest, OnlyARemovalNoticeDropsAClanTheServerNoLongerLists) {
     const ClanPtr clan = SignInAndJoin("Midnight Bishops");
     EXPECT_EQ(clan->MembershipState, ClanMembershipState::Request);
     Network.Answer("clans_leave", Refused);
@@ -175,6 +175,9 @@ TEST_F(ClansTest, OnlyASuccessfulListingDropsThePlayersClan) {
     UnseatQuietly();
     Network.Answer("/group", Refused);
     EXPECT_EQ(Await(Repository().ListUserClans(true)), ClanList{clan});
+    EXPECT_EQ(Await(Repository().ListUserClans(true)), ClanList{clan});
+    EXPECT_TRUE(clan->IsMember());
+    Notify(NotificationType::ClanUserKicked);
     EXPECT_TRUE(Await(Repository().ListUserClans(true)).empty());
     EXPECT_FALSE(clan->IsMember());
 }
@@ -235,7 +238,7 @@ TEST_F(ClansTest, ARemovalLeavesThoseWithoutAProfileInTheCount) {
     EXPECT_EQ(clan->EdgeCount(), 2);
 }
 
-TEST_F(ClansTest, TheTabDecidesAgainAfterClanNewsWhateverFollowsIt) {
+TEST_F(ClansTest, TheTabDecidesAgainOnlyWhenTheLastNewsWasAboutClans) {
     SetRemote("clan_required_games", 0);
     const ClanPtr clan = SignInAndJoin();
     Repository().Clear();
@@ -250,6 +253,15 @@ TEST_F(ClansTest, TheTabDecidesAgainAfterClanNewsWhateverFollowsIt) {
     Notify(NotificationType::ClanModerationAccepted);
     Notify(NotificationType::Challenge);
     ASSERT_TRUE(RunUntil([&] { return Logged("could not list user clans"); }));
+    const int suggestions = Network.Count("clans_get_suggested");
+    view.Start();
+    ASSERT_TRUE(RunUntil([&] {
+        return tab.State().HasUserJoinedClan() || Network.Count("clans_get_suggested") > suggestions;
+    }));
+    EXPECT_EQ(tab.State().Content, ClansContent::ClanList);
+
+    Notify(NotificationType::Challenge);
+    Notify(NotificationType::ClanUserKicked);
     view.Start();
     EXPECT_TRUE(RunUntil([&] { return tab.State().HasUserJoinedClan(); }));
 }

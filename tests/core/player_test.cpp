@@ -36,6 +36,16 @@ TEST_F(PlayerTest, OldDataFillsOnlyWhatIsNotSet) {
     EXPECT_FALSE(raw.HasKey("key_player_profile") || raw.HasKey("cpu_game_result_4"));
 }
 
+TEST_F(PlayerTest, AnOldProfileWithoutANameOrCountryLeavesThemUnstored) {
+    auto& account = Get<AccountStorage>();
+    Get<PreferenceStore>().Set("key_player_profile", R"({"Username":null,"EloRating":900})");
+    Get<StorageMigrator>().Migrate();
+    EXPECT_FALSE(account.AccountName.Exists() || account.AccountCountryCode.Exists());
+    EXPECT_EQ(account.AccountName.Value(), "");
+    EXPECT_EQ(Get<StatsStorage>().EloRating.Value(), 900);
+    EXPECT_TRUE(Logged("[StorageMigrator] Migrating: Name = ''"));
+}
+
 TEST_F(PlayerTest, AnUnreadableOldProfileIsDropped) {
     Get<PreferenceStore>().Set("key_player_profile", "{oops");
     Get<StorageMigrator>().Migrate();

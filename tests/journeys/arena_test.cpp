@@ -167,6 +167,8 @@ TEST_F(ArenaJourney, TheFirstGameIsFreeAndWinsAndVideosBringPoints) {
     PlayArenaGame("Start playing");
     WinOnlineGame(Summary);
     WaitForText("newPointsText", "(+3)");
+    EXPECT_TRUE(Logged("ArenaGameContextState: ShowWinPopup()"));
+    EXPECT_FALSE(Logged("::ArenaGameContextState"));
     EXPECT_EQ(Balance(), (Amount{before.Gold + 50, before.Energy}));
     const int rank = Text("rankingPositionText").mid(1).toInt();
     Advance(3s);

@@ -21,6 +21,7 @@
 #include "online/screens/quick/quick_game_events.h"
 #include "online/service/service.h"
 #include "results/analysis/analysis_in_progress_popup_view_model.h"
+#include "results/ranking/elo_ranking_panel.h"
 #include "shop/ads/advertisement.h"
 #include "ui/framework/home/home_context.h"
 #include "ui/framework/popups/ui_manager.h"
@@ -181,7 +182,10 @@ TEST_F(OnlineGames, AloneTheFirstGameIsFreeAndThreeGamesGiveARating) {
     Tap("worldTab");
     Tap("rankingAvatar1");
     Wait("PlayerCardPopupView");
+    // The card takes the ranking's place at once, and gives it back when it goes.
+    EXPECT_FALSE(IsShown(Results::EloRankingPanel::Tag));
     Back();
+    Wait(Results::EloRankingPanel::Tag);
     Tap("okButton");
     SetGold(199);
     EnterRoom("pawn");
@@ -318,6 +322,9 @@ TEST_F(OnlineGames, TheAnalysisStepsBackOverCapturesAndIsFreeOnce) {
     Tap("showLastMoveButton");
     EXPECT_EQ(Position(), ShowGameEnd);
     Tap("showPreviousMoveButton");
+    // A step's buttons wait for its piece to land.
+    EXPECT_FALSE(CanTap("showNextMoveButton"));
+    WaitUntil([&] { return CanTap("showNextMoveButton"); }, "the piece to land");
     Screenshot("online_analysis");
     for (int step = 0; step < 18; ++step) {
         Tap("showPreviousMoveButton");
@@ -691,6 +698,23 @@ TEST_F(OnlineGames, TheGoldAndThePointsOfAWinGatherApart) {
         Advance(50ms);
     }
     EXPECT_GT(amountsSeen, 10);
+}
+
+TEST_F(OnlineGames, ACheckIsMarkedAsSoonAsItIsTold) {
+    Start();
+    StartQuickGame();
+    const auto marks = [&] {
+        QStringList names;
+        for (const Game::TilePaint& paint : Screen().Board().View().Board().Paints()) {
+            names << QFileInfo(paint.Image).baseName();
+        }
+        return names;
+    };
+    using enum Online::Move::Step::StepType;
+    Screen().OnMessageMoveDelegate({"", {{Jumps, {12, 28}}}});
+    Screen().OnMessageHighlightDelegate({.FieldIndexes = {60}});
+    ASSERT_FALSE(Screen().Board().IsAtRest());
+    EXPECT_TRUE(marks().contains("check"));
 }
 
 TEST_F(OnlineGames, TheBoardShowsMovesInOrderAndSurvivesNonsense) {

@@ -126,9 +126,12 @@ TEST_F(ScreenFramework, APopupKeepsTapsAndBackFromTheSceneAndTheNextWaitsForIt) 
     EXPECT_EQ(Await(std::move(second)), SimplePopupAnswer::Accepted);
 
     auto third = Get<SimplePopup>().Ask(DrawInfoDataPack);
+    // The overlay dims the screen at once, and is gone as soon as the popup is.
+    EXPECT_EQ(Property("popupOverlay", "opacity"), 1);
     Wait("SimplePopupView");
     Back();
-    WaitGone("popupOverlay");
+    WaitGone("SimplePopupView");
+    EXPECT_FALSE(IsShown("popupOverlay"));
     EXPECT_EQ(Text("count"), "0");
     Back();
     EXPECT_EQ(Text("count"), "1000");

@@ -27,6 +27,8 @@ struct StartUp : Journey {
 
     void WaitForBar(int value) {
         WaitUntil([&] { return Property("loadingSlider", "value") == value; }, "the bar");
+        // The bar stands at each step as soon as it is reached.
+        EXPECT_EQ(Property("loadingSlider", "shownValue"), value);
     }
 
     /// The exit code and the complaint of a game that isn't meant to start.

@@ -25,8 +25,8 @@ View {
         width: 760
 
         ProgressBarView {
+            animated: false
             fillColor: Theme.amber
-            fillDuration: Theme.normal
             objectName: "loadingSlider"
             to: root.viewState.MaxLoadingSteps
             value: root.viewState.LoadingSliderValue

@@ -1,6 +1,5 @@
 #include "app/splash/splash_view_model.h"
 
-#include "core/log/log.h"
 #include "core/texts/localization_manager.h"
 #include "platform/application_events.h"
 #include "ui/framework/home/home_context.h"
@@ -55,7 +54,7 @@ Task<> SplashViewModel::GiveAppOpenAdAChance() {
             _steps.Run(StartUpStep::LoadAppOpenAd, StartUpStep::LoadAppOpenAd, _steps.Lifetime()),
             LoadAppOpenAdTimeout);
     } catch (const TimeoutException&) {
-        Log::Info("Going on without the app-open ad", this);
+        // Start-up goes on without it, silently.
     }
 }
 

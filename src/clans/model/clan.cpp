@@ -52,6 +52,7 @@ void Clan::TakeScore(const QString& metadata) {
     try {
         XpScore = MemberOr(TryParseJson(metadata.toUtf8()).value(), "score", XpScore);
     } catch (const std::exception&) {
+        // Passed on, one clan with bad metadata would fail every list it is in.
         Log::Warning(Format("The metadata of clan {0} can't be read", Id()), Prefix);
     }
 }

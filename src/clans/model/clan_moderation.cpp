@@ -65,6 +65,8 @@ ClanPtr Clan::CreateFromSerialized(const QString& text, ClansRepository& reposit
         clan->VisitStoredMembers(
             [&]<class T>(const char* key, T& field) { field = MemberOr<T>(stored, key); });
     } catch (const std::exception&) {
+        // Passed on, a damaged record would fail every listing of the player's clans for good, since
+        // nothing would ever remove it.
         Log::Warning("Clan in moderation: damaged", Prefix);
         return nullptr;
     }

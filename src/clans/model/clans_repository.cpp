@@ -27,6 +27,7 @@ void ClansRepository::Clear() {
     ++_membershipChanges;
     _userClans = {};
     _allClans = {};
+    // The player's data is gone, so a clan they founded must not come back as awaiting moderation.
     RemoveClanInModeration();
 }
 

@@ -51,11 +51,7 @@ Task<> ClansRepository::FetchUserClans(std::stop_token token) {
         co_return;
     }
 
-    for (const ClanPtr& known : ValuesOf(_userClans)) {
-        if (std::ranges::find(groups, known->Id(), &ClanData::Id) == groups.end()) {
-            RemoveUserClan(known->Id());
-        }
-    }
+    // A clan missing from the answer stays: only leaving, a removal notice or clearing take one out.
     for (const UserGroup& entry : entries) {
         const ClanPtr clan = Update(_userClans, entry.Group, creators, ClanMembershipState(entry.State));
         if (clan->MembershipState == ClanMembershipState::SuperAdmin) {

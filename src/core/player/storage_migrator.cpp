@@ -15,8 +15,9 @@ constexpr int HighestOldLevel = 10;
 constexpr int NoAvatar = -1;
 
 struct MigrationDeprecatedProfileData {
-    QString Username;
-    QString CountryCode;
+    /// None when the old profile has no such member.
+    std::optional<QString> Username;
+    std::optional<QString> CountryCode;
     int AvatarId = 0;
     int EloRating = 0;
     OrderedMap<qint64, int> EloHistory;
@@ -45,6 +46,20 @@ void TakeOver(const char* name, const T& old, StorageEntry<T>& entry, const T& n
         entry.Set(old);
     } else {
         Say(Format("{}: already set: {}", name, TextOf(entry.Value())));
+    }
+}
+
+/// A text the old profile lacks is taken over as none: the entry's key is then removed, and it reads empty.
+void TakeOver(const char* name, const std::optional<QString>& old, StorageEntry<QString>& entry) {
+    if (entry.Value().isEmpty()) {
+        Say(Format("{} = '{}'", name, old.value_or(QString())));
+        if (old) {
+            entry.Set(*old);
+        } else {
+            entry.Delete();
+        }
+    } else {
+        Say(Format("{}: already set: {}", name, entry.Value()));
     }
 }
 

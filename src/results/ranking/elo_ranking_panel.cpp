@@ -5,6 +5,8 @@
 #include "core/player/storages.h"
 #include "ui/framework/popups/dialog_manager.h"
 
+#include <QTimer>
+
 namespace Chess::Results {
 
 QString MaskUsername(const QString& name) {
@@ -67,6 +69,15 @@ void EloRankingPanel::Hide(std::function<void()> onHidden) {
     if (_dialogs.IsAttached(Tag)) {
         _dialogs.Dismiss(Tag, std::move(onHidden));
     }
+}
+
+void EloRankingPanel::Vanish() {
+    // The tap that asks for it comes from a row of the panel, which must not be taken apart under it.
+    QTimer::singleShot(0, this, [this] {
+        if (_dialogs.IsAttached(Tag)) {
+            _dialogs.Remove(Tag);
+        }
+    });
 }
 
 void EloRankingPanel::ClearListeners() {

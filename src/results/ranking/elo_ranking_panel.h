@@ -70,6 +70,8 @@ public:
     /// Both do nothing if it is so already.
     void Show();
     void Hide(std::function<void()> onHidden = {});
+    /// Takes the panel away at once, without its hiding, as something else takes its place.
+    void Vanish();
     /// For a holder that goes: drops its handler. The tab stays, and the next holder opens on it.
     void ClearListeners();
 

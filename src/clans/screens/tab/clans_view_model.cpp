@@ -29,7 +29,7 @@ void ClansViewModel::Init(const HandOver&) {
     Observe(repository, &ClansRepository::OnClanLeave, [this] { Show(ClansContent::ClanList); });
     Observe(repository, &ClansRepository::OnClanAcceptedByModeration, [this] { Forget(HandleClansState()); });
     Observe(_notifications, &Social::NakamaNotificationHandler::OnNotificationReceived,
-            [this](const Social::NotificationData& news) { _hasClanNews |= IsAboutClans(news.Type); });
+            [this](const Social::NotificationData& news) { _hasClanNews = IsAboutClans(news.Type); });
 
     Forget(RegisterForPush());
     if (AreClansUnlocked()) {

@@ -57,7 +57,7 @@ private:
     GameRemoteConfig& _config;
     Social::NakamaNotificationHandler& _notifications;
     BundleRegistry& _registry;
-    /// A removal or a verdict has come since the tab was last shown.
+    /// The last notification since the tab was last shown was a removal or a verdict.
     bool _hasClanNews = false;
 };
 

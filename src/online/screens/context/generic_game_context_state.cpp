@@ -112,7 +112,7 @@ void GenericGameContextState::RecordInRoom(const QString& roomId, Outcome outcom
 }
 
 void GenericGameContextState::LogCall(const char* operation) const {
-    Log::Info([&] { return Format("{0}: {1}()", LogPrefix::FullTypeName(typeid(*this)), operation); });
+    Log::Info([&] { return Format("{0}: {1}()", LogPrefix(this).Text(), operation); });
 }
 
 Task<> GenericGameContextState::OpenSummaryPopup(bool reappear, bool isAnalysisActive,

@@ -93,7 +93,7 @@ void GenericGameViewModel::OnMessageSetSideToMoveDelegate(const SideToMove& side
     using enum MatchState::CheckStatus;
     if (_matchState.Check == (isPlayerTurn ? CheckOpponent : CheckPlayer)) {
         _matchState.Check = NoCheck;
-        Board().Then([this] { Board().View().SetInCheckFields({}); });
+        Board().View().SetInCheckFields({});
     }
 }
 
@@ -101,10 +101,9 @@ void GenericGameViewModel::OnMessageHighlightDelegate(const Highlight& highlight
     if (highlight.Kind == Highlight::HighlightKind::Check) {
         using enum MatchState::CheckStatus;
         _matchState.Check = _turn.IsPlayerTurn ? CheckOpponent : CheckPlayer;
-        Board().Then([this, fields = highlight.FieldIndexes] {
-            _game.Sounds.PlaySound(AudioClipKey::CHECK_SOUND);
-            Board().View().SetInCheckFields(fields);
-        });
+        // The king is marked as the check is told, while the checking piece may still be on its way.
+        _game.Sounds.PlaySound(AudioClipKey::CHECK_SOUND);
+        Board().View().SetInCheckFields(highlight.FieldIndexes);
     }
     LogCall("OnMessageHighlightDelegate",
             Format("Kind={0}, Fields={1}", EnumName(highlight.Kind), fmt::join(highlight.FieldIndexes, ",")));

@@ -161,7 +161,7 @@ void QuickRoomsViewModel::ShowPlayerCard(const QString& fruid) {
             _ranking.Show();
         }
     };
-    _ranking.Hide();
+    _ranking.Vanish();
     _mode.Ui.ShowPopup(Accounts::PlayerCardPopupViewModel::Tag,
                        Accounts::PlayerCardRequest{.Fruid = fruid, .OnHide = showRankingAgain});
 }

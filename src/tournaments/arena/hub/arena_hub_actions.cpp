@@ -85,6 +85,7 @@ Task<> ArenaHubViewModel::LoadPersonalRewards() {
     try {
         const ArenaPersonalRewards rewards = co_await tournament->GetPersonalRewards();
         co_await ShowPersonalRewardsDialog(_mode.Ui, {tournament, rewards});
+        // Also when the dialog was closed without a claim: the busy button would otherwise stay so for good.
         ShowPhase();
     } catch (const std::exception&) {
         HandleFailure(std::current_exception(), "Claim");

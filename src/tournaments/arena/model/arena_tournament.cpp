@@ -49,13 +49,21 @@ const PrizeGroup* ArenaTournament::GetPrizeGroupByGroupId(const QString& groupId
     return group == Data.Metadata.PrizeGroups.end() ? nullptr : &*group;
 }
 
-int ArenaTournament::GetGameWonReward() const {
+std::optional<int> ArenaTournament::FindGameWonReward() const {
     const PrizeGroup* group = GetPrizeGroupByGroupId(Online::PrizeGroupId::GameWin);
     if (!group || group->Prizes.size() != 1) {
+        return std::nullopt;
+    }
+    return group->Prizes.front().ResourceAmount;
+}
+
+int ArenaTournament::GetGameWonReward() const {
+    const std::optional<int> reward = FindGameWonReward();
+    if (!reward) {
         Log::Error(InvalidGameRewardMessage);
         throw std::runtime_error(InvalidGameRewardMessage);
     }
-    return group->Prizes.front().ResourceAmount;
+    return *reward;
 }
 
 Task<> ArenaTournament::Join() {
@@ -70,7 +78,8 @@ Task<> ArenaTournament::Join() {
 
 Task<ArenaPersonalRewards> ArenaTournament::GetPersonalRewards() {
     const auto result = co_await LoadOwnResult();
-    // An empty list is asked for again, since the grants may come late.
+    // An empty list is asked for again, since the grants may come late: kept, it would hide them, and their
+    // claim, for as long as this tournament object lives.
     if (_grantIDsAwaitingClaim.empty()) {
         co_await LoadGrants();
     }

@@ -75,6 +75,8 @@ public:
 
     /// Null if there is no such group.
     const PrizeGroup* GetPrizeGroupByGroupId(const QString& groupId) const;
+    /// The prize of a won game, unless there isn't exactly one. Logs nothing.
+    std::optional<int> FindGameWonReward() const;
     /// These log and raise unless a won game has exactly one prize.
     int GetGameWonReward() const;
     int GetGameDrawReward() const { return GetGameWonReward() / 2; }

@@ -41,12 +41,12 @@ ArenaRewardGroupViewState ArenaRewardsPopupViewModel::GetRewardGroupViewState(co
 }
 
 QString ArenaRewardsPopupViewModel::PrepareGameWonRewardText() const {
-    try {
-        return Format("+{0}", _request.Tournament->GetGameWonReward());
-    } catch (const std::runtime_error& error) {
-        Log::Error(error.what(), this, Log::Breadcrumb);
+    const std::optional<int> reward = _request.Tournament->FindGameWonReward();
+    if (!reward) {
+        Log::Error(ArenaTournament::InvalidGameRewardMessage, this, Log::Breadcrumb);
         return {};
     }
+    return Format("+{0}", *reward);
 }
 
 ArenaRewardsPeekPopupViewState ArenaRewardsPeekPopupViewModel::InitState(const HandOver& data) {

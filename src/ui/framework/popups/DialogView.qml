@@ -19,6 +19,7 @@ View {
 
     // All arguments are optional. By default both are animated, and a hidden dialog is invisible.
     function hide(onHideAction, animated, disableAfterHide) {
+        // A tap while it leaves would run a button's action a second time.
         interactable = false;
         hideStarted();
         motion.run(true, animated, () => {

@@ -56,6 +56,9 @@ void UIManager::ClosePanel(const QString& tag) {
 void UIManager::ShowPopup(const QString& tag, HandOver data, Action onClose) {
     Log::Info([&] { return "Show panel = " + tag; });
     _opener.Check(tag);
+    // Only a bare repeat of the popup on screen plays it again. One that brings its own data is another
+    // question and waits its turn: showing the old texts to it would run its answers on a question never
+    // asked.
     const bool isRepeat =
         data.IsEmpty() && !_popups.empty() && _popups.back().Tag == tag && !_popups.back().IsHiding;
     if (!isRepeat) {
@@ -133,6 +136,7 @@ void UIManager::HideFirstPopup() {
     const bool isLast = _popups.size() == 1;
     _hiding = _clock.After(PopupHideDuration, [this] { FinishHiding(); });
     popup.View->Hide();
+    // Not while another popup waits: nothing would hide the banner again over that one.
     if (isLast) {
         emit _banner.ShowBannerAd();
     }

@@ -27,14 +27,7 @@ Item {
             anchors.fill: parent
             color: Theme.scrim
             objectName: "popupOverlay"
-            opacity: Stage.ui.isOverlayVisible ? 1 : 0
-            visible: Stage.ui.isOverlayVisible || opacity > 0
-
-            Behavior on opacity  {
-                NumberAnimation {
-                    duration: Theme.quick
-                }
-            }
+            visible: Stage.ui.isOverlayVisible
 
             InputBlocker {
                 visible: Stage.ui.isOverlayVisible

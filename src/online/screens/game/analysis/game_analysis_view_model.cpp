@@ -129,9 +129,11 @@ void GameAnalysisViewModel::RequestAnalysisShowTimelineMove(int index) {
 void GameAnalysisViewModel::ShowStep(const Move& move) {
     const Analysis::Result& result = *_review->Result;
     const Analysis::Result::Step& step = result.Current();
+    // The step's piece lands before the player may take the next step.
+    const bool isMoving = !move.Steps.empty();
     Update([&](auto& state) {
-        state.IsNextButtonEnabled = result.HasNext();
-        state.IsPreviousButtonEnabled = result.HasPrevious();
+        state.IsNextButtonEnabled = !isMoving && result.HasNext();
+        state.IsPreviousButtonEnabled = !isMoving && result.HasPrevious();
         state.CurrentProgress = step.Number + 1;
         state.CurrentStepValue = Format("{0} / {1}", state.CurrentProgress, state.TimelineLength);
         state.CurrentDeviation = step.ScoreDeviation();
@@ -139,6 +141,18 @@ void GameAnalysisViewModel::ShowStep(const Move& move) {
     });
     _review->Board.Then([this, step] { MarkBoard(step); });
     _review->Board.PlayMove(move);
+    if (isMoving) {
+        _review->Board.Then([this] { EnableStepButtons(); });
+    }
+}
+
+void GameAnalysisViewModel::EnableStepButtons() {
+    if (_review && _review->Result) {
+        Update([&result = *_review->Result](auto& state) {
+            state.IsNextButtonEnabled = result.HasNext();
+            state.IsPreviousButtonEnabled = result.HasPrevious();
+        });
+    }
 }
 
 void GameAnalysisViewModel::MarkBoard(const Analysis::Result::Step& step) {

@@ -91,6 +91,7 @@ private:
     void OpenReview();
     /// Shows the current step, after the board has played this move.
     void ShowStep(const Move& move = {});
+    void EnableStepButtons();
     void MarkBoard(const Analysis::Result::Step& step);
 
     Accounts::Wallet& _wallet;
