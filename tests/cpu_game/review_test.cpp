@@ -172,14 +172,17 @@ TEST_F(ReviewTest, APaidAnalysisIsRefundedOnceWhenStoppedAndChargedAgain) {
     EXPECT_EQ(Analysis().State().Status, NOT_STARTED);
 
     SetBalance(*this, {200, 0});
+    EXPECT_TRUE(Screen().State().Analysis.IsOffered);
     Analysis().OnAnalysisClick();
     EXPECT_EQ(Balance().Gold, 0);
+    EXPECT_FALSE(Screen().State().Analysis.IsOffered);
     Analysis().StopGameAnalysis();
     Analysis().StopGameAnalysis();
     EXPECT_EQ(Balance().Gold, 200);
     EXPECT_TRUE(TheGame().IsPaused());
     Question().Accept();
     EXPECT_FALSE(TheGame().IsPaused());
+    EXPECT_FALSE(Screen().State().Analysis.IsOffered) << "the bar's offer stays hidden after a stop";
 
     Analyse();
     EXPECT_EQ(Balance().Gold, 0);

@@ -14,7 +14,7 @@ using Results::GameAnalysisStatus;
 
 struct GameAnalysisViewState {
     GameAnalysisStatus Status = GameAnalysisStatus::NOT_STARTED;
-    /// The game is long enough, and not analysed yet.
+    /// The game is long enough, and no run has begun: after a stopped one, the result popup sells it again.
     bool IsOffered = false;
     /// The price on the offer, also while the player has a free analysis.
     int Cost = 0;
