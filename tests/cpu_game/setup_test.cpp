@@ -46,6 +46,17 @@ TEST_F(SetupTest, OnlyTheSavedGamesLevelResumesAndAnotherLevelReplacesIt) {
     EXPECT_EQ(Get<PrefsStorage>().CpuLastPlayedLevel.Value(), 2);
 }
 
+TEST_F(SetupTest, TheSidesKeepThePawnsOfTheSkinTheScreenOpenedWith) {
+    OpenSetup();
+    const StartingSideViewState opened = Get<StartingSideChoicePanel>().State();
+    Get<SkinsController>().SelectPage(1);
+    Get<SkinsController>().SelectPage(3);
+    Get<StartingSideChoicePanel>().Select("Black");
+    EXPECT_EQ(Get<StartingSideChoicePanel>().State().WhitePawn, opened.WhitePawn);
+    EXPECT_EQ(Get<StartingSideChoicePanel>().State().BlackPawn, opened.BlackPawn);
+    EXPECT_EQ(Get<StartingSideChoicePanel>().SelectedPlayerColor(), PlayerColor::Black);
+}
+
 TEST_F(SetupTest, ThePickerOpensOnTheLastPlayedLevelAndTellsTheStandingOfEach) {
     Get<Accounts::Stats>().SetCpuBestLevelResult(1, CpuGameResult::WIN);
     Get<Accounts::Stats>().SetCpuBestLevelResult(3, CpuGameResult::DRAW);
