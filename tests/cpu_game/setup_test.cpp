@@ -80,6 +80,7 @@ TEST_F(SetupTest, ThePickerOpensOnTheLastPlayedLevelAndTellsTheStandingOfEach) {
         picker.SelectLevel(level);
         EXPECT_EQ(picker.State().BestResultText, standing);
         EXPECT_EQ(Model().State().IsPlayButtonActive, isPlayable) << level;
+        EXPECT_EQ(Model().State().IsLevelLocked, !isPlayable) << level;
     }
     EXPECT_EQ(reports, 5);
 }
@@ -89,7 +90,10 @@ TEST_F(SetupTest, PlayChargesOnceHoweverOftenItIsTapped) {
     OpenSetup();
     Model().RequestStartGame();
     Model().RequestStartGame();
+    EXPECT_TRUE(Model().State().IsPlayButtonActive) << "while the ad shows";
     WatchAd(*this);
+    EXPECT_FALSE(Model().State().IsPlayButtonActive) << "once the game is paid and opens";
+    EXPECT_FALSE(Model().State().IsLevelLocked) << "and keeps its look";
     Model().RequestStartGame();
     Window->FinishTransition();
     EXPECT_EQ(Scene(), "GameScene");
