@@ -42,6 +42,25 @@ TEST_F(ReviewTest, QuickStepsWaitForEachFlightAndNeverChangeTheGame) {
     EXPECT_FALSE(IsResultShown());
 }
 
+TEST_F(ReviewTest, AJumpPopsThePiecesUpOneAfterAnother) {
+    OpenReview(WhiteIsMated);
+    Advance(5s);
+    Review().MoveToBeginning();
+    const auto shown = [&] {
+        int count = 0;
+        for (int tile = 0; tile < 64; ++tile) {
+            count += TheGame().Board().HasPiece(tile) && TheGame().Board().PeekPiece(tile)->Scale() > 0;
+        }
+        return count;
+    };
+    Advance(180ms);
+    EXPECT_EQ(shown(), 2) << "one of each camp after the first beats";
+    Advance(70ms);
+    EXPECT_EQ(shown(), 4);
+    Advance(3s);
+    EXPECT_EQ(shown(), 32);
+}
+
 TEST_F(ReviewTest, TheReviewedPositionSurvivesTheSettings) {
     OpenReview(WhiteIsMated);
     Review().MoveToSpecificPosition(2);
@@ -153,14 +172,17 @@ TEST_F(ReviewTest, APaidAnalysisIsRefundedOnceWhenStoppedAndChargedAgain) {
     EXPECT_EQ(Analysis().State().Status, NOT_STARTED);
 
     SetBalance(*this, {200, 0});
+    EXPECT_TRUE(Screen().State().Analysis.IsOffered);
     Analysis().OnAnalysisClick();
     EXPECT_EQ(Balance().Gold, 0);
+    EXPECT_FALSE(Screen().State().Analysis.IsOffered);
     Analysis().StopGameAnalysis();
     Analysis().StopGameAnalysis();
     EXPECT_EQ(Balance().Gold, 200);
     EXPECT_TRUE(TheGame().IsPaused());
     Question().Accept();
     EXPECT_FALSE(TheGame().IsPaused());
+    EXPECT_FALSE(Screen().State().Analysis.IsOffered) << "the bar's offer stays hidden after a stop";
 
     Analyse();
     EXPECT_EQ(Balance().Gold, 0);

@@ -46,6 +46,17 @@ TEST_F(SetupTest, OnlyTheSavedGamesLevelResumesAndAnotherLevelReplacesIt) {
     EXPECT_EQ(Get<PrefsStorage>().CpuLastPlayedLevel.Value(), 2);
 }
 
+TEST_F(SetupTest, TheSidesKeepThePawnsOfTheSkinTheScreenOpenedWith) {
+    OpenSetup();
+    const StartingSideViewState opened = Get<StartingSideChoicePanel>().State();
+    Get<SkinsController>().SelectPage(1);
+    Get<SkinsController>().SelectPage(3);
+    Get<StartingSideChoicePanel>().Select("Black");
+    EXPECT_EQ(Get<StartingSideChoicePanel>().State().WhitePawn, opened.WhitePawn);
+    EXPECT_EQ(Get<StartingSideChoicePanel>().State().BlackPawn, opened.BlackPawn);
+    EXPECT_EQ(Get<StartingSideChoicePanel>().SelectedPlayerColor(), PlayerColor::Black);
+}
+
 TEST_F(SetupTest, ThePickerOpensOnTheLastPlayedLevelAndTellsTheStandingOfEach) {
     Get<Accounts::Stats>().SetCpuBestLevelResult(1, CpuGameResult::WIN);
     Get<Accounts::Stats>().SetCpuBestLevelResult(3, CpuGameResult::DRAW);
@@ -69,6 +80,7 @@ TEST_F(SetupTest, ThePickerOpensOnTheLastPlayedLevelAndTellsTheStandingOfEach) {
         picker.SelectLevel(level);
         EXPECT_EQ(picker.State().BestResultText, standing);
         EXPECT_EQ(Model().State().IsPlayButtonActive, isPlayable) << level;
+        EXPECT_EQ(Model().State().IsLevelLocked, !isPlayable) << level;
     }
     EXPECT_EQ(reports, 5);
 }
@@ -78,7 +90,10 @@ TEST_F(SetupTest, PlayChargesOnceHoweverOftenItIsTapped) {
     OpenSetup();
     Model().RequestStartGame();
     Model().RequestStartGame();
+    EXPECT_TRUE(Model().State().IsPlayButtonActive) << "while the ad shows";
     WatchAd(*this);
+    EXPECT_FALSE(Model().State().IsPlayButtonActive) << "once the game is paid and opens";
+    EXPECT_FALSE(Model().State().IsLevelLocked) << "and keeps its look";
     Model().RequestStartGame();
     Window->FinishTransition();
     EXPECT_EQ(Scene(), "GameScene");

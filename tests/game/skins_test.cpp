@@ -107,7 +107,8 @@ TEST_F(Skins, ThePickerAppliesOwnedSkinsAndSellsALockedOneOnce) {
     EXPECT_THAT(heard.mid(0, 2), ElementsAre("out of gold", "bought"));
     EXPECT_EQ(Gold(), 2000);
     EXPECT_EQ(TakeEvents().count("board_skin_buy"), 1);
-    EXPECT_FALSE(Preview().State().IsBuyVisible || Picker().State().Cells[3].IsRibbonVisible);
+    EXPECT_FALSE(Picker().State().Cells[3].IsRibbonVisible);
+    EXPECT_TRUE(Preview().State().IsBuyVisible) << "the open dialog stays as it was shown";
     EXPECT_EQ(board.GetSkin().SkinId, 4);
 }
 

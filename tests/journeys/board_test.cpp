@@ -131,8 +131,9 @@ TEST_F(BoardJourney, ASkinIsPreviewedAndBoughtAndThenEveryBoardShowsIt) {
     WaitForText("tryButton", "Try for free");
     Screenshot("skin_preview");
     Tap("buyButton");
-    WaitGone("buyButton");
-    EXPECT_EQ(Gold(), 0);
+    WaitUntil([&] { return Gold() == 0; }, "the purchase");
+    // The dialog stays as it was: the screen that owns the picker moves on.
+    EXPECT_TRUE(IsShown("buyButton"));
     Back();
     WaitGone("previewBoard");
 

@@ -217,6 +217,9 @@ TEST_F(CpuGameJourney, AGameIsReviewedAndPlayedOnFromItsThirdHalfMove) {
 TEST_F(CpuGameJourney, TheAnalysisShowsTheBetterMoveForABlunderAndIsFreeOnlyOnce) {
     const int gold = Balance().Gold;
     Resume(WhiteIsMated);
+    // While it is free, the bar's offer shows the price without its coin.
+    WaitForText("gameAnalysisButton/goldPrice", "200");
+    EXPECT_FALSE(IsShown("gameAnalysisButton/goldPrice/icon"));
     Tap("SummaryPopupView/analysisButton");
     WaitForText("turnIndicator", "0/6");
     EXPECT_EQ(Balance().Gold, gold);
@@ -243,6 +246,7 @@ TEST_F(CpuGameJourney, TheAnalysisShowsTheBetterMoveForABlunderAndIsFreeOnlyOnce
     Tap("newGameButton");
     Play();
     WaitForText("gameAnalysisButton/goldPrice", "200");
+    EXPECT_TRUE(IsShown("gameAnalysisButton/goldPrice/icon"));
     Tap("gameAnalysisButton");
     Wait("analysisTimeline");
     EXPECT_EQ(Balance().Gold, 50);

@@ -55,6 +55,14 @@ TEST_F(AnalysisTest, FindsTheMoveThatAllowedMate) {
     EXPECT_EQ(blunder.ScoreDeviation(), 1);
     constexpr int F2 = 13;
     EXPECT_EQ(result.Next().SquaresNotForKing, std::vector{F2});
+
+    // The count of records and moves first, then one line for each move.
+    const auto lineOf = [&](const QString& text) {
+        return std::ranges::find_if(Logs, [&](const QString& line) { return line.contains(text); }) -
+               Logs.begin();
+    };
+    EXPECT_LT(lineOf("Result: 4 <> 4"), lineOf("Result LEN: f2f3 | info null? [False]"));
+    EXPECT_LT(lineOf("Result LEN: d8h4 | info null? [False]"), Logs.size());
 }
 
 TEST_F(AnalysisTest, AStoppedRunGivesNothing) {
@@ -78,6 +86,7 @@ TEST_F(AnalysisTest, ThePointerStopsAtBothEnds) {
     EXPECT_EQ(result.Select(1000).Number, 2);
     EXPECT_EQ(result.Next().Number, 2);
     EXPECT_FALSE(result.HasNext() || result.Current().IsBestMove()) << "a step without a record";
+    EXPECT_TRUE(Logged("Result LEN:  | info null? [True]"));
     EXPECT_TRUE(result.Select(-5).IsZeroStep());
 }
 

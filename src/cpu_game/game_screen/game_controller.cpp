@@ -113,6 +113,8 @@ bool GameController::BeginLeaving() {
 }
 
 void GameController::HandleBackAction() {
+    // Leaving in the middle of a paid analysis would keep the gold and show nothing for it: the back key
+    // stops the run instead, which gives the gold back.
     if (_table->Analysis.IsRunning()) {
         _table->Analysis.StopGameAnalysis();
     } else if (BeginLeaving()) {

@@ -124,20 +124,13 @@ Item {
                     objectName: "gameAnalysisButton"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1.15
+                    goldCoin: root.analysis.IsCoinShown
                     goldPrice: root.analysis.Cost
                     icon: "analysis"
                     size: Theme.fontBody + 4
                     text: Texts.get("analysis")
                     visible: root.analysis.IsOffered
                     onClicked: root.analysisClicked()
-
-                    Tag {
-                        anchors.right: parent.right
-                        anchors.rightMargin: Theme.gap
-                        y: -height * 0.4
-                        text: Texts.get("free")
-                        visible: root.analysis.Cost === 0
-                    }
                 }
             }
         }

@@ -33,8 +33,9 @@ GameAnalysisController::~GameAnalysisController() {
 
 GameAnalysisViewState GameAnalysisController::State() const {
     GameAnalysisViewState state = _state;
-    state.IsOffered = _state.Status != COMPLETED && _game.PlyCount() >= MinLenLengthForAnalysis;
-    state.Cost = GetAnalysisCost();
+    state.IsOffered = _state.Status == NOT_STARTED && _game.PlyCount() >= MinLenLengthForAnalysis;
+    state.Cost = _services.RemoteConfig.GetGameAnalysisCost();
+    state.IsCoinShown = _state.Status != COMPLETED && !_services.Stats.HasFreeAnalysis();
     return state;
 }
 

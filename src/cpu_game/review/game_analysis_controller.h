@@ -14,10 +14,12 @@ using Results::GameAnalysisStatus;
 
 struct GameAnalysisViewState {
     GameAnalysisStatus Status = GameAnalysisStatus::NOT_STARTED;
-    /// The game is long enough, and not analysed yet.
+    /// The game is long enough, and no run has begun: after a stopped one, the result popup sells it again.
     bool IsOffered = false;
-    /// 0 while the player has a free analysis.
+    /// The price on the offer, also while the player has a free analysis.
     int Cost = 0;
+    /// The coin beside the price: hidden while the analysis is free, and once it is done.
+    bool IsCoinShown = false;
     int Step = 0;
     int Length = 0;
     std::vector<Results::TimelineEventData> Events;
@@ -27,7 +29,7 @@ struct GameAnalysisViewState {
     float Deviation = 0;
     /// Whether the player may move along the timeline.
     bool IsTimelineInteractable = true;
-    VIEW_FIELDS(Status, IsOffered, Cost, Step, Length, Events, CheckmateInMovesText, Deviation,
+    VIEW_FIELDS(Status, IsOffered, Cost, IsCoinShown, Step, Length, Events, CheckmateInMovesText, Deviation,
                 IsTimelineInteractable)
 };
 

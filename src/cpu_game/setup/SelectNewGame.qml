@@ -65,11 +65,16 @@ View {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 880
                 Layout.preferredHeight: Theme.mainButtonHeight
-                enabled: root.viewState.IsPlayButtonActive
+                enabled: !root.viewState.IsLevelLocked
                 energyPrice: root.viewState.EnergyPrice
                 icon: enabled ? "play" : "lock"
                 text: root.viewState.PlayButtonText
                 onClicked: root.viewModel.RequestStartGame()
+
+                // Keeps its look while it takes no taps.
+                InputBlocker {
+                    visible: !root.viewState.IsPlayButtonActive && !root.viewState.IsLevelLocked
+                }
             }
         }
     }

@@ -40,7 +40,8 @@ void SelectNewGameViewModel::DescribeLevel(SelectNewGameViewState& state, int le
     state.PlayButtonText = _services.Texts.Localize(isStarted ? "menu_resume" : "play");
     state.EnergyPrice = isStarted ? 0 : _services.Wallet.AmountOf(Accounts::Fee::CpuGame).Energy;
     state.InteractableAlpha = isStarted ? AlphaForNonInteractable : AlphaForInteractable;
-    state.IsPlayButtonActive = level <= _locks.GetHighestUnlockedDifficulty();
+    state.IsLevelLocked = level > _locks.GetHighestUnlockedDifficulty();
+    state.IsPlayButtonActive = !state.IsLevelLocked;
 }
 
 void SelectNewGameViewModel::RequestUpdateGameLevel(int level) {
@@ -102,9 +103,11 @@ Task<> SelectNewGameViewModel::RequestProperGame() {
 
     if (_services.Saved.IsGameOnCpuLevelAlreadyStarted(level)) {
         hasStarted = true;
+        Update([](auto& state) { state.IsPlayButtonActive = false; });
         _services.Context.OpenGameScreen();
     } else if (_services.Launcher.PayForGame()) {
         hasStarted = true;
+        Update([](auto& state) { state.IsPlayButtonActive = false; });
         _services.Skins.OnNewGame();
         _services.Saved.SetPlayerColor(State().CurrentPlayerColor);
         _services.Launcher.ChooseLevel(level);

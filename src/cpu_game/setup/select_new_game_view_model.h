@@ -34,13 +34,16 @@ struct SelectNewGameViewState {
     float InteractableAlpha = 1;
     PlayerColor CurrentPlayerColor = PlayerColor::White;
     int CPULevel = 1;
+    /// Whether the play button takes taps.
     bool IsPlayButtonActive = true;
+    /// The level is above those open to the player: the play button looks locked.
+    bool IsLevelLocked = false;
     /// 0 when the game is resumed.
     int EnergyPrice = 0;
     /// Takes all taps while the skin preview makes way for the gold offer.
     bool IsOverlayShown = false;
     VIEW_FIELDS(PlayButtonText, IsGameStarted, InteractableAlpha, CurrentPlayerColor, CPULevel,
-                IsPlayButtonActive, EnergyPrice, IsOverlayShown)
+                IsPlayButtonActive, IsLevelLocked, EnergyPrice, IsOverlayShown)
 };
 
 /// The screen before a game against the engine: level, colour and skin, and the button that starts or

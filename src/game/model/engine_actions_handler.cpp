@@ -90,8 +90,7 @@ void EngineActionsHandler::Handle(const MoveAction& action) {
         return ResetOffset();
     case ACTION_ADD: {
         const PlayerColor color = ColorOf(action.GetColor());
-        // A review jumps from position to position, and must not wait for the pieces to file in.
-        const int delay = _game.Engine().IsInReviewMode() ? 0 : ++_offsetIndexes[SideOf(color)];
+        const int delay = ++_offsetIndexes[SideOf(color)];
         _game.Board().AddPiece(color, action.GetPiece(), action.GetFirstSquare(), delay);
         return;
     }

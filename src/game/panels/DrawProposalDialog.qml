@@ -18,12 +18,14 @@ Item {
         elevation = hidePosition;
         opacity = 0;
         enabled = false;
-        showing.restart();
+        showing.replay();
     }
     function hide() {
         showing.stop();
         enabled = false;
-        hiding.restart();
+        hiding.startElevation = elevation;
+        hiding.startAlpha = opacity;
+        hiding.replay();
     }
 
     anchors.fill: parent
@@ -38,59 +40,57 @@ Item {
         y: root.height - root.elevation - height / 2
         width: Theme.popupWidth
     }
-    SequentialAnimation {
+    // Each sequence runs along one sine in-out easing from its first step to its last; the steps share its
+    // time as their durations do.
+    Sequence {
         id: showing
 
-        onFinished: root.enabled = true
+        readonly property int firstTime: 200
+        readonly property int secondTime: 250
 
-        Slide {
-            target: root
-            to: root.popPosition
-            time: 200
-        }
-        Slide {
-            target: root
-            to: root.showPosition
-            time: 250
+        duration: firstTime + secondTime
+        onFinished: root.enabled = true
+        onTimeChanged: {
+            const t = time;
+            root.elevation = t < firstTime ? lerp(root.hidePosition, root.popPosition, t / firstTime) : lerp(root.popPosition, root.showPosition, (t - firstTime) / secondTime);
+            root.opacity = Math.min(1, t / firstTime);
         }
     }
-    SequentialAnimation {
+    Sequence {
         id: hiding
 
-        Slide {
-            target: root
-            to: root.popPosition
-            time: 250
-        }
-        Slide {
-            target: root
-            alpha: 0
-            to: root.hidePosition
-            time: 200
+        readonly property int firstTime: 250
+        readonly property int secondTime: 200
+        property real startElevation: root.showPosition
+        property real startAlpha: 1
+
+        duration: firstTime + secondTime
+        onTimeChanged: {
+            const t = time;
+            root.elevation = t < firstTime ? lerp(startElevation, root.popPosition, t / firstTime) : lerp(root.popPosition, root.hidePosition, (t - firstTime) / secondTime);
+            root.opacity = t < firstTime ? startAlpha : lerp(startAlpha, 0, (t - firstTime) / secondTime);
         }
     }
 
-    component Slide: ParallelAnimation {
-        id: slide
+    component Sequence: NumberAnimation {
+        id: sequence
 
-        property Item target
-        property real to
-        property real alpha: 1
-        property int time
+        // The eased time into the sequence, in milliseconds.
+        property real time: 0
 
-        NumberAnimation {
-            target: slide.target
-            property: "elevation"
-            to: slide.to
-            duration: slide.time
-            easing.type: Easing.InOutSine
+        function lerp(a, b, k) {
+            return a + (b - a) * k;
         }
-        NumberAnimation {
-            target: slide.target
-            property: "opacity"
-            to: slide.alpha
-            duration: slide.time
-            easing.type: Easing.InOutSine
+        function replay() {
+            stop();
+            time = 0;
+            start();
         }
+
+        target: sequence
+        property: "time"
+        from: 0
+        to: duration
+        easing.type: Easing.InOutSine
     }
 }

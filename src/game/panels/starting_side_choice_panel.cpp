@@ -10,15 +10,9 @@ StartingSideViewState StartingSideChoicePanel::InitState(const HandOver&) {
     return StateFor(_saved.GetPlayerColor());
 }
 
-void StartingSideChoicePanel::Init(const HandOver&) {
-    Observe(_preferences, &BoardPreferences::skinChangedEvent,
-            [this] { SetState(StateFor(SelectedPlayerColor())); });
-    SetState(StateFor(SelectedPlayerColor()));
-}
-
 void StartingSideChoicePanel::SetPlayerColorToggles(PlayerColor playerColor) {
     if (playerColor != SelectedPlayerColor()) {
-        SetState(StateFor(playerColor));
+        Update([&](auto& state) { state.SelectedPlayerColor = playerColor; });
         _sounds.PlaySound(AudioClipKey::SETTINGS_CLICK);
         emit OnPlayerColorChange(playerColor);
     }

@@ -21,7 +21,7 @@ struct StartingSideViewState {
 };
 
 /// The choice of White or Black, which a screen shows as `StartingSideChoicePanel {}`. It starts at the
-/// saved game's colour and stores nothing itself.
+/// saved game's colour and stores nothing itself. Its pawns are those of the skin selected when it opens.
 class StartingSideChoicePanel : public ViewModel<StartingSideViewState> {
     Q_OBJECT
 
@@ -40,7 +40,6 @@ signals:
 
 private:
     StartingSideViewState InitState(const HandOver& data) override;
-    void Init(const HandOver& data) override;
     StartingSideViewState StateFor(PlayerColor color);
 
     GamePreferenceManager& _saved;

@@ -68,6 +68,12 @@ public:
             const auto record = [&](size_t i) { return i < records.size() ? records[i] : AnalysedMove(); };
             _steps.emplace_back(record(0).Info, ZeroStepNumber, side == 0, std::nullopt, std::vector<int>());
             for (int i = 0; i < std::ssize(moves); ++i) {
+                const bool isMissing = i >= std::ssize(records);
+                Log::Info([&] {
+                    return Format("Result LEN: {} | info null? [{}]",
+                                  isMissing ? std::string() : records[i].Info.gameMoveObject.ToString(),
+                                  isMissing ? "True" : "False");
+                });
                 _steps.emplace_back(record(i).Info, i, i % 2 == side, moves[i], record(i).SquaresNotForKing);
             }
         }

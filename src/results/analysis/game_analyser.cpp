@@ -20,9 +20,7 @@ std::vector<AnalysedMove> Finalize(Run& run, const std::string& fen, int side) {
     std::vector<AnalysedMove> moves;
     std::string played;
     for (const Engine::AnalysisInfo& info : run.Facade.AnalysisFinalize(run.Table)) {
-        const std::string move = info.gameMoveObject.ToString();
-        Log::Info([&] { return Format("Result LEN: {} | info null? [False]", move); });
-        played += move + ' ';
+        played += info.gameMoveObject.ToString() + ' ';
         moves.push_back({info, run.Facade.GetSquaresNotForKing(fen, played, side)});
     }
     return moves;

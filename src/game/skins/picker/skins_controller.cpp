@@ -119,9 +119,9 @@ void SkinsController::Buy(int skinId) {
         emit OnOutOfGold();
         return;
     }
-    _preview.ShowAsOwned();
     Update([&](auto& state) { state.Cells[state.SelectedIndex] = Cell(_provider.GetSkin(skinId)); });
-    // Its cell is selected, and now it is owned.
+    // Its cell is selected, and now it is owned. It becomes the last used skin at once: the game that the
+    // purchase starts must show the skin just bought, not the one used before.
     ApplySelection();
     emit OnSkinBought();
 }

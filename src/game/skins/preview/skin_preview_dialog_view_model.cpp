@@ -31,10 +31,6 @@ void SkinPreviewDialogViewModel::SetBuyButtonActive(bool active) {
     Update([&](auto& state) { state.IsBuyActive = active; });
 }
 
-void SkinPreviewDialogViewModel::ShowAsOwned() {
-    Update([](auto& state) { state.IsTitleVisible = state.IsTryVisible = state.IsBuyVisible = false; });
-}
-
 void SkinPreviewDialogViewModel::Run(std::function<void()> action) {
     if (action) {
         action();

@@ -57,8 +57,6 @@ public:
     Q_INVOKABLE void RequestClose();
 
     void SetBuyButtonActive(bool active);
-    /// Takes away the title and the buttons.
-    void ShowAsOwned();
 
 private:
     SkinPreviewDialogViewState InitState(const HandOver& data) override;

@@ -11,6 +11,8 @@ TapArea {
     property color color: Theme.green
     property int size: height >= Theme.mainButtonHeight ? Theme.fontTitle : Theme.fontButton
     property int goldPrice: 0
+    // Whether the gold price shows its coin.
+    property bool goldCoin: true
     property int energyPrice: 0
     property string priceCaption
     property bool busy: false
@@ -84,7 +86,7 @@ TapArea {
                 Chip {
                     objectName: "goldPrice"
                     color: Qt.alpha(Theme.ink, 0.7)
-                    icon: "gold"
+                    icon: root.goldCoin ? "gold" : ""
                     text: root.goldPrice
                     visible: root.goldPrice > 0
                 }

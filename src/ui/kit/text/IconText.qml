@@ -13,6 +13,7 @@ Row {
     spacing: size / 4
 
     Icon {
+        objectName: "icon"
         anchors.verticalCenter: parent.verticalCenter
         name: root.icon
         size: root.size * 1.4
