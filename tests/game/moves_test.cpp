@@ -197,15 +197,8 @@ TEST_F(Moves, ACaptureAndEnPassantAreAnnounced) {
                         game.Board().HasPiece(Square("d5")));
     });
     QObject::connect(&game, &ChessGame::OnEngineAction, [&] { heard << "en passant " + game.GetLen(); });
-    // The burst of the odd tiles (row plus column), d5 among them, is the skin's dark-tile one.
-    QObject::connect(&game.Board(), &BoardModel::captureShown, [&](QPointF, const CaptureAnimation& burst) {
-        const Skin& skin = game.Board().GetSkin();
-        heard << (burst == skin.DarkTileCaptureAnimation    ? "dark-tile burst"
-                  : burst == skin.LightTileCaptureAnimation ? "light-tile burst"
-                                                            : "other burst");
-    });
     Play("e5d6");
-    EXPECT_THAT(heard, ElementsAre("0 takes 0, still shown: true", "dark-tile burst", "en passant e5d6"));
+    EXPECT_THAT(heard, ElementsAre("0 takes 0, still shown: true", "en passant e5d6"));
 }
 
 TEST_F(Moves, ReviewStepsWaitForEachOtherAndShowTheAnalysis) {

@@ -134,10 +134,8 @@ void BoardModel::ReturnPiece(int tileIndex) {
 
 void BoardModel::PlayCaptureEffect(int tileIndex) {
     const Skin& skin = GetSkin();
-    // The light-tile burst belongs to the even tiles, those whose row plus column is even: a1, c1, b2.
-    const bool isEven = (tileIndex / Size() + tileIndex % Size()) % 2 == 0;
     emit captureShown(GetTilePosition(tileIndex),
-                      isEven ? skin.LightTileCaptureAnimation : skin.DarkTileCaptureAnimation);
+                      IsLight(tileIndex) ? skin.LightTileCaptureAnimation : skin.DarkTileCaptureAnimation);
 }
 
 void BoardModel::SetPaints(std::vector<TilePaint> paints) {
