@@ -11,6 +11,11 @@ namespace {
 
 constexpr auto Prefix = "Socket";
 
+/// Crash reports name each state in full, namespaces and all.
+QString FullNameOf(const SocketState* state) {
+    return state ? "Online.Rts.Socket." + LogPrefix(state).Text() : "null";
+}
+
 /// A listener's failure must not leave the socket halfway between two states.
 void Raise(const char* event, const std::function<void()>& raise, const char* logContext = "") {
     try {
@@ -130,8 +135,7 @@ void Socket::TransitToState(std::shared_ptr<SocketState> state) {
         return;
     }
     _state->disconnect(this);
-    Log::Info(Format("_transitToState(): {0} => {1}", LogPrefix(_state.get()).Text(),
-                     LogPrefix(state.get()).Text()),
+    Log::Info(Format("_transitToState(): {0} => {1}", FullNameOf(_state.get()), FullNameOf(state.get())),
               Prefix, Log::Breadcrumb);
     Retire(std::exchange(_state, std::move(state)));
     connect(_state.get(), &SocketState::OnDisconnected, this, &Socket::OnSocketDisconnectedUnexpectedly);
