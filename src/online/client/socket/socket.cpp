@@ -127,6 +127,8 @@ Task<> Socket::Open(SessionPtr session) {
 void Socket::OnAttemptFailed(const char* logContext) {
     const bool willRetry = WillRetryToConnectAutomatically();
     Raise("OnConnectionFailed", [&] { emit OnConnectionFailed(willRetry); }, logContext);
+    // Also when no session could be had: nothing else would bring the socket back, and the player would
+    // miss invitations and chat until some request happened to connect.
     ScheduleReconnect();
 }
 
@@ -216,6 +218,8 @@ Task<> Socket::ReconnectIfNeeded() {
     if (co_await CheckConnection()) {
         co_return;
     }
+    // Outside a game no keep-alive runs, so a connection that no longer answers would pass for alive and
+    // every request would be sent into it until it timed out.
     if (probed == _state.get()) {
         _state->GiveUp();
     }
