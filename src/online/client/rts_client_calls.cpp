@@ -103,6 +103,8 @@ Task<LeaderboardRecordList> RtsClient::ListTournamentRecords(QString tournamentI
                                                              std::optional<qint64> tournamentEndTimestamp,
                                                              int limit, QString cursor,
                                                              std::stop_token canceller) {
+    // The owner is taken after the login: before it a first call would ask with an empty id, which the
+    // server refuses.
     const auto makeCall = [=](const QString& userId) {
         const TextList ownerIds = withUserRecords ? TextList{userId} : TextList();
         return ServerCall{Get, TournamentPath(tournamentId),

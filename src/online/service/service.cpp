@@ -93,6 +93,7 @@ Task<bool> Service::ConnectAsync(std::stop_token token) {
         co_await _clients.Rts.RefreshSessionIfNeeded(token);
     } catch (const std::exception&) {
         ReportFailedRefresh(std::current_exception());
+        // Without another try the socket would stay down, offline for good, until some request connects.
         if (!token.stop_requested()) {
             _connectRetry = _clock.After(std::chrono::seconds(_config.socketReconnectIntervalSec),
                                          [this] { Forget(ConnectAsync()); });

@@ -52,6 +52,10 @@ TEST_F(SocketTest, TheFirstStartLogsInOnceAfterRegistrationAndARestartIsTheSameP
     account.Complete();
     ASSERT_TRUE(Await(std::move(connecting)));
     EXPECT_TRUE(Logged("socket connected, was reconnected: False"));
+    EXPECT_TRUE(Logged("_transitToState(): Online.Rts.Socket.SocketStateDown => "
+                       "Online.Rts.Socket.SocketStateConnecting"));
+    EXPECT_TRUE(Logged("_transitToState(): Online.Rts.Socket.SocketStateConnecting => "
+                       "Online.Rts.Socket.SocketStateUp"));
     const NetworkUser user = Await(Get<RtsClient>().GetUser({}));
     EXPECT_TRUE(user.IsOnline());
     EXPECT_EQ(Network.Count(Login), 1);

@@ -11,6 +11,11 @@ namespace {
 
 constexpr auto Prefix = "Socket";
 
+/// Crash reports name each state in full, namespaces and all.
+QString FullNameOf(const SocketState* state) {
+    return state ? "Online.Rts.Socket." + LogPrefix(state).Text() : "null";
+}
+
 /// A listener's failure must not leave the socket halfway between two states.
 void Raise(const char* event, const std::function<void()>& raise, const char* logContext = "") {
     try {
@@ -122,6 +127,8 @@ Task<> Socket::Open(SessionPtr session) {
 void Socket::OnAttemptFailed(const char* logContext) {
     const bool willRetry = WillRetryToConnectAutomatically();
     Raise("OnConnectionFailed", [&] { emit OnConnectionFailed(willRetry); }, logContext);
+    // Also when no session could be had: nothing else would bring the socket back, and the player would
+    // miss invitations and chat until some request happened to connect.
     ScheduleReconnect();
 }
 
@@ -130,8 +137,7 @@ void Socket::TransitToState(std::shared_ptr<SocketState> state) {
         return;
     }
     _state->disconnect(this);
-    Log::Info(Format("_transitToState(): {0} => {1}", LogPrefix(_state.get()).Text(),
-                     LogPrefix(state.get()).Text()),
+    Log::Info(Format("_transitToState(): {0} => {1}", FullNameOf(_state.get()), FullNameOf(state.get())),
               Prefix, Log::Breadcrumb);
     Retire(std::exchange(_state, std::move(state)));
     connect(_state.get(), &SocketState::OnDisconnected, this, &Socket::OnSocketDisconnectedUnexpectedly);
@@ -212,6 +218,8 @@ Task<> Socket::ReconnectIfNeeded() {
     if (co_await CheckConnection()) {
         co_return;
     }
+    // Outside a game no keep-alive runs, so a connection that no longer answers would pass for alive and
+    // every request would be sent into it until it timed out.
     if (probed == _state.get()) {
         _state->GiveUp();
     }
