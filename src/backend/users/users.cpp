@@ -8,9 +8,18 @@ namespace {
 
 constexpr int UsernameLength = 12;
 
-/// Embeddings, overrides and isolates, which change how the text after them reads.
+/// Embeddings, overrides and isolates, which change how the text after them reads, and the invisible marks
+/// that change how the text beside them reads.
 bool TurnsDirection(char32_t character) {
-    return (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
+    return (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069) ||
+           character == 0x200E || character == 0x200F || character == 0x061C;
+}
+
+/// Control characters, and the line and paragraph separators that break a line as a control would.
+bool IsControl(char32_t character) {
+    const QChar::Category category = QChar::category(character);
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph;
 }
 
 std::optional<User> Read(const std::optional<Row>& row) {
@@ -121,7 +130,7 @@ void Users::Write(const User& user) {
 
 void RequireShowable(const QString& name) {
     for (const char32_t character : name.toUcs4()) {
-        Require(QChar::category(character) != QChar::Other_Control && !TurnsDirection(character),
+        Require(!IsControl(character) && !TurnsDirection(character),
                 "A name can't hold control characters or turn the text's direction.");
     }
 }
