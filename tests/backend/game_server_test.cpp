@@ -57,6 +57,10 @@ TEST_F(GameServerTest, AUserNameBelongsToOneAccountWhateverItsCase) {
     }
     EXPECT_EQ(Server.Call("POST", "/v2/friend?usernames=ANN", other.SessionToken).Status, 200);
     EXPECT_EQ(Server.Call("GET", "/v2/account", Ann.SessionToken).Body["user"]["avatar_url"], "7");
+
+    // A letter whose capital is two letters.
+    EXPECT_EQ(rename(other, "Straße"), 200);
+    EXPECT_EQ(rename(Server.NewPlayer(), "STRASSE"), 409);
 }
 
 TEST_F(GameServerTest, BadFramesGetErrorsAndAHugeOneClosesOnlyItsOwnSocket) {

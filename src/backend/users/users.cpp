@@ -22,6 +22,12 @@ bool IsControl(char32_t character) {
            category == QChar::Separator_Paragraph;
 }
 
+/// The form in which two names that differ only in case are alike. Capitals first, since a few letters
+/// become two as capitals, as "ß" does, which folding alone leaves as they are.
+QString Folded(const QString& name) {
+    return name.toUpper().toCaseFolded();
+}
+
 std::optional<User> Read(const std::optional<Row>& row) {
     return row ? std::optional(Users::FromRow(*row)) : std::nullopt;
 }
@@ -44,10 +50,10 @@ Users::Users(Database& database) : _database(database) {
                                "CREATE INDEX users_by_elo ON users (elo DESC, id)",
                                "ALTER TABLE users ADD COLUMN folded_username TEXT",
                                "CREATE INDEX users_by_folded_username ON users (folded_username)"});
-    _database.Once("folded user names", [this] {
+    _database.Once("user names folded with their capitals", [this] {
         for (const Row& row : _database.Select("SELECT id, username FROM users")) {
             _database.Execute("UPDATE users SET folded_username = ? WHERE id = ?",
-                              row.Text("username").toCaseFolded(), row.Text("id"));
+                              Folded(row.Text("username")), row.Text("id"));
         }
     });
 }
@@ -80,7 +86,7 @@ std::optional<User> Users::FindByGameId(const QString& gameId) const {
 std::optional<User> Users::FindByUsername(const QString& username) const {
     return Read(
         _database.SelectOne("SELECT * FROM users WHERE folded_username = ? ORDER BY username = ? DESC",
-                            username.toCaseFolded(), username));
+                            Folded(username), username));
 }
 
 User Users::Get(const QString& id) const {
@@ -123,7 +129,7 @@ void Users::Write(const User& user) {
                              country_code = ?, is_vip = ?, golden_frame = ?, highlights = ?, avatar_url = ?,
                              lang_tag = ?, elo = ?, xp = ?, is_computer = ?
                          WHERE id = ?)",
-                      user.Username, user.Username.toCaseFolded(), user.Name, user.AvatarId, user.CountryCode,
+                      user.Username, Folded(user.Username), user.Name, user.AvatarId, user.CountryCode,
                       user.IsVip, Json(user.GoldenFrame), Json(user.Highlights), user.AvatarUrl, user.LangTag,
                       user.Elo, user.Xp, user.IsComputer, user.Id);
 }
