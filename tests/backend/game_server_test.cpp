@@ -52,9 +52,15 @@ TEST_F(GameServerTest, AUserNameBelongsToOneAccountWhateverItsCase) {
     for (const QString& taken : {"ann", "ANN", "aNn"}) {
         EXPECT_EQ(rename(other, taken), 409) << taken.toStdString();
     }
-    EXPECT_EQ(rename(other, QString("Ann") + QChar(0x202E)), 400);
+    for (const char16_t refused : {u'\u202E', u'\u200E', u'\u061C', u'\u2029'}) {
+        EXPECT_EQ(rename(other, QString("Ann") + QChar(refused)), 400) << int(refused);
+    }
     EXPECT_EQ(Server.Call("POST", "/v2/friend?usernames=ANN", other.SessionToken).Status, 200);
     EXPECT_EQ(Server.Call("GET", "/v2/account", Ann.SessionToken).Body["user"]["avatar_url"], "7");
+
+    // A letter whose capital is two letters.
+    EXPECT_EQ(rename(other, "Straße"), 200);
+    EXPECT_EQ(rename(Server.NewPlayer(), "STRASSE"), 409);
 }
 
 TEST_F(GameServerTest, BadFramesGetErrorsAndAHugeOneClosesOnlyItsOwnSocket) {

@@ -1,3 +1,4 @@
+#include "backend/identity/sign_in.h"
 #include "backend_support/test_backend.h"
 
 #include <QTcpSocket>
@@ -18,7 +19,11 @@ QByteArray Upgrade(const QString& target);
 
 /// A bare connection to the backend, that writes and reads bytes as a misbehaving peer would.
 struct RawConnection {
-    explicit RawConnection(const BackendThread& backend) {
+    /// From the given address of this computer, if one is given.
+    explicit RawConnection(const BackendThread& backend, const QHostAddress& from = {}) {
+        if (!from.isNull()) {
+            Socket.bind(from);
+        }
         Socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(backend.Url().port()));
         EXPECT_TRUE(RunUntil([&] { return Socket.state() == QAbstractSocket::ConnectedState; }));
     }
@@ -115,6 +120,30 @@ TEST(ListenerTest, AConnectionThatOwesAWholeRequestForTenSecondsIsClosed) {
     server.Advance(5s);
     EXPECT_TRUE(RunUntil([&] { return served.IsClosed(); }));
     EXPECT_FALSE(upgraded.IsClosed());
+}
+
+TEST(ListenerTest, EveryAddressOfLoopbackCountsAsThisComputerForTheRates) {
+    TestBackend server;
+    const auto newIdentity = [&](const char* from) {
+        RawConnection peer(server, QHostAddress(from));
+        peer.Socket.write(
+            "POST /identity/anonymous HTTP/1.1\r\nHost: localhost\r\nContent-Length: 0\r\n\r\n");
+        QByteArray head;
+        EXPECT_TRUE(RunUntil([&] {
+            head += peer.Socket.readAll();
+            return head.contains("\r\n\r\n");
+        }));
+        return head.startsWith("HTTP/1.1 200");
+    };
+    int granted = 0;
+    while (granted < 100 && newIdentity("127.0.0.1")) {
+        ++granted;
+    }
+    EXPECT_EQ(granted, SignIn::NewIdentitiesAtOnce);
+    // Any process here may send from any of them.
+    for (const char* other : {"127.0.0.2", "127.1.2.3"}) {
+        EXPECT_FALSE(newIdentity(other)) << other;
+    }
 }
 
 TEST(ListenerTest, StartingRaisesTheLimitOnOpenFilesToTheHardOne) {

@@ -119,7 +119,9 @@ TEST_F(RestTest, BadBodiesAreRefusedAndRegisterNobody) {
                               ToText(Profile(QString(65, 'n'))).toUtf8(),
                               ToText(Profile(QString("An") + QChar(0) + "n")).toUtf8(),
                               ToText(Profile(QString("Ann") + QChar(0x202E) + "gnp.exe")).toUtf8(),
-                              ToText(Profile(QString("Ann") + QChar(0x2067))).toUtf8()};
+                              ToText(Profile(QString("Ann") + QChar(0x2067))).toUtf8(),
+                              ToText(Profile(QString("Ann") + QChar(0x200F) + " 2")).toUtf8(),
+                              ToText(Profile(QString("Ann") + QChar(0x2028) + "Staff")).toUtf8()};
     for (const QByteArray& body : bodies) {
         EXPECT_EQ(post(body), 400) << body.left(40).toStdString();
     }

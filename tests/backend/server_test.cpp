@@ -20,6 +20,20 @@ QStringList ComputerPlayerNames(TestBackend& server) {
     return names;
 }
 
+constexpr QFile::Permissions OwnersOnly =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+/// As a file that an earlier version, a backup or an editor left.
+constexpr QFile::Permissions ReadableByAll = OwnersOnly | QFile::ReadGroup | QFile::ReadOther;
+
+/// Writes a damaged file that anyone may read.
+void Damage(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::WriteOnly));
+    file.write(content);
+    file.close();
+    ASSERT_TRUE(QFile::setPermissions(path, ReadableByAll));
+}
+
 TEST(ServerTest, ARestartDropsSocketsAndKeepsThePortAndTheComputerPlayers) {
     TestBackend server;
     const QUrl url = server.Url();
@@ -94,10 +108,7 @@ TEST(ServerTest, ASigningKeyCutShortIsKeptAsideAndANewOneSignsEveryoneOut) {
     for (const auto& [number, damaged] : {std::pair{1, QByteArray()}, std::pair{2, QByteArray("23456789")}}) {
         const TestPlayer ann = server.NewPlayer("Ann");
         server.Stop();
-        QFile file(keyFile);
-        ASSERT_TRUE(file.open(QFile::WriteOnly));
-        file.write(damaged);
-        file.close();
+        Damage(keyFile, damaged);
 
         server.Start();
         EXPECT_EQ(server.Call("GET", "/users/" + ann.UserId, ann.IdToken).Status, 401);
@@ -105,6 +116,7 @@ TEST(ServerTest, ASigningKeyCutShortIsKeptAsideAndANewOneSignsEveryoneOut) {
         QFile kept(Format("{}.damaged.{}", keyFile, number));
         ASSERT_TRUE(kept.open(QFile::ReadOnly)) << number;
         EXPECT_EQ(kept.readAll(), damaged);
+        EXPECT_EQ(kept.permissions() & ~OwnersOnly, QFile::Permissions()) << number;
     }
 }
 
@@ -127,9 +139,7 @@ TEST(ServerTest, EveryFileIsPrivateInAFolderThatOthersMayListButNotChange) {
         const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
         EXPECT_GE(files.size(), 5);
         for (const QFileInfo& file : files) {
-            EXPECT_EQ(file.permissions() &
-                          ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
-                      QFile::Permissions())
+            EXPECT_EQ(file.permissions() & ~OwnersOnly, QFile::Permissions())
                 << file.fileName().toStdString();
         }
         EXPECT_TRUE(QFile::exists(QDir(folder).filePath("signing_key")));

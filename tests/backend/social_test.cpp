@@ -111,6 +111,11 @@ TEST_F(SocialTest, ALinkMakesFriendsOnlyOnceForEachOpeningOfTheSharersOwnInvitat
     EXPECT_EQ(takeUp(Eve, Ann), 403);
     EXPECT_THAT(StatesOf(Ann), ElementsAre(0));
 
+    // Ann's own game opening her invitation leaves no opening for a stranger.
+    open(invitation);
+    EXPECT_EQ(takeUp(Ann, Ann), 400);
+    EXPECT_EQ(takeUp(Eve, Ann), 403);
+
     // An opening lapses after a day.
     open(invitation);
     Server.Advance(Backend::ShortLinks::OpeningLifetime);

@@ -358,12 +358,17 @@ qsizetype HeadSizeOf(const QHttpServerRequest& incoming) {
     return size;
 }
 
+/// The port is on loopback, whose every address is this computer, and a peer may send from any of them.
+QString AddressOf(const QHostAddress& peer) {
+    return peer.isLoopback() ? QHostAddress(QHostAddress::LocalHost).toString() : peer.toString();
+}
+
 Request Read(const QHttpServerRequest& incoming) {
     Request request{.Verb = MethodOf(incoming),
                     .QueryValues = DecodeQuery(incoming.query()),
                     .Authorization = incoming.value("Authorization"),
                     .RawBody = incoming.body(),
-                    .Address = incoming.remoteAddress().toString()};
+                    .Address = AddressOf(incoming.remoteAddress())};
     for (const QString& segment : incoming.url().path(QUrl::FullyEncoded).split('/', Qt::SkipEmptyParts)) {
         request.Segments.append(QUrl::fromPercentEncoding(segment.toUtf8()));
     }

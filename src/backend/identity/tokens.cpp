@@ -30,6 +30,7 @@ void KeepDamaged(const QString& path) {
     if (!QFile::rename(path, kept)) {
         throw std::runtime_error(QString("%1 is damaged and can't be moved aside").arg(path).toStdString());
     }
+    PrivateFiles::Restrict(kept);
     qWarning().noquote() << "The signing key" << path << "is damaged: it was kept as" << kept
                          << "and a new one signs everyone out.";
 }

@@ -5,6 +5,7 @@
 #include "backend/services/short_links.h"
 #include "backend/social/channels.h"
 #include "online/protocol/rpc_records.h"
+#include "runtime/errors.h"
 
 namespace Chess::Backend {
 
@@ -120,12 +121,24 @@ void Friendships::Block(const User& caller, const User& other) {
 }
 
 void Friendships::BefriendByLink(const User& caller, const User& sharer) {
+    const auto isInvitation = [sharer](const QUrl& link) { return IsInvitationOf(link, sharer); };
+    if (sharer.Id == caller.Id) {
+        // The sharer's game has opened the invitation, and that opening would wait for any stranger. The
+        // refusal takes back what the request wrote, so it is spent after it.
+        QMetaObject::invokeMethod(
+            this,
+            [this, isInvitation, sharerId = sharer.Id] {
+                CallAndReport(
+                    [&] { _database.Atomically([&] { _links.TakeOpening(sharerId, isInvitation); }); });
+            },
+            Qt::QueuedConnection);
+    }
     const auto theirs = StatusOf(sharer.Id, caller.Id);
     Require(sharer.Id != caller.Id && theirs != Status::Blocked, "This invitation can't be taken up.");
     if (theirs == Status::Mutual) {
         return;
     }
-    if (!_links.TakeOpening(sharer.Id, [&](const QUrl& link) { return IsInvitationOf(link, sharer); })) {
+    if (!_links.TakeOpening(sharer.Id, isInvitation)) {
         throw Refusal(Code::PermissionDenied, "Only an invitation link that its owner shared makes friends.");
     }
     Accept(caller, sharer);

@@ -8,9 +8,24 @@ namespace {
 
 constexpr int UsernameLength = 12;
 
-/// Embeddings, overrides and isolates, which change how the text after them reads.
+/// Embeddings, overrides and isolates, which change how the text after them reads, and the invisible marks
+/// that change how the text beside them reads.
 bool TurnsDirection(char32_t character) {
-    return (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
+    return (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069) ||
+           character == 0x200E || character == 0x200F || character == 0x061C;
+}
+
+/// Control characters, and the line and paragraph separators that break a line as a control would.
+bool IsControl(char32_t character) {
+    const QChar::Category category = QChar::category(character);
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph;
+}
+
+/// The form in which two names that differ only in case are alike. Capitals first, since a few letters
+/// become two as capitals, as "ß" does, which folding alone leaves as they are.
+QString Folded(const QString& name) {
+    return name.toUpper().toCaseFolded();
 }
 
 std::optional<User> Read(const std::optional<Row>& row) {
@@ -35,10 +50,10 @@ Users::Users(Database& database) : _database(database) {
                                "CREATE INDEX users_by_elo ON users (elo DESC, id)",
                                "ALTER TABLE users ADD COLUMN folded_username TEXT",
                                "CREATE INDEX users_by_folded_username ON users (folded_username)"});
-    _database.Once("folded user names", [this] {
+    _database.Once("user names folded with their capitals", [this] {
         for (const Row& row : _database.Select("SELECT id, username FROM users")) {
             _database.Execute("UPDATE users SET folded_username = ? WHERE id = ?",
-                              row.Text("username").toCaseFolded(), row.Text("id"));
+                              Folded(row.Text("username")), row.Text("id"));
         }
     });
 }
@@ -71,7 +86,7 @@ std::optional<User> Users::FindByGameId(const QString& gameId) const {
 std::optional<User> Users::FindByUsername(const QString& username) const {
     return Read(
         _database.SelectOne("SELECT * FROM users WHERE folded_username = ? ORDER BY username = ? DESC",
-                            username.toCaseFolded(), username));
+                            Folded(username), username));
 }
 
 User Users::Get(const QString& id) const {
@@ -114,14 +129,14 @@ void Users::Write(const User& user) {
                              country_code = ?, is_vip = ?, golden_frame = ?, highlights = ?, avatar_url = ?,
                              lang_tag = ?, elo = ?, xp = ?, is_computer = ?
                          WHERE id = ?)",
-                      user.Username, user.Username.toCaseFolded(), user.Name, user.AvatarId, user.CountryCode,
+                      user.Username, Folded(user.Username), user.Name, user.AvatarId, user.CountryCode,
                       user.IsVip, Json(user.GoldenFrame), Json(user.Highlights), user.AvatarUrl, user.LangTag,
                       user.Elo, user.Xp, user.IsComputer, user.Id);
 }
 
 void RequireShowable(const QString& name) {
     for (const char32_t character : name.toUcs4()) {
-        Require(QChar::category(character) != QChar::Other_Control && !TurnsDirection(character),
+        Require(!IsControl(character) && !TurnsDirection(character),
                 "A name can't hold control characters or turn the text's direction.");
     }
 }
