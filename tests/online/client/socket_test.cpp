@@ -135,6 +135,17 @@ TEST_F(SocketTest, AReconnectStillDueAfterAnEarlierConnectOnlyFindsTheSocketUp) 
     EXPECT_EQ(Network.Count("/ws"), opened);
 }
 
+TEST_F(SocketTest, TheConnectingStateHandsOverBeforeItReportsTheConnection) {
+    Start();
+    const auto line = [this](const QString& text) {
+        const auto found =
+            std::ranges::find_if(Logs, [&](const QString& logged) { return logged.contains(text); });
+        return found - Logs.begin();
+    };
+    ASSERT_TRUE(Logged("_invokeOnConnected()"));
+    EXPECT_LT(line("SocketStateConnecting => "), line("_invokeOnConnected()"));
+}
+
 TEST_F(SocketTest, ASilentHandshakeTimesOutAndCallersShareTheAttempt) {
     Start();
     Client().Disconnect();
