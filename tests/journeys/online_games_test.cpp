@@ -730,6 +730,10 @@ TEST_F(OnlineGames, TheBoardShowsMovesInOrderAndSurvivesNonsense) {
     show({{Jumps, {30, 31}}});
     show({{Capture, {30}}, {Jumps, {6, 21}}});
     EXPECT_EQ(Position(), "rnb1kbnr/pppppppp/8/3q4/8/5N2/PPPP1PPP/RNBQKB1R");
+    for (const char* effect :
+         {"ClearAllPieces", "AddPiece", "MarkSelectedPiece", "MovePiece", "CapturePiece"}) {
+        EXPECT_TRUE(Logged(QString("Buffered effect: ") + effect)) << effect;
+    }
     EXPECT_EQ(TakeProblems().size(), 1);
 }
 

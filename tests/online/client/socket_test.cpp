@@ -122,6 +122,34 @@ TEST_F(SocketTest, TheGameComesBackUntouchedWhenTheServerRestarts) {
     EXPECT_THAT(Fakes.Crashes.Breadcrumbs.filter("eyJ") + Logs.filter("eyJ"), IsEmpty());
 }
 
+TEST_F(SocketTest, AReconnectStillDueAfterAnEarlierConnectOnlyFindsTheSocketUp) {
+    Start();
+    Network.DropConnections();
+    ASSERT_TRUE(SeesEvents(1));
+    ASSERT_TRUE(Await(Client().Connect()));
+    const int opened = Network.Count("/ws");
+    Logs.clear();
+    Pass(3s);
+    RoundTrip();
+    const QStringList connects = Logs.filter("Connect(): ");
+    ASSERT_EQ(connects.size(), 2) << connects.join('\n').toStdString();
+    EXPECT_TRUE(connects[0].contains("Connect(): called"));
+    EXPECT_TRUE(connects[1].contains("Connect(): already connected"));
+    EXPECT_THAT(Events, ElementsAre("broke+", "up+"));
+    EXPECT_EQ(Network.Count("/ws"), opened);
+}
+
+TEST_F(SocketTest, TheConnectingStateHandsOverBeforeItReportsTheConnection) {
+    Start();
+    const auto line = [this](const QString& text) {
+        const auto found =
+            std::ranges::find_if(Logs, [&](const QString& logged) { return logged.contains(text); });
+        return found - Logs.begin();
+    };
+    ASSERT_TRUE(Logged("_invokeOnConnected()"));
+    EXPECT_LT(line("SocketStateConnecting => "), line("_invokeOnConnected()"));
+}
+
 TEST_F(SocketTest, ASilentHandshakeTimesOutAndCallersShareTheAttempt) {
     Start();
     Client().Disconnect();

@@ -106,6 +106,11 @@ TEST_F(ProcessorTest, NothingMalformedOrForeignGetsThrough) {
     }
     EXPECT_THROW(Receive(Rts::OPCODE_ACTIONS, "\xff\xff\xff"), MalformedMessageException);
     EXPECT_EQ(Receive(Rts::OPCODE_ACTIONS, {}, "another match"), "");
+    EXPECT_TRUE(
+        Logged("Nakama match Id and ticket match Id are not equal. Nakama match Id: another match and "
+               "Ticket match id: match."));
+    EXPECT_EQ(Fakes.Crashes.Breadcrumbs.last(), "Nakama match Id: another match and Ticket match id: match.");
+    EXPECT_EQ(Fakes.Crashes.Exceptions.last(), "Nakama match Id and ticket match Id are not equal.");
     EXPECT_EQ(Receive(5, "whatever"), "BatchComplete");
 }
 

@@ -92,7 +92,6 @@ Task<bool> Socket::Attempt() {
         OnAttemptFailed("");
         co_return false;
     }
-    _reconnect.Stop();
     _currentConnectionAttempt = 0;
     const bool wasReconnected = std::exchange(_wasEverConnected, true);
     Raise("OnConnected", [&] { emit OnConnected(wasReconnected); }, "Connect(): ");
@@ -179,8 +178,9 @@ void Socket::ScheduleReconnect() {
     Log::Info("_scheduleReconnect(): scheduling reconnect", Prefix, Log::Breadcrumb);
     _isReconnectScheduled = true;
     ++_currentConnectionAttempt;
-    _reconnect =
-        _clock.After(std::chrono::seconds(_config.socketReconnectIntervalSec), [this] { Forget(Connect()); });
+    std::erase_if(_reconnects, [](const Timer& reconnect) { return !reconnect.IsActive(); });
+    _reconnects.push_back(_clock.After(std::chrono::seconds(_config.socketReconnectIntervalSec),
+                                       [this] { Forget(Connect()); }));
 }
 
 void Socket::Disconnect() {

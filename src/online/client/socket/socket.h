@@ -74,7 +74,8 @@ private:
     /// Replaced states, kept until the events they are handling or still owe are through.
     std::vector<std::shared_ptr<SocketState>> _retired;
 
-    Timer _reconnect;
+    /// Each reconnect runs when its interval is out, even after the socket came up by another way.
+    std::vector<Timer> _reconnects;
     int _currentConnectionAttempt = 0;
     bool _wasEverConnected = false;
     bool _isReconnectScheduled = false;

@@ -48,8 +48,8 @@ SocketStatePtr SocketStateConnecting::Disconnect() {
 
 void SocketStateConnecting::OnSocketConnected() {
     _socket->disconnect(this);
-    Log::Info("_invokeOnConnected()", this);
     Finish(std::make_shared<SocketStateUp>(std::move(_socket), *_adapter));
+    Log::Info("_invokeOnConnected()", this);
 }
 
 void SocketStateConnecting::OnTimeout() {

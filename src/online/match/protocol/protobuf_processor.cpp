@@ -94,9 +94,10 @@ bool ProtobufProcessor::IsOfThisMatch(const MatchState& matchState, const QStrin
         return true;
     }
     const QString problem = "Nakama match Id and ticket match Id are not equal.";
-    Log::Error(Format("{0} Nakama match Id: {1} and Ticket match id: {2}.", problem, matchState.MatchId,
-                      ticketMatchId),
-               this, Log::Breadcrumb);
+    const QString detail =
+        Format("Nakama match Id: {0} and Ticket match id: {1}.", matchState.MatchId, ticketMatchId);
+    Log::Error(problem + " " + detail, this);
+    Log::AddBreadcrumb(detail);
     Log::RecordException(problem);
     return false;
 }

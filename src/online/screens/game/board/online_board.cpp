@@ -1,5 +1,6 @@
 #include "online/screens/game/board/online_board.h"
 
+#include "core/log/log.h"
 #include "game/model/game_services.h"
 #include "game/skins/board_preferences.h"
 
@@ -11,16 +12,15 @@ OnlineBoard::OnlineBoard(Game::GameServices& services)
     : _preferences(services.Preferences), _view(services) {}
 
 void OnlineBoard::SetPieces(std::vector<Piece::Location> pieces, bool isAnimated) {
-    Then([this, pieces = std::move(pieces), isAnimated] {
-        _view.RemoveAllPieces();
-        std::map<Color, int> counts;
-        for (const auto& [field, piece] : pieces) {
-            const int offset = ++counts[piece.Color];
-            _view.Board().AddPiece(piece.Color, static_cast<int>(piece.Kind), field,
-                                   isAnimated ? std::optional(offset) : std::nullopt);
-        }
-        _view.RemarkPiece();
-    });
+    BufferEffect("ClearAllPieces", [this] { _view.RemoveAllPieces(); });
+    std::map<Color, int> counts;
+    for (const auto& [field, piece] : pieces) {
+        const std::optional<int> offset = isAnimated ? std::optional(++counts[piece.Color]) : std::nullopt;
+        BufferEffect("AddPiece", [this, field, piece, offset] {
+            _view.Board().AddPiece(piece.Color, static_cast<int>(piece.Kind), field, offset);
+        });
+    }
+    BufferEffect("MarkSelectedPiece", [this] { _view.RemarkPiece(); });
 }
 
 void OnlineBoard::PlayMove(const Move& move) {
@@ -28,7 +28,7 @@ void OnlineBoard::PlayMove(const Move& move) {
         throw std::out_of_range("Unhandled StepType for Split");
     }
     for (const Move::Step& step : move.Steps) {
-        Then([this, step] { ShowStep(step); });
+        BufferEffect(EffectName(step.Type), [this, step] { ShowStep(step); });
     }
 }
 
@@ -46,6 +46,24 @@ void OnlineBoard::ShowTurn(BoardTurn turn) {
         _view.SetBoardInteractable(turn.IsBoardEnabled && _isEnabled);
         _view.SetTurnText(turn.TurnText);
     });
+}
+
+const char* OnlineBoard::EffectName(Move::Step::StepType type) {
+    switch (type) {
+    case StepType::Capture:
+        return "CapturePiece";
+    case StepType::Replace:
+        return "ChangePiece";
+    case StepType::Add:
+        return "AddPiece";
+    default:
+        return "MovePiece";
+    }
+}
+
+void OnlineBoard::BufferEffect(const char* name, std::function<void()> change) {
+    Log::Info(Format("Buffered effect: {0}", name));
+    Then(std::move(change));
 }
 
 void OnlineBoard::Then(std::function<void()> change) {

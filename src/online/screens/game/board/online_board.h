@@ -40,6 +40,9 @@ public:
     }
 
 private:
+    static const char* EffectName(Move::Step::StepType type);
+    /// A change of the pieces, which the log names.
+    void BufferEffect(const char* name, std::function<void()> change);
     void ProcessBufferedEffects();
     void ShowStep(const Move::Step& step);
 
