@@ -250,5 +250,19 @@ TEST_F(Moves, APuzzleRestartsInMidFlightAndHintsAtItsMate) {
     EXPECT_EQ(Get<GameEndStrings>().Label, LabelType::WIN);
 }
 
+TEST_F(Moves, APuzzleShownWithItsMovesRestartsFromItsPosition) {
+    const Puzzle puzzle{"k7/8/1K6/8/8/8/8/7R w - - 0 1", PlayerColor::White, 2, "h1h2 a8b8"};
+    const auto game = Make<ChallengeGame>(puzzle);
+    game->StartGame();
+    Advance(5s);
+    ASSERT_EQ(game->GetLen(), "h1h2 a8b8");
+    game->ResetGame();
+    Advance(5s);
+    EXPECT_EQ(game->GetLen(), "");
+    EXPECT_EQ(game->AvailableMoves(), 2);
+    EXPECT_EQ(ShownPosition(game->Board()), EnginePosition(puzzle.Fen, ""));
+    EXPECT_TRUE(game->IsInState<PlayerTurnGameState>());
+}
+
 } // namespace
 } // namespace Chess::Testing
