@@ -188,6 +188,23 @@ TEST_F(Moves, ACheckIsMarkedUntilItIsAnswered) {
     EXPECT_EQ(MarkAt(game.Board(), "e1"), "");
 }
 
+TEST_F(Moves, TheMarksStayAsTheyWereUntilTheFlightHasLanded) {
+    Save(StartFen, "d2d4 e7e6 a2a4 f8b4");
+    auto& game = Open(QStringList{"g8f6"});
+    BoardModel& board = game.Board();
+    Tap(board, "c2");
+    Tap(board, "c3");
+    Advance(50ms);
+    ASSERT_TRUE(game.IsInState<MoveAnimationGameState>());
+    EXPECT_EQ(MarkAt(board, "e1"), "check");
+    EXPECT_EQ(MarkAt(board, "c2"), "start");
+    EXPECT_EQ(MarkAt(board, "c3"), "path");
+    Advance(200ms);
+    ASSERT_FALSE(game.IsInState<MoveAnimationGameState>());
+    EXPECT_EQ(MarkAt(board, "e1"), "");
+    EXPECT_EQ(MarkAt(board, "c2"), "");
+}
+
 TEST_F(Moves, ACaptureAndEnPassantAreAnnounced) {
     Save("4k3/8/8/3pP3/8/8/7P/4K3 w - d6 0 1");
     auto& game = Open();
