@@ -188,6 +188,23 @@ TEST_F(Moves, ACheckIsMarkedUntilItIsAnswered) {
     EXPECT_EQ(MarkAt(game.Board(), "e1"), "");
 }
 
+TEST_F(Moves, TheMarksStayAsTheyWereUntilTheFlightHasLanded) {
+    Save(StartFen, "d2d4 e7e6 a2a4 f8b4");
+    auto& game = Open(QStringList{"g8f6"});
+    BoardModel& board = game.Board();
+    Tap(board, "c2");
+    Tap(board, "c3");
+    Advance(50ms);
+    ASSERT_TRUE(game.IsInState<MoveAnimationGameState>());
+    EXPECT_EQ(MarkAt(board, "e1"), "check");
+    EXPECT_EQ(MarkAt(board, "c2"), "start");
+    EXPECT_EQ(MarkAt(board, "c3"), "path");
+    Advance(200ms);
+    ASSERT_FALSE(game.IsInState<MoveAnimationGameState>());
+    EXPECT_EQ(MarkAt(board, "e1"), "");
+    EXPECT_EQ(MarkAt(board, "c2"), "");
+}
+
 TEST_F(Moves, ACaptureAndEnPassantAreAnnounced) {
     Save("4k3/8/8/3pP3/8/8/7P/4K3 w - d6 0 1");
     auto& game = Open();
@@ -248,6 +265,20 @@ TEST_F(Moves, APuzzleRestartsInMidFlightAndHintsAtItsMate) {
     Advance(2s);
     EXPECT_EQ(game->GetLen(), "h1h8");
     EXPECT_EQ(Get<GameEndStrings>().Label, LabelType::WIN);
+}
+
+TEST_F(Moves, APuzzleShownWithItsMovesRestartsFromItsPosition) {
+    const Puzzle puzzle{"k7/8/1K6/8/8/8/8/7R w - - 0 1", PlayerColor::White, 2, "h1h2 a8b8"};
+    const auto game = Make<ChallengeGame>(puzzle);
+    game->StartGame();
+    Advance(5s);
+    ASSERT_EQ(game->GetLen(), "h1h2 a8b8");
+    game->ResetGame();
+    Advance(5s);
+    EXPECT_EQ(game->GetLen(), "");
+    EXPECT_EQ(game->AvailableMoves(), 2);
+    EXPECT_EQ(ShownPosition(game->Board()), EnginePosition(puzzle.Fen, ""));
+    EXPECT_TRUE(game->IsInState<PlayerTurnGameState>());
 }
 
 } // namespace

@@ -140,10 +140,19 @@ void BoardModel::PlayCaptureEffect(int tileIndex) {
 
 void BoardModel::SetPaints(std::vector<TilePaint> paints) {
     paints.resize(TileCount());
-    if (paints != _paints) {
+    if (_arePaintsHeld) {
+        _heldPaints = std::move(paints);
+    } else if (paints != _paints) {
         _paints = std::move(paints);
         DescribePaints();
         emit paintsChanged();
+    }
+}
+
+void BoardModel::HoldPaints(bool isHeld) {
+    _arePaintsHeld = isHeld;
+    if (!isHeld && _heldPaints) {
+        SetPaints(*std::exchange(_heldPaints, std::nullopt));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <deque>
+#include <optional>
 
 namespace Chess::Game {
 
@@ -81,8 +82,9 @@ public:
     void PlayCaptureEffect(int tileIndex);
 
     const std::vector<TilePaint>& Paints() const { return _paints; }
-    /// One paint for each tile.
+    /// One paint for each tile. While the paints are held, the tiles keep theirs until they are let go.
     void SetPaints(std::vector<TilePaint> paints);
+    void HoldPaints(bool isHeld);
     /// What lies on the fields of a map, under the paints.
     const QStringList& FieldPictures() const { return _fieldPictures; }
     /// One picture for each tile, or an empty name; given all at once, so that the board is drawn anew once.
@@ -129,6 +131,8 @@ private:
     BoardInput _input;
     std::vector<std::deque<ChessPiece*>> _tiles;
     std::vector<TilePaint> _paints;
+    std::optional<std::vector<TilePaint>> _heldPaints;
+    bool _arePaintsHeld = false;
     QVariantList _tileDescriptions;
     QVariantList _paintDescriptions;
     QStringList _fieldPictures;

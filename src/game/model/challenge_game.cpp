@@ -5,15 +5,20 @@
 namespace Chess::Game {
 
 void ChallengeGame::StartGame() {
-    SetUp(_puzzle.Player, _puzzle.Fen, _puzzle.Len, _services.RemoteConfig.GetCpuChallengeLevel());
-    PlayNewGame();
+    Play(_puzzle.Len);
 }
 
 void ChallengeGame::ResetGame() {
     SetState<PauseGameState>();
     Ending().ResetDelayedEndGameShow();
-    StartGame();
+    // A restart is from the puzzle's own position, also when the puzzle was shown with moves played.
+    Play({});
     OnPopupHide();
+}
+
+void ChallengeGame::Play(const QString& len) {
+    SetUp(_puzzle.Player, _puzzle.Fen, len, _services.RemoteConfig.GetCpuChallengeLevel());
+    PlayNewGame();
 }
 
 void ChallengeGame::LockBoard() {

@@ -31,6 +31,8 @@ protected:
     Task<MoveObject> HintSearch() override;
 
 private:
+    void Play(const QString& len);
+
     const Puzzle _puzzle;
 };
 

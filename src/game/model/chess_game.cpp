@@ -15,6 +15,7 @@ ChessGame::ChessGame(GameServices& services, Opposition opposition)
       _players(opposition), _events(services.Sounds), _engine(services),
       _actions(*this, services.App.IsDevelopmentMode), _ending(services) {
     _board.Input()->SetListener(this);
+    _board.HoldPaints(true);
 }
 
 Player& ChessGame::CurrentPlayer() const {
@@ -60,10 +61,12 @@ void ChessGame::ReplaceHistory(const QString& history) {
 void ChessGame::EnterState(std::shared_ptr<IGameState> state) {
     Log::Info(Format("[STATE] OLD {0} NEW {1}", _state->Name(), state->Name()));
     _isBoardEnabled = false;
+    _board.HoldPaints(true);
     KeptState()->OnExit(*this);
     _state = state;
     state->OnEnter(*this);
     _isBoardEnabled = _state->IsBoardEnabled();
+    UpdatePaintsHold();
     emit _events.gameStateChangedEvent();
     emit OnStateChangedAction();
 }
@@ -71,12 +74,24 @@ void ChessGame::EnterState(std::shared_ptr<IGameState> state) {
 void ChessGame::SetBoardEnabled(bool isEnabled) {
     Log::Warning(Format("ENABLE BOARD: {0}", BoolText(isEnabled)));
     _isBoardEnabled = isEnabled;
+    UpdatePaintsHold();
+}
+
+void ChessGame::OnPopupHide() {
+    _isPaused = false;
+    UpdatePaintsHold();
+}
+
+void ChessGame::UpdatePaintsHold() {
+    // Marks reach the tiles in the states that watch the board, and only while the board is live.
+    _board.HoldPaints(!(TakesTouches() && _state->ShowsMarks()));
 }
 
 void ChessGame::OnPopupShow() {
     // The finger's release won't arrive, so a dragged piece would hang in the air.
     _board.Input()->Cancel();
     _isPaused = true;
+    UpdatePaintsHold();
 }
 
 void ChessGame::OnTilePress(int tileIndex) {

@@ -78,7 +78,7 @@ public:
 
     /// While a popup covers the game the board takes no touches; searches and flights go on.
     void OnPopupShow();
-    void OnPopupHide() { _isPaused = false; }
+    void OnPopupHide();
     bool IsPaused() const { return _isPaused; }
     /// Holds until the next change of state.
     void SetBoardEnabled(bool isEnabled);
@@ -183,6 +183,7 @@ private:
     std::shared_ptr<IGameState> KeptState() const { return _state; }
     void EnterState(std::shared_ptr<IGameState> state);
     bool TakesTouches() const { return _isBoardEnabled && !_isPaused; }
+    void UpdatePaintsHold();
     Task<> PlayCpuMove(std::stop_token token);
     Task<MoveObject> FindCpuMove();
     Task<> ShowHint();

@@ -31,6 +31,8 @@ public:
     virtual bool IsGameOver(const ChessGame&) const { return false; }
     virtual bool IsCpuThinking() const { return false; }
     virtual bool IsBoardEnabled() const { return true; }
+    /// Whether the tiles show the marks as they are repainted; otherwise they keep those they had.
+    virtual bool ShowsMarks() const { return false; }
 };
 
 /// Before the first turn, during a hint search, and while a promotion is being chosen.
@@ -52,6 +54,7 @@ public:
     void OnUndo(ChessGame& game) override;
     bool CanUseUndo(const ChessGame& game) const override;
     bool CanUseHint(const ChessGame& game) const override;
+    bool ShowsMarks() const override { return true; }
 };
 
 class PlayerDragPieceGameState final : public IGameState {
@@ -95,6 +98,7 @@ public:
     void OnEnter(ChessGame& game) override;
     void OnExit(ChessGame& game) override;
     bool IsCpuThinking() const override { return true; }
+    bool ShowsMarks() const override { return true; }
 };
 
 /// After the end, and between the steps of a review.
@@ -106,6 +110,7 @@ public:
     void OnTileRelease(ChessGame& game, int tileIndex) override;
     bool CanReview() const override { return true; }
     bool IsGameOver(const ChessGame&) const override { return true; }
+    bool ShowsMarks() const override { return true; }
 };
 
 } // namespace Chess::Game
