@@ -38,7 +38,7 @@ struct ProcessorTest : GameTest {
         return Receive(Rts::OPCODE_ACTIONS, Encode<Rts::Actions>("actions {" + action + "}"));
     }
 
-    ProtobufProcessor Processor;
+    ProtobufProcessor Processor{Fakes.Crashes};
     QStringList Names;
     std::map<MessageType, MessageEnvelope> Latest;
 };
@@ -106,6 +106,9 @@ TEST_F(ProcessorTest, NothingMalformedOrForeignGetsThrough) {
     }
     EXPECT_THROW(Receive(Rts::OPCODE_ACTIONS, "\xff\xff\xff"), MalformedMessageException);
     EXPECT_EQ(Receive(Rts::OPCODE_ACTIONS, {}, "another match"), "");
+    // The crash report keeps the two ids; its log line is the whole sentence.
+    EXPECT_EQ(Fakes.Crashes.Breadcrumbs.value(Fakes.Crashes.Breadcrumbs.size() - 1),
+              "Nakama match Id: another match and Ticket match id: match.");
     EXPECT_EQ(Receive(5, "whatever"), "BatchComplete");
 }
 

@@ -3,6 +3,7 @@
 #include "core/log/log.h"
 #include "online/protocol/match_records.h"
 #include "online/protocol/socket_records.h"
+#include "platform/crash_reporter.h"
 #include "runtime/format.h"
 
 #include <google/protobuf/util/json_util.h>
@@ -94,9 +95,10 @@ bool ProtobufProcessor::IsOfThisMatch(const MatchState& matchState, const QStrin
         return true;
     }
     const QString problem = "Nakama match Id and ticket match Id are not equal.";
-    Log::Error(Format("{0} Nakama match Id: {1} and Ticket match id: {2}.", problem, matchState.MatchId,
-                      ticketMatchId),
-               this, Log::Breadcrumb);
+    const QString detail =
+        Format("Nakama match Id: {0} and Ticket match id: {1}.", matchState.MatchId, ticketMatchId);
+    Log::Error(problem + " " + detail, this);
+    _crashReporter.AddBreadcrumb(detail);
     Log::RecordException(problem);
     return false;
 }
