@@ -71,13 +71,6 @@ void Log::SetEnabled(bool isEnabled) {
     isConsoleEnabled = isEnabled;
 }
 
-void Log::AddBreadcrumb(const QString& text) {
-    const std::scoped_lock lock(mutex);
-    if (!reporters.empty()) {
-        reporters.back()->Reporter.AddBreadcrumb(text);
-    }
-}
-
 void Log::RecordException(const QString& message) {
     const std::scoped_lock lock(mutex);
     if (!reporters.empty()) {

@@ -79,8 +79,6 @@ public:
         WriteIfRead(LogLevel::Error, message, prefix, logToCrashlytics);
     }
 
-    /// Leaves the text, as it stands, in the crash reporter's log only.
-    static void AddBreadcrumb(const QString& text);
     /// Records an error that the game survives with the crash reporter.
     static void RecordException(const QString& message);
     static void RecordException(const std::exception& error) { RecordException(QString(error.what())); }

@@ -118,6 +118,8 @@ TEST_F(MatchSessionTest, AnAbandonedGameIsSearchedForOnceMore) {
     Bob.Search();
     EXPECT_THROW(Await(std::move(search)), MatchmakerOpponentNotFoundException);
     EXPECT_EQ(Network.Count("POST /matchmaking"), 2);
+    EXPECT_EQ(Fakes.Crashes.Breadcrumbs.filter("abandoned"),
+              QStringList(2, "joined to abandoned game, retrying matchmaking"));
 }
 
 TEST_F(MatchSessionTest, RefusalsBecomeTheSearchsOwnErrors) {
@@ -167,6 +169,16 @@ TEST_F(MatchSessionTest, AnArchiveThatCannotBeReadIsAFailedJoin) {
     Network.Answer("GET /gamesarchive", {200, R"({"data":{"players":[]}})"});
     Network.Restore();
     EXPECT_TRUE(Hears("join failed"));
+}
+
+TEST_F(MatchSessionTest, AnArchiveThatNeverHasTheGameIsAFailedJoin) {
+    StartGame();
+    EndGameWhileOffline();
+    Network.Answer("GET /gamesarchive", {404, "{}"}, 3);
+    Network.Restore();
+    EXPECT_TRUE(Hears("join failed"));
+    EXPECT_EQ(Fakes.Crashes.Breadcrumbs.filter("attempts"),
+              QStringList("Archived game max load attempts exceeded"));
 }
 
 TEST_F(MatchSessionTest, RoomsAreKeptAndFreeUntilVisited) {

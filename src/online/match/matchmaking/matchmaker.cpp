@@ -4,6 +4,7 @@
 #include "core/log/log.h"
 #include "online/match/matchmaking/tickets.h"
 #include "online/service/service.h"
+#include "platform/crash_reporter.h"
 
 namespace Chess::Online {
 
@@ -14,7 +15,8 @@ constexpr auto Prefix = "Matchmaker";
 /// Listens to a match from its join to its start.
 class StartWatch final : IMatchmakingMessageQueueDelegate, IMatchConnectionDelegate {
 public:
-    explicit StartWatch(MatchPtr match) : _match(std::move(match)) {
+    StartWatch(MatchPtr match, CrashReporter& crashReporter)
+        : _match(std::move(match)), _crashReporter(crashReporter) {
         _match->SetMatchmakingMessageDelegate(this);
         _match->SetConnectionDelegate(this);
     }
@@ -43,9 +45,13 @@ private:
     void OnMessageSetOpponentEloDelegate(const PlayerElo& elo) override { OpponentElo = elo.Elo; }
     void OnMatchConnectedDelegate() override { Warn("Nakama connection RESTORED during matchmaking"); }
     void OnMatchDisconnectedDelegate() override { Warn("Nakama connection LOST during matchmaking"); }
-    static void Warn(const char* text) { Log::Warning(text, Prefix, Log::Breadcrumb); }
+    void Warn(const char* text) {
+        _crashReporter.AddBreadcrumb(text);
+        Log::Warning(text, Prefix);
+    }
 
     const MatchPtr _match;
+    CrashReporter& _crashReporter;
 };
 
 /// Awaits a ticket call, and tells its failure in the search's terms.
@@ -131,7 +137,7 @@ Task<std::optional<FoundMatch>> Matchmaker::JoinAndAwaitStart(Ticket ticket, std
             match->Leave();
         }
     });
-    StartWatch watch(match);
+    StartWatch watch(match, _crashReporter);
     const bool isJoined = co_await WithCancellation(match->Join(false, token), token);
     ThrowIfCanceled(token);
     if (!isJoined) {
@@ -153,9 +159,10 @@ Task<> Matchmaker::DeleteOnceCreated(Completion<Ticket> creation) {
         const Ticket ticket = co_await creation.Wait(Lifetime());
         co_await DeleteTicket(ticket.Id, _onlineService, Lifetime());
     } catch (const std::exception& error) {
+        _crashReporter.AddBreadcrumb("Unable to delete matchmaking ticket");
         Log::RecordException(error);
         Log::Warning("Unable to delete matchmaking ticket: " + DescribeFully(std::current_exception()),
-                     Prefix, Log::Breadcrumb);
+                     Prefix);
     }
 }
 

@@ -39,8 +39,10 @@ public:
 
     using TicketCreator = std::function<Task<Ticket>(std::stop_token)>;
 
-    Matchmaker(Service& onlineService, Matches& matches, Accounts::UserRepository& users, Clock& clock)
-        : _onlineService(onlineService), _matches(matches), _users(users), _clock(clock) {}
+    Matchmaker(Service& onlineService, Matches& matches, Accounts::UserRepository& users, Clock& clock,
+               CrashReporter& crashReporter)
+        : _onlineService(onlineService), _matches(matches), _users(users), _clock(clock),
+          _crashReporter(crashReporter) {}
 
     /// Raises a `MatchmakerException`, a cancellation, or the join's `NoInternetException`. Whenever the
     /// token stops, the ticket is deleted and the match is left, and the creator isn't called again.
@@ -58,6 +60,7 @@ private:
     Matches& _matches;
     Accounts::UserRepository& _users;
     Clock& _clock;
+    CrashReporter& _crashReporter;
 };
 
 } // namespace Chess::Online

@@ -3,6 +3,7 @@
 #include "core/log/log.h"
 #include "online/protocol/match_records.h"
 #include "online/protocol/socket_records.h"
+#include "platform/crash_reporter.h"
 #include "runtime/format.h"
 
 #include <google/protobuf/util/json_util.h>
@@ -97,7 +98,7 @@ bool ProtobufProcessor::IsOfThisMatch(const MatchState& matchState, const QStrin
     const QString detail =
         Format("Nakama match Id: {0} and Ticket match id: {1}.", matchState.MatchId, ticketMatchId);
     Log::Error(problem + " " + detail, this);
-    Log::AddBreadcrumb(detail);
+    _crashReporter.AddBreadcrumb(detail);
     Log::RecordException(problem);
     return false;
 }

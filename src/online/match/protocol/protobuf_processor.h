@@ -4,6 +4,10 @@
 
 #include <functional>
 
+namespace Chess {
+class CrashReporter;
+}
+
 namespace Chess::Online {
 
 struct ArchivedGameData;
@@ -12,6 +16,8 @@ struct MatchState;
 /// Turns one match's records from the server into envelopes. Each record ends with `BatchComplete`.
 class ProtobufProcessor {
 public:
+    explicit ProtobufProcessor(CrashReporter& crashReporter) : _crashReporter(crashReporter) {}
+
     /// Each may be empty.
     std::function<void(MessageEnvelope)> OnMessageReceived;
     std::function<void()> OnGameFinished;
@@ -38,6 +44,7 @@ private:
     void RaiseStoppedClocks(FreezeReasonType reason);
     void Raise(MessageType type, MessageEnvelope::Payload value = {});
 
+    CrashReporter& _crashReporter;
     Wire::Game::PlayerColor _playerColor = Wire::Game::UNDEFINED;
     MovesList _availableMoves;
     bool _isGameCompleted = false;

@@ -7,6 +7,7 @@
 #include "online/protocol/online_errors.h"
 #include "online/service/service.h"
 #include "platform/application_info.h"
+#include "platform/crash_reporter.h"
 
 namespace Chess::Online {
 
@@ -18,7 +19,7 @@ constexpr int FirstErrorStatus = 400;
 
 Connector::Connector(Ticket ticket, Queue& messageQueue, const MatchServices& services)
     : _ticket(std::move(ticket)), _messageQueue(messageQueue), _services(services),
-      _protobufProcessor(std::make_unique<ProtobufProcessor>()) {
+      _protobufProcessor(std::make_unique<ProtobufProcessor>(services.Crashes)) {
     _protobufProcessor->OnMessageReceived = [this](MessageEnvelope envelope) {
         _messageQueue.Enqueue(std::move(envelope));
     };
@@ -217,7 +218,9 @@ Task<std::optional<ArchivedGameData>> Connector::LoadArchivedGame(std::stop_toke
             }
         }
     }
-    Log::Error("Archived game max load attempts exceeded", {}, Log::Breadcrumb);
+    const QString exceeded = "Archived game max load attempts exceeded";
+    _services.Crashes.AddBreadcrumb(exceeded);
+    Log::Error(exceeded);
     co_return std::nullopt;
 }
 

@@ -7,7 +7,8 @@
 
 namespace Chess {
 struct ApplicationInfo;
-}
+class CrashReporter;
+} // namespace Chess
 namespace Chess::Accounts {
 class Account;
 }
@@ -25,6 +26,7 @@ struct MatchServices {
     Accounts::Account& Account;
     const ApplicationInfo& Application;
     Clock& Time;
+    CrashReporter& Crashes;
 };
 
 /// One match's link to the game server. After a reconnection it joins again by itself, and if the game has

@@ -54,8 +54,9 @@ using MatchPtr = std::shared_ptr<Match>;
 /// Sees to it that the player is in one match at most, and keeps each match until it has been left.
 class Matches {
 public:
-    Matches(Service& onlineService, Accounts::Account& account, ApplicationInfo& application, Clock& clock)
-        : _services{onlineService, account, application, clock} {}
+    Matches(Service& onlineService, Accounts::Account& account, ApplicationInfo& application, Clock& clock,
+            CrashReporter& crashReporter)
+        : _services{onlineService, account, application, clock, crashReporter} {}
 
     /// From a complete ticket. The match before it is left.
     MatchPtr Create(Ticket ticket);

@@ -139,6 +139,7 @@ void Queue::TellMatch(const MessageEnvelope& envelope) {
     case MessageType::ShowHint:
         return match.OnMessageShowHintDelegate(envelope.Unpack<ShowHint>());
     case MessageType::ErrorHint:
+        // The one refusal that a screen hears: the player has paid for a hint that will not come.
         return match.OnMessageErrorHintDelegate();
     case MessageType::SetPlayerTournamentProgress:
         return match.OnMessagePlayerTournamentProgressDelegate(envelope.Unpack<PlayerTournamentProgress>());
