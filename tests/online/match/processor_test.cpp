@@ -38,7 +38,7 @@ struct ProcessorTest : GameTest {
         return Receive(Rts::OPCODE_ACTIONS, Encode<Rts::Actions>("actions {" + action + "}"));
     }
 
-    ProtobufProcessor Processor;
+    ProtobufProcessor Processor{Fakes.Crashes};
     QStringList Names;
     std::map<MessageType, MessageEnvelope> Latest;
 };
