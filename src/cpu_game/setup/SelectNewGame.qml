@@ -71,9 +71,9 @@ View {
                 text: root.viewState.PlayButtonText
                 onClicked: root.viewModel.RequestStartGame()
 
-                // Keeps its look while it takes no taps.
+                // Keeps its look while it takes no taps; a locked level's button is off anyway.
                 InputBlocker {
-                    visible: !root.viewState.IsPlayButtonActive && !root.viewState.IsLevelLocked
+                    visible: !root.viewState.IsPlayButtonActive
                 }
             }
         }
