@@ -14,6 +14,8 @@ MessageEnvelope TakeFirst(std::deque<MessageEnvelope>& envelopes) {
     return first;
 }
 
+/// Kinds of the protocol that the game takes no action on: the server may send them, and each is only logged
+/// as not supported. A failed hint is not among them, since its gold goes back.
 bool IsUnhandled(MessageType type) {
     using enum MessageType;
     return type == ShowMoveAnalysis || type == MarkEndTurn ||
