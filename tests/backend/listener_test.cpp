@@ -182,6 +182,9 @@ TEST(ListenerTest, PastItsCapAnAddressLosesTheConnectionThatHasWaitedLongestOrIs
 
     RawConnection refused(backend);
     EXPECT_TRUE(refused.ReadToEnd().startsWith("HTTP/1.1 503"));
+    // Every address of loopback is this one computer.
+    RawConnection fromAnother(backend, QHostAddress("127.0.0.2"));
+    EXPECT_TRUE(fromAnother.ReadToEnd().startsWith("HTTP/1.1 503"));
     EXPECT_NE(caller.Call("GET", "/config").Status, 200);
     sockets.front().Socket.abort();
     EXPECT_TRUE(RunUntil([&] { return caller.Call("GET", "/config").Status == 200; }));

@@ -166,6 +166,11 @@ qsizetype ConnectionBudget() {
     return static_cast<qsizetype>(std::min<rlim_t>(budget, std::numeric_limits<int>::max()));
 }
 
+/// The port is on loopback, whose every address is this computer, and a peer may send from any of them.
+QString AddressOf(const QHostAddress& peer) {
+    return peer.isLoopback() ? QHostAddress(QHostAddress::LocalHost).toString() : peer.toString();
+}
+
 /// Takes the connections itself, so that it can turn away those past its limits and those that the process
 /// has no descriptor left for, where Qt's server would try again and again at once.
 class Acceptor : public QTcpServer {
@@ -260,7 +265,7 @@ private:
                 return std::ssize(_connections) >= _budget;
             }
             return std::ranges::count_if(_connections, [&](const auto& socket) {
-                       return socket->peerAddress() == peer;
+                       return AddressOf(socket->peerAddress()) == AddressOf(peer);
                    }) >= _perAddress;
         };
         if ((isFull(false) && !MakeRoom(peer)) || (isFull(true) && !MakeRoom({}))) {
@@ -278,7 +283,7 @@ private:
         MeteredSocket* longest = nullptr;
         for (const auto& socket : _connections) {
             if (!socket || socket->state() == QAbstractSocket::UnconnectedState || !socket->AwaitedSince() ||
-                (!peer.isNull() && socket->peerAddress() != peer)) {
+                (!peer.isNull() && AddressOf(socket->peerAddress()) != AddressOf(peer))) {
                 continue;
             }
             if (!longest || *socket->AwaitedSince() < *longest->AwaitedSince()) {
@@ -356,11 +361,6 @@ qsizetype HeadSizeOf(const QHttpServerRequest& incoming) {
         size += name.size() + value.size() + 4;
     }
     return size;
-}
-
-/// The port is on loopback, whose every address is this computer, and a peer may send from any of them.
-QString AddressOf(const QHostAddress& peer) {
-    return peer.isLoopback() ? QHostAddress(QHostAddress::LocalHost).toString() : peer.toString();
 }
 
 Request Read(const QHttpServerRequest& incoming) {
