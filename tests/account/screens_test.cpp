@@ -239,15 +239,26 @@ TEST_F(AccountScreensTest, TheCardsButtonFollowsTheRelation) {
 TEST_F(AccountScreensTest, TheCardShowsTheBestEngineLevelWithItsLaurel) {
     using enum CpuGameResult;
     using Best = HighestReachedCpuLevelHighlights;
-    for (const auto& [best, text, laurel] : {std::tuple(Best{}, "Level -", NONE),
+    const auto shownFor = [&](const QString& fruid) {
+        const auto shown = OpenCard({fruid}).State().Achievements;
+        return std::pair(shown.BestCpuScoreValueText, shown.BestCpuResult);
+    };
+    // A new player's record has no engine part; one that was sent empty reads as level 0.
+    const TestPlayer newcomer = Server.NewPlayer("Ann");
+    const TestPlayer sentEmpty = Server.NewPlayer("Bob");
+    Server.Call("PUT", "/users/" + sentEmpty.UserId + "/highlights", sentEmpty.IdToken,
+                {{"data", {{"highest_reached_cpu_level", Json::object()}}}});
+    EXPECT_EQ(shownFor(newcomer.UserId), std::pair(QString("Level -"), NONE));
+    EXPECT_EQ(shownFor(sentEmpty.UserId), std::pair(QString("Level 1"), NONE));
+    EXPECT_EQ(shownFor(Get<Account>().Fruid()), std::pair(QString("Level -"), NONE));
+
+    for (const auto& [best, text, laurel] : {std::tuple(Best{}, "Level 1", NONE),
                                              {Best{std::nullopt, Best::ReasonWin}, "Level 1", NONE},
                                              {Best{0, Best::ReasonWin}, "Level 1", NONE},
                                              {Best{5, Best::ReasonDraw}, "Level 5", DRAW},
                                              {Best{7, Best::ReasonWin}, "Level 7", WIN}}) {
         Get<Account>().OwnHighlights().SetHighestReachedCpuLevel(best);
-        const auto shown = OpenCard({Get<Account>().Fruid()}).State().Achievements;
-        EXPECT_EQ(std::pair(shown.BestCpuScoreValueText, shown.BestCpuResult),
-                  std::pair(QString(text), laurel));
+        EXPECT_EQ(shownFor(Get<Account>().Fruid()), std::pair(QString(text), laurel));
     }
 }
 
