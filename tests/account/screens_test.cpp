@@ -5,6 +5,7 @@
 #include "account/profile_setup/profile_setup_view_model.h"
 #include "account/screens.h"
 #include "account/statistics/online_game_statistics_view_model.h"
+#include "account/statistics/profile_stats_area_view_model.h"
 #include "account/storage/stats.h"
 #include "account/transfer/account_transfer_view_models.h"
 #include "account/users/user_repository.h"
@@ -214,6 +215,23 @@ TEST_F(AccountScreensTest, ADeletedAccountOpensTheSetupAndBackFromOnlinePlayLead
     EXPECT_FALSE(Ui().IsOpen("CurrencyPanel"));
     EXPECT_EQ(SceneAfter([&] { Get<ProfileSetupViewModel>().RequestBack(); }), "HomeView");
     EXPECT_TRUE(Ui().IsOpen("CurrencyPanel"));
+}
+
+TEST_F(AccountScreensTest, TheProfileCountsItsBestEngineLevelFromOne) {
+    using enum CpuGameResult;
+    Stats& stats = Get<Stats>();
+    stats.Stored.AvailableChallengesCount.Set(40);
+    const auto shown = [&] {
+        const auto state =
+            Window->Start<ProfileStatsAreaViewModel>({}, ProfileStatsAreaViewModel::Tag).State();
+        Window->Close<ProfileStatsAreaViewModel>(ProfileStatsAreaViewModel::Tag);
+        return std::tuple(state.BestCpuScoreValueText, state.BestCpuResult, state.ChallengesSolvedValueText);
+    };
+    EXPECT_EQ(shown(), std::tuple(QString("Level 1"), NONE, QString("0/40")));
+    stats.SetCpuBestLevelResult(1, DRAW);
+    EXPECT_EQ(shown(), std::tuple(QString("Level 1"), DRAW, QString("0/40")));
+    stats.SetCpuBestLevelResult(7, WIN);
+    EXPECT_EQ(shown(), std::tuple(QString("Level 7"), WIN, QString("0/40")));
 }
 
 TEST_F(AccountScreensTest, TheCardsButtonFollowsTheRelation) {
