@@ -21,9 +21,11 @@ bool IsFromOneTo(int max, std::optional<int> value) {
     return value && *value >= 1 && *value <= max;
 }
 
+// The reason is the one the engine results write and every card reads: a win or a draw at that level. Any
+// other code is refused, so that the section reaches other players at all.
 bool MayUpload(const std::optional<HighestReachedCpuLevelHighlights>& section) {
-    return section && IsFromOneTo(MaxCpuLevel, section->Level) && section->Reason &&
-           section->Reason != section->ReasonDraw && section->Reason != section->ReasonWin;
+    return section && IsFromOneTo(MaxCpuLevel, section->Level) &&
+           (section->Reason == section->ReasonDraw || section->Reason == section->ReasonWin);
 }
 
 bool MayUpload(const ChallengesProgressHighlights& section) {
