@@ -83,6 +83,7 @@ TEST_F(ScreenFramework, ADialogTakesNoInputUntilItHasSettled) {
     Back();
     Advance(1s);
     EXPECT_TRUE(CanTap("acceptButton"));
+    Screenshot("not_identified_error");
     Back();
     WaitGone("NotIdentifiedErrorDialog");
     EXPECT_EQ(Text("count"), "0");
