@@ -392,6 +392,33 @@ TEST_F(ClansTest, OnlyLinesThatArriveWhileTheChatIsClosedMarkTheTab) {
     EXPECT_TRUE(RunUntil([&] { return hasBadge(); }));
 }
 
+TEST_F(ClansTest, ASearchOrSuggestionsThatTheServerRefusesLeaveTheListAsItWas) {
+    SignIn(*this);
+    auto& list = Window->Start<ClanJoinViewModel>();
+    FinishLoading();
+    const auto idsShown = [&] {
+        QStringList ids;
+        for (const ClanListItem& clan : list.State().Clans) {
+            ids << clan.Id;
+        }
+        return ids;
+    };
+    const QStringList suggestions = idsShown();
+    ASSERT_FALSE(suggestions.empty());
+
+    Network.Answer("/group", Refused);
+    list.RequestSearchClan("Owls");
+    ASSERT_TRUE(RunUntil([&] { return Logged("could not search clans"); }));
+    FinishLoading();
+    Network.Answer("clans_get_suggested", Refused);
+    list.RequestSuggestions();
+    ASSERT_TRUE(RunUntil([&] { return Logged("could not list suggested clans"); }));
+    FinishLoading();
+    EXPECT_FALSE(list.State().IsInSearchMode);
+    EXPECT_EQ(idsShown(), suggestions);
+    EXPECT_FALSE(Get<UIManager>().IsOpen(ErrorPanelViewModel::Tag));
+}
+
 TEST_F(ClansTest, WithoutAConnectionThePlayerIsToldAndPaysNothing) {
     SignIn(*this);
     SetBalance(*this, {2000, 0});
