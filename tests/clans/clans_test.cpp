@@ -419,6 +419,17 @@ TEST_F(ClansTest, ASearchOrSuggestionsThatTheServerRefusesLeaveTheListAsItWas) {
     EXPECT_FALSE(Get<UIManager>().IsOpen(ErrorPanelViewModel::Tag));
 }
 
+TEST_F(ClansTest, ALineThatCantBeSentIsOnlyLogged) {
+    const ClanPtr clan = SignInAndJoin();
+    auto& chat = Window->Start<ClanChatViewModel>(clan);
+    FinishLoading();
+    UnseatQuietly();
+    chat.HandleChatMessageSent("Hello");
+    EXPECT_TRUE(RunUntil([&] { return Logged("Failed to send chat message"); }));
+    EXPECT_FALSE(Get<UIManager>().IsOpen(ErrorPanelViewModel::Tag));
+    EXPECT_TRUE(Fakes.Analytics.Events.filter("clan_chat_message").isEmpty());
+}
+
 TEST_F(ClansTest, WithoutAConnectionThePlayerIsToldAndPaysNothing) {
     SignIn(*this);
     SetBalance(*this, {2000, 0});
