@@ -261,6 +261,7 @@ TEST_F(OnlineGames, DrawOffersHintsAndEmoji) {
 
     Tap("emojiButton");
     Screenshot("online_emoji_popup");
+    EXPECT_EQ(Property("emoji_12/price", "textColor").value<QColor>(), QColor("#52bf40"));
     Tap("emoji_12");
     Wait("playerEmoji/emojiBubble");
     EXPECT_EQ(Gold(), 750);

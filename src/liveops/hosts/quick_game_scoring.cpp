@@ -60,6 +60,8 @@ Task<> QuickGameScoring::AdvanceIslands(Outcome outcome) {
 void QuickGameScoring::NotePoint(const WeeklyTournamentPtr& tournament) {
     if (tournament->HasPlayerJoined() && !tournament->IsFinished()) {
         _scored.push_back(tournament);
+        // Set by any event that scored, and not taken back by another that didn't: whichever finished last,
+        // a point that was won is shown on the way back.
         _games.WonLiveOps = true;
         (_activity.*EventVariant::Of(tournament->GetLiveOpsType()).Scored)();
     }

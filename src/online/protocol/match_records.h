@@ -57,12 +57,20 @@ struct Ticket {
     }
 };
 
+/// What this game can play; the backend reads each as a number.
+struct ClientCapabilities {
+    int RealTimeServer = 1;
+
+    bool operator==(const ClientCapabilities&) const = default;
+    void VisitMembers(auto& visit) { visit("rts", RealTimeServer); }
+};
+
 /// The body that creates a ticket; it holds one of the three ids.
 struct TicketBody {
     std::optional<QString> RoomId;
     std::optional<QString> InvitationToken;
     std::optional<QString> TournamentId;
-    TicketFeatures ClientCapabilities;
+    Online::ClientCapabilities ClientCapabilities;
 
     bool operator==(const TicketBody&) const = default;
     void VisitMembers(auto& visit) {

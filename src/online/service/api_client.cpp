@@ -188,7 +188,6 @@ Task<Ticket> ApiClient::CreateArenaTournamentTicketAsync(QString tournamentId, s
 }
 
 Task<Ticket> ApiClient::PostTicket(TicketBody body, std::stop_token token) {
-    body.ClientCapabilities.RealTimeServer = true;
     return RequestData<Ticket>(
         {.Method = Post, .Resource = TicketsPath, .Body = Json(body), .ApplyDevFlags = true}, token);
 }

@@ -41,6 +41,7 @@ Task<> FriendChatViewModel::Open() {
     }
     Update([this](auto& state) {
         state.IsLoading = false;
+        // Said, since a chat that could not be joined would otherwise be a field whose messages go nowhere.
         state.HasFailed = !_chat;
     });
 }

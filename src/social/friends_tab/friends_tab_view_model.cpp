@@ -88,6 +88,8 @@ Task<> FriendsTabViewModel::LoadFirst() {
     const auto finish = Finally([&] {
         Update([&](auto& state) {
             state.IsLoading = false;
+            // Said, with a retry: shown as an empty list, a list that failed would tell the player they have
+            // no friends.
             state.HasFailed = !isLoaded;
             state.AreRequestsOpen = false;
         });

@@ -156,6 +156,8 @@ Task<> NotificationPanelViewModel::React(bool isPositive) {
         _ui.ShowPanel(ErrorPanelViewModel::Tag,
                       _texts.Localize(isOffline ? "no_internet_desc" : "something_went_wrong_error"));
     }
+    // Only the card that was answered goes: a later one, which came up after this one had timed out, would
+    // otherwise vanish unanswered and unread.
     if (_current == answered) {
         RaiseEffect(Effects::HideNotification{});
     }

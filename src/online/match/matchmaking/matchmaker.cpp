@@ -143,6 +143,9 @@ Task<std::optional<FoundMatch>> Matchmaker::JoinAndAwaitStart(Ticket ticket, std
     if (!isJoined) {
         Fail<MatchmakerErrorException>("Could not join match during matchmaking");
     }
+    // A stopped search stops waiting for the start at once and leaves the match: waiting on for a start that
+    // may never come would keep the player in a game that nobody is going to play, and the opponent with
+    // them.
     const bool hasStarted = co_await watch.HasStarted.Wait(token);
     ThrowIfCanceled(token);
     if (!hasStarted) {

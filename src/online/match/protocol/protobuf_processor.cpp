@@ -176,7 +176,8 @@ void ProtobufProcessor::ProcessGameState(const Rts::Action::SetGameState& state)
     if (state.state() == Rts::STATE_AWAITING_PLAYERS) {
         Raise(MessageType::StateAwaitingPlayers);
     } else if (state.state() == Rts::STATE_ACTIVE) {
-        // The activation itself may have been lost with the connection.
+        // The activation itself may have been lost with the connection; were the game still taken as waiting,
+        // every move, offer and hint of it would be refused.
         Notify(OnGameActivated);
         Raise(MessageType::StateActive);
     } else if (state.state() == Rts::STATE_COMPLETE) {
@@ -195,6 +196,7 @@ void ProtobufProcessor::ProcessCompleteGame(const Rts::Action::CompleteGame& com
 void ProtobufProcessor::ProcessHint(const QString& moveCode) {
     const auto& moves = _availableMoves.Moves;
     const auto move = std::ranges::find_if(moves, [&](const Move& each) { return HasCode(each, moveCode); });
+    // A move without a jump has no field to mark: the hint that was paid for fails, so its gold goes back.
     if (move == moves.end() || move->StartFieldIndex < 0) {
         Log::Error("ErrorHint: best move " + moveCode + " not found in available moves", this);
         return Raise(MessageType::ErrorHint);

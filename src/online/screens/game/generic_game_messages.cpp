@@ -205,10 +205,13 @@ void GenericGameViewModel::OnMatchDisconnectedDelegate() {
         ShowClock({other, true, FreezeReasonType::GameNotStarted, _localState.Opponent.Clock.IsVisible},
                   false);
     }
+    // A finished game's clock has nothing to wait for, so it doesn't say that it is disconnected.
     if (!IsMatchCompleted()) {
         ShowClock({own, true, FreezeReasonType::Disconnected, _localState.Player.Clock.IsVisible}, true);
     }
     _turn.IsBoardEnabled = false;
+    // The answer to a hint that was paid for may be lost with the connection: its gold goes back, and no
+    // other is sold until the connection returns.
     _localState.HintButton.IsInteractable = false;
     _hints.Refund();
     PublishWithBoard();

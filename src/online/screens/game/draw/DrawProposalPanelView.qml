@@ -18,6 +18,7 @@ View {
     Rectangle {
         width: parent.width
         height: 620
+        // Dark while either cell shows: were it cleared as one cell goes, the other would stand on the bare board.
         opacity: root.viewState.IsProposalShown || root.viewState.IsRejectionShown ? 1 : 0
 
         gradient: Gradient {

@@ -40,10 +40,12 @@ PopupFrame {
                     source: button.item.Icon
                 }
                 Chip {
+                    objectName: "price"
                     anchors.bottom: parent.bottom
                     anchors.horizontalCenter: parent.horizontalCenter
                     icon: "gold"
                     text: button.item.Cost
+                    textColor: button.item.CanBePurchased ? Theme.green : Theme.slate
                     visible: button.item.IsFree
                 }
             }
