@@ -145,7 +145,7 @@ TEST_F(OnlineGames, AloneTheFirstGameIsFreeAndThreeGamesGiveARating) {
     Screenshot("online_rooms");
     Tap("eloRankingButton");
     Wait("EloRankingAvailabilityView");
-    Back();
+    Tap("EloRankingAvailabilityView/closeButton");
 
     for (int game = 0; game < 3; ++game) {
         EXPECT_FALSE(Stats().HasOnboardingCompleted());
@@ -184,7 +184,7 @@ TEST_F(OnlineGames, AloneTheFirstGameIsFreeAndThreeGamesGiveARating) {
     Wait("PlayerCardPopupView");
     // The card takes the ranking's place at once, and gives it back when it goes.
     EXPECT_FALSE(IsShown(Results::EloRankingPanel::Tag));
-    Back();
+    Tap("PlayerCardPopupView/closeButton");
     Wait(Results::EloRankingPanel::Tag);
     Tap("okButton");
     SetGold(199);
@@ -625,7 +625,7 @@ TEST_F(OnlineGames, TheBannerIsClearOfTheGameAndAWinAsksForARating) {
     Wait("RateAppQuestionPopupView");
     Advance(2s);
     EXPECT_FALSE(IsShown("roomsPager"));
-    Back();
+    Tap("RateAppQuestionPopupView/denyButton");
     Wait("roomsPager");
 }
 

@@ -83,7 +83,11 @@ TEST_F(ScreenFramework, ADialogTakesNoInputUntilItHasSettled) {
     Back();
     Advance(1s);
     EXPECT_TRUE(CanTap("acceptButton"));
+    // Settled, it still leaves the back key alone and keeps it from the scene.
     Back();
+    Advance(1s);
+    EXPECT_EQ(Text("count"), "0");
+    Tap("acceptButton");
     WaitGone("NotIdentifiedErrorDialog");
     EXPECT_EQ(Text("count"), "0");
 }
