@@ -330,7 +330,7 @@ TEST_F(OnlineGames, TheAnalysisStepsBackOverCapturesAndIsFreeOnce) {
         Tap("showPreviousMoveButton");
     }
     EXPECT_EQ(Position(), StartPosition);
-    Back();
+    ChooseFromMenu("quit");
 
     StartQuickGame();
     PlayMoves("e2e4 e7e5 g1f3");
@@ -523,7 +523,7 @@ TEST_F(OnlineGames, AFallenFlagLosesAndQuittingIsCountedOnce) {
     // The opponent gives up first, and the player leaves before any popup.
     StartQuickGame("pawn-rapid");
     const int gold = Gold();
-    Back();
+    ChooseFromMenu("quit");
     Wait("SimplePopupView/acceptButton");
     Advance(1s);
     Opponent().Surrender();
@@ -551,7 +551,7 @@ TEST_F(OnlineGames, GoingBackEndsTheSearchOrTheMatchThatWasFound) {
 
     EnterRoom("pawn-rapid");
     PairWithOpponent({{"room_id", "pawn-rapid"}});
-    Back();
+    Tap("GenericMatchmakingView/backButton");
     WaitUntil([&] { return Opponent().Latest(Rts::Action::kCompleteGame).has_complete_game(); },
               "the match to be left");
     Advance(5s);
@@ -569,6 +569,9 @@ TEST_F(OnlineGames, WithoutAServerTheScreensOfferToTryAgain) {
     Wait("GenericMatchmakingView/retryButton", 3min);
     Screenshot("online_search_failed");
     Back();
+    Advance(1s);
+    EXPECT_TRUE(CanTap("GenericMatchmakingView/retryButton"));
+    Tap("GenericMatchmakingView/backButton");
     Wait("errorLayout", 3min);
     Screenshot("online_rooms_failed");
     Server().Start();
@@ -591,7 +594,7 @@ TEST_F(OnlineGames, AFriendsGameIsFreeAndOnlyTheFriendCanCallItOff) {
     WaitForText("info", "can't play");
     Screenshot("online_friend_rejected");
     EXPECT_FALSE(IsShown("retryButton"));
-    Back();
+    Tap("GenericMatchmakingView/backButton");
     Wait("HomeView");
 
     context.StartFriendGame(bob, "second", {.Id = "pawn"});

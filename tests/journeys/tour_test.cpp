@@ -191,7 +191,7 @@ TEST_F(Tour, AGameAgainstTheComputerTheLessonsAndTheShop) {
     Shoot("challenge_puzzle_menu");
     Tap("quitButton");
     Wait("ChallengesMiniGameView");
-    Back();
+    Tap("ChallengesMiniGameView/backButton");
     Wait("ChallengesMapView");
     Shoot("challenge_map");
     BackToMenu();
