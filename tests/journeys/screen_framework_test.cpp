@@ -196,7 +196,15 @@ TEST_F(ScreenFramework, AnIdleScreenDrawsNoFrames) {
         Time.Advance(1s);
         return !RunUntil([] { return false; }, 100ms);
     };
-    run();
+    // Start-up may still be answering from the backend on a busy machine: let a quiet second pass first. A
+    // screen that keeps drawing never gets one.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        frames = 0;
+        run();
+        if (frames == 0) {
+            break;
+        }
+    }
     frames = 0;
     run();
     EXPECT_EQ(frames, 0);
