@@ -72,13 +72,17 @@ TEST_F(AccountJourney, AnEditedProfileSurvivesARestartAndShowsOnThePlayersCard) 
     Get<UIManager>().ShowPopup(PlayerCardPopupViewModel::Tag, PlayerCardRequest{fruid});
     WaitForText("cardName", "Alexandrinax");
     Screenshot("player_card_own");
+    // The card closes by its button or a tap beside it, not by the back key.
     Back();
+    Advance(1s);
+    EXPECT_TRUE(CanTap("PlayerCardPopupView/closeButton"));
+    Tap("PlayerCardPopupView/closeButton");
     WaitGone("PlayerCardPopupView");
 
     Get<UIManager>().ShowPopup(PlayerCardPopupViewModel::Tag, PlayerCardRequest{"nobody"});
     Wait("cardError");
     Screenshot("player_card_missing");
-    Back();
+    Tap("PlayerCardPopupView/closeButton");
     WaitGone("PlayerCardPopupView");
 }
 
@@ -97,7 +101,7 @@ TEST_F(AccountJourney, AfterOnboardingTheProfileShowsTheEloChartAndTheRooms) {
     Screenshot("profile");
     Tap("energyHeader");
     Wait("ShopPopupView");
-    Back();
+    Tap("ShopPopupView/closeButton");
     WaitGone("ShopPopupView");
     EXPECT_TRUE(CanTap("goldHeader"));
 
@@ -126,7 +130,7 @@ TEST_F(AccountJourney, ACodeMovesTheAccountToAnotherDevice) {
     Screenshot("loading_panel");
     Get<UIManager>().ClosePanel("LoadingPanel");
     WaitGone("LoadingPanel");
-    Back();
+    Tap("AccountTransferCopyPopupView/closeButton");
 
     Get<UIManager>().ShowPopup(AccountTransferApplyPopupViewModel::Tag);
     Tap("codeInput");

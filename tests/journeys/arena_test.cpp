@@ -156,7 +156,7 @@ TEST_F(ArenaJourney, JoiningCostsFiveHundredGoldAndThePlayerThenWaitsForTheStart
     WaitForText(Action, "Start playing");
     Tap(Action);
     Wait("GenericMatchmakingView");
-    Back();
+    Tap("GenericMatchmakingView/backButton");
     WaitForText("statusLabel", "Ends in");
     EXPECT_FALSE(IsShown(Ranking));
 }

@@ -133,7 +133,7 @@ TEST_F(BoardJourney, APawnTakesAndBecomesTheKnightThatWasSelectedWhenThePopupClo
     Drag("square_b7", "square_a8");
     Tap("promoteTo_knight");
     Screenshot("board_promotion");
-    Back();
+    Tap("PawnPromotionPopupView/closeButton");
     Wait("captureBurst");
     WaitGone("captureBurst");
     EXPECT_TRUE(TheGame().GetLen().startsWith("b7a8N"));
@@ -163,7 +163,7 @@ TEST_F(BoardJourney, ASkinIsPreviewedAndBoughtAndThenEveryBoardShowsIt) {
     WaitUntil([&] { return Gold() == 0; }, "the purchase");
     // The dialog stays as it was: the screen that owns the picker moves on.
     EXPECT_TRUE(IsShown("buyButton"));
-    Back();
+    Tap("SkinPreviewDialogView/closeButton");
     WaitGone("previewBoard");
 
     OpenGame(StartFen);

@@ -122,7 +122,7 @@ TEST_F(Challenges, TheFirstIsTaughtAndPaysItsGold) {
     EXPECT_EQ(Balance().Gold, before.Gold + GoldOf(field));
     EXPECT_FALSE(IsShown("tutorialText"));
 
-    Back();
+    Tap("ChallengesMiniGameView/backButton");
     WaitForText("level_2/unlockButton", "6");
     Screenshot("map_start");
     Tap("backButton");
@@ -261,7 +261,7 @@ TEST_F(Challenges, TheLastLevelIsReachedByScrollingAndDeletingTheAccountClearsAl
     WaitForText("progressBar", "0/64");
     Screenshot("knight_large");
     const qreal largeBoard = Item("knightBoard").width();
-    Back();
+    Tap("ChallengesMiniGameView/backButton");
     Wait(MapScreen);
     Screenshot("map_top");
     EXPECT_TRUE(CanTap("level_10/enterLevelButton"));
@@ -270,7 +270,7 @@ TEST_F(Challenges, TheLastLevelIsReachedByScrollingAndDeletingTheAccountClearsAl
     Wait(KnightScreen);
     EXPECT_DOUBLE_EQ(Item("knightBoard").width(), largeBoard / 2);
     Screenshot("knight_small");
-    Back();
+    Tap("ChallengesMiniGameView/backButton");
     Wait(MapScreen);
 
     Restart();

@@ -112,7 +112,7 @@ TEST_F(ClansJourney, SevenGamesUnlockTheListWhoseSearchFindsMissesAndClears) {
     Wait("member_1");
     EXPECT_EQ(Text("infoDetails/clanCapacity"), "50/50");
     EXPECT_FALSE(CanTap("clanActionButton"));
-    Back();
+    Tap("ClanInfoView/backButton");
     Tap("clearSearchButton");
     WaitGone("clan_Golden Knights");
     EXPECT_EQ(Property("clanList", "count"), 50);
@@ -154,7 +154,7 @@ TEST_F(ClansJourney, AJoinerAddsTheirXpAndChatsWithTheOthers) {
     Tap("chatAvatar_" + bob.UserId);
     WaitForText("cardName", "Bob");
     Shoot("clans_member_card");
-    Back();
+    Tap("PlayerCardPopupView/closeButton");
 
     Caller().Call("POST", "/v2/group/" + clan + "/kick?user_ids=" + Get<Account>().NakamaId(),
                   bob.SessionToken);
@@ -259,7 +259,7 @@ TEST_F(ClansJourney, AMemberBackFromTheSettingsOpensTheInfoWhoseTitleOutlastsACa
     Tap("clanInfoButton");
     Tap("member_1/memberAvatar");
     WaitForText("cardName", "Bob");
-    Back();
+    Tap("PlayerCardPopupView/closeButton");
     WaitGone("PlayerCardPopupView");
     // Both lie in the layer of panels, the later one in front.
     const QList<QQuickItem*> panels = Item("ClanInfoView").parentItem()->childItems();

@@ -87,7 +87,11 @@ TEST_F(CpuGameJourney, TheFirstGameStartsAtOnceForNothingAndIsGuided) {
     WaitForTurnAfter(4);
     EXPECT_EQ(Balance(), before);
 
+    // The back key leaves the game alone; the screen's own back button leads out.
     Back();
+    Advance(1s);
+    EXPECT_TRUE(CanTap("GameScene/backButton"));
+    Tap("GameScene/backButton");
     Tap("newGameButton");
     WaitForText("playButton", "Resume");
 }
@@ -296,7 +300,7 @@ TEST_F(CpuGameJourney, ASkinIsTriedForOneGameAndTheSetupSurvivesAFailedPurchase)
     EXPECT_EQ(TheGame().Board().GetSkin().SkinId, 4);
     Advance(1s);
     Screenshot("game_tried_skin");
-    Back();
+    Tap("GameScene/backButton");
     Wait("SelectNewGame");
     EXPECT_NE(Get<PurchaseStorage>().PurchasesCurrentlyTriedSkinId.Value(), 4);
 }

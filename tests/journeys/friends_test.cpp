@@ -176,7 +176,7 @@ TEST_F(Friends, AChatIsMarkedUnreadKeepsItsHistoryAndLosesNoText) {
     Wait("errorCard", 2min);
     EXPECT_EQ(Text("chatInput"), "Still there?");
     Server().Start();
-    Back();
+    Tap("FriendChatView/backButton");
     WaitGone("newMessageMarker");
 
     Restart();
@@ -296,7 +296,7 @@ TEST_F(Friends, TwoGamesMeetByALinkThenChatAndPlay) {
     other.Do("type Hello Ann");
     other.Do("tap chatSendButton");
     other.Do("wait chatText");
-    other.Do("back");
+    other.Do("tap FriendChatView/backButton");
 
     Wait("newMessageMarker");
     Tap("chatButton");
@@ -304,7 +304,7 @@ TEST_F(Friends, TwoGamesMeetByALinkThenChatAndPlay) {
     Tap("chatInput");
     Type("Shall we play?\n");
     other.Do("wait newMessageMarker");
-    Back();
+    Tap("FriendChatView/backButton");
 
     Tap("challengeFriendButton");
     other.Do("tap notificationAcceptButton");

@@ -182,10 +182,12 @@ protected:
             return {"tap shopTab", QString("tap %1/buyButton").arg(Pack), "tap payButton", "advance 1",
                     "tap menuTab"};
         case Stretch::Claiming:
-            return {"tap rewardsListButton", "advance 1", "tap rewardBox0/claimButton", "advance 1", "back"};
+            return {"tap rewardsListButton", "advance 1", "tap rewardBox0/claimButton", "advance 1",
+                    "tap RewardsListPopup/closeButton"};
         case Stretch::Playing:
-            return {"tap newGameButton", "advance 2", "tap playButton", "advance 2", "move e2e4",
-                    "advance 3",         "move d2d4", "advance 3",      "back"};
+            return {"tap newGameButton", "advance 2", "tap playButton",
+                    "advance 2",         "move e2e4", "advance 3",
+                    "move d2d4",         "advance 3", "tap GameScene/backButton"};
         }
         return {};
     }

@@ -440,7 +440,7 @@ TEST_F(LiveOpsJourney, OnlyAWonBlitzGameAsksForARating) {
     Wait("RateAppQuestionPopupView");
     Screenshot("blitz_rate_question");
     EXPECT_FALSE(IsShown("FakeTournamentLadderView"));
-    Back();
+    Tap("RateAppQuestionPopupView/denyButton");
     Wait("FakeTournamentLadderView");
     EXPECT_EQ(Reported("fake_tournament_win_game_2"), 1);
 }

@@ -306,16 +306,24 @@ struct MonkeyJourney : Journey {
         ++_done;
     }
 
-    /// Backs out, answering whatever asks, until the game has quit; then starts it again.
+    /// Backs out, answering whatever asks, until the game has quit; then starts it again. A tutorial that
+    /// waits for its step takes no back key and offers no way out, so over one the player closes the game.
     void Escape() {
         Remember("escape");
         if (_isServerDown) {
             Server().Start();
             _isServerDown = false;
         }
+        bool isClosedOverTutorial = false;
         for (int attempt = 0; attempt < MostBacksOfAnEscape && !HasQuit(); ++attempt) {
             try {
-                const QStringList ways = InView().second.filter(WayOut);
+                const auto [shown, tappable] = InView();
+                const QStringList ways = tappable.filter(WayOut);
+                if (ways.isEmpty() && !shown.filter(QRegularExpression("^tutorial")).isEmpty()) {
+                    Remember("escape by closing the game over a tutorial");
+                    isClosedOverTutorial = true;
+                    break;
+                }
                 // Mostly a way out when there is one, at random: alternating with the back key could open and
                 // close the same question for ever.
                 if (!ways.isEmpty() && Pick(0, 2) > 0) {
@@ -330,7 +338,8 @@ struct MonkeyJourney : Journey {
             } catch (const Driving::DriverError&) {
             }
         }
-        ASSERT_TRUE(HasQuit()) << "No way out of:\n" << List().join('\n').toStdString() << History();
+        ASSERT_TRUE(HasQuit() || isClosedOverTutorial) << "No way out of:\n"
+                                                       << List().join('\n').toStdString() << History();
         Reopen();
     }
 

@@ -24,9 +24,14 @@ struct OfflineJourney : Journey {
         Server().Stop();
         ASSERT_TRUE(RunUntil([this] { return !Get<Online::Service>().IsConnected(); }));
     }
+    /// By the screens' back buttons: not every screen takes the back key.
     void Home() {
         while (!IsShown("HomeView") || IsShown("backButton")) {
-            Back();
+            if (CanTap("backButton")) {
+                Tap("backButton");
+            } else {
+                Back();
+            }
             Advance(500ms);
         }
     }

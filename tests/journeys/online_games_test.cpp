@@ -146,7 +146,7 @@ TEST_F(OnlineGames, AloneTheFirstGameIsFreeAndThreeGamesGiveARating) {
     Tap("eloRankingButton");
     Wait("EloRankingAvailabilityView");
     Screenshot("online_elo_availability");
-    Back();
+    Tap("EloRankingAvailabilityView/closeButton");
 
     for (int game = 0; game < 3; ++game) {
         EXPECT_FALSE(Stats().HasOnboardingCompleted());
@@ -185,7 +185,7 @@ TEST_F(OnlineGames, AloneTheFirstGameIsFreeAndThreeGamesGiveARating) {
     Wait("PlayerCardPopupView");
     // The card takes the ranking's place at once, and gives it back when it goes.
     EXPECT_FALSE(IsShown(Results::EloRankingPanel::Tag));
-    Back();
+    Tap("PlayerCardPopupView/closeButton");
     Wait(Results::EloRankingPanel::Tag);
     Tap("okButton");
     SetGold(199);
@@ -332,7 +332,7 @@ TEST_F(OnlineGames, TheAnalysisStepsBackOverCapturesAndIsFreeOnce) {
         Tap("showPreviousMoveButton");
     }
     EXPECT_EQ(Position(), StartPosition);
-    Back();
+    ChooseFromMenu("quit");
 
     StartQuickGame();
     PlayMoves("e2e4 e7e5 g1f3");
@@ -525,7 +525,7 @@ TEST_F(OnlineGames, AFallenFlagLosesAndQuittingIsCountedOnce) {
     // The opponent gives up first, and the player leaves before any popup.
     StartQuickGame("pawn-rapid");
     const int gold = Gold();
-    Back();
+    ChooseFromMenu("quit");
     Wait("SimplePopupView/acceptButton");
     Advance(1s);
     Opponent().Surrender();
@@ -553,7 +553,7 @@ TEST_F(OnlineGames, GoingBackEndsTheSearchOrTheMatchThatWasFound) {
 
     EnterRoom("pawn-rapid");
     PairWithOpponent({{"room_id", "pawn-rapid"}});
-    Back();
+    Tap("GenericMatchmakingView/backButton");
     WaitUntil([&] { return Opponent().Latest(Rts::Action::kCompleteGame).has_complete_game(); },
               "the match to be left");
     Advance(5s);
@@ -571,6 +571,9 @@ TEST_F(OnlineGames, WithoutAServerTheScreensOfferToTryAgain) {
     Wait("GenericMatchmakingView/retryButton", 3min);
     Screenshot("online_search_failed");
     Back();
+    Advance(1s);
+    EXPECT_TRUE(CanTap("GenericMatchmakingView/retryButton"));
+    Tap("GenericMatchmakingView/backButton");
     Wait("errorLayout", 3min);
     Screenshot("online_rooms_failed");
     Server().Start();
@@ -593,7 +596,7 @@ TEST_F(OnlineGames, AFriendsGameIsFreeAndOnlyTheFriendCanCallItOff) {
     WaitForText("info", "can't play");
     Screenshot("online_friend_rejected");
     EXPECT_FALSE(IsShown("retryButton"));
-    Back();
+    Tap("GenericMatchmakingView/backButton");
     Wait("HomeView");
 
     context.StartFriendGame(bob, "second", {.Id = "pawn"});
@@ -627,7 +630,7 @@ TEST_F(OnlineGames, TheBannerIsClearOfTheGameAndAWinAsksForARating) {
     Wait("RateAppQuestionPopupView");
     Advance(2s);
     EXPECT_FALSE(IsShown("roomsPager"));
-    Back();
+    Tap("RateAppQuestionPopupView/denyButton");
     Wait("roomsPager");
 }
 

@@ -55,8 +55,9 @@ TEST_F(ResultsJourney, AWinOpensThePadlockAndOffersTheNextLevel) {
     Tap("newGameButton");
     Tap("analysisButton");
     Tap("closeButton");
+    // The back key is not one of the popup's ways out.
     Back();
-    EXPECT_EQ(Pressed.join(' '), "new analysis overlay overlay");
+    EXPECT_EQ(Pressed.join(' '), "new analysis overlay");
 
     Get<StatsStorage>().AvailableFreeGameAnalysisCount.Set(0);
     ShowSummary(win.WithReappear());

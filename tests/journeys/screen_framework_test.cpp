@@ -84,7 +84,11 @@ TEST_F(ScreenFramework, ADialogTakesNoInputUntilItHasSettled) {
     Advance(1s);
     EXPECT_TRUE(CanTap("acceptButton"));
     Screenshot("not_identified_error");
+    // Settled, it still leaves the back key alone and keeps it from the scene.
     Back();
+    Advance(1s);
+    EXPECT_EQ(Text("count"), "0");
+    Tap("acceptButton");
     WaitGone("NotIdentifiedErrorDialog");
     EXPECT_EQ(Text("count"), "0");
 }
@@ -122,6 +126,9 @@ TEST_F(ScreenFramework, APopupKeepsTapsAndBackFromTheSceneAndTheNextWaitsForIt) 
     EXPECT_FALSE(CanTap("acceptButton") || IsShown("SimplePopupFeeView"));
     Screenshot("simple_popup_fee");
     EXPECT_FALSE(IsShown("SimplePopupView"));
+    // Neither question takes the back key, nor lets it through to the scene.
+    Wait("SimplePopupFeeView");
+    Back();
     Tap("acceptButton");
     EXPECT_EQ(Await(std::move(first)), SimplePopupAnswer::Dismissed);
     EXPECT_EQ(Await(std::move(second)), SimplePopupAnswer::Accepted);
@@ -131,6 +138,10 @@ TEST_F(ScreenFramework, APopupKeepsTapsAndBackFromTheSceneAndTheNextWaitsForIt) 
     EXPECT_EQ(Property("popupOverlay", "opacity"), 1);
     Wait("SimplePopupView");
     Back();
+    Advance(1s);
+    EXPECT_EQ(Text("count"), "0");
+    Tap("acceptButton");
+    EXPECT_EQ(Await(std::move(third)), SimplePopupAnswer::Accepted);
     WaitGone("SimplePopupView");
     EXPECT_FALSE(IsShown("popupOverlay"));
     EXPECT_EQ(Text("count"), "0");

@@ -82,11 +82,18 @@ struct Tour : OnlineJourney {
         return cut;
     }
 
-    /// Steps back until the menu's tab can be tapped, and opens it.
+    /// Steps back until the menu's tab can be tapped, and opens it: by a popup's close button or a screen's
+    /// back button, as neither takes the back key.
     void BackToMenu() {
         for (int step = 0; !CanTap("menuTab"); ++step) {
             ASSERT_LT(step, 5) << "The menu stays out of reach";
-            Back();
+            if (CanTap("closeButton")) {
+                Tap("closeButton");
+            } else if (CanTap("backButton")) {
+                Tap("backButton");
+            } else {
+                Back();
+            }
             Advance(1s);
         }
         Tap("menuTab");
@@ -184,7 +191,7 @@ TEST_F(Tour, AGameAgainstTheComputerTheLessonsAndTheShop) {
     Shoot("challenge_puzzle_menu");
     Tap("quitButton");
     Wait("ChallengesMiniGameView");
-    Back();
+    Tap("ChallengesMiniGameView/backButton");
     Wait("ChallengesMapView");
     Shoot("challenge_map");
     BackToMenu();
@@ -287,7 +294,7 @@ TEST_F(Tour, AnOnlineGameItsQuestionsAndItsEnds) {
     Tap("opponentAvatar");
     Wait("PlayerCardPopupView");
     Shoot("online_player_card");
-    Back();
+    Tap("PlayerCardPopupView/closeButton");
     WaitGone("PlayerCardPopupView");
 
     Tap("hamburgerButton");
@@ -313,7 +320,7 @@ TEST_F(Tour, AnOnlineGameItsQuestionsAndItsEnds) {
 
     ChooseFromMenu("surrender");
     Shoot("online_surrender_question");
-    Back();
+    Tap("SimplePopupView/closeButton");
     WaitGone("SimplePopupView");
     Forget(Get<Online::Service>().Disconnect(false));
     WaitForText("playerClock/disconnectedText", Get<LocalizationManager>().Localize("disconnected"));
@@ -432,7 +439,7 @@ TEST_F(Tour, TheBlitzLadderAndTheArenaResults) {
     Tap("rewardsPreviewButton");
     Wait("ArenaRewardsPopupView");
     Shoot("arena_prizes");
-    Back();
+    Tap("ArenaRewardsPopupView/closeButton");
     WaitGone("ArenaRewardsPopupView");
     Server().Run([&, id = Opponent().Player.GameId](Services& backend) {
         backend.Get<Backend::Leaderboards>().Add(edition.Id(), id, "Bob", 0);
@@ -457,7 +464,7 @@ TEST_F(Tour, TheGiftsAPurchaseAnInvitationAndTheClans) {
     Tap("rewardsListButton");
     Wait("rewardBox0/claimButton");
     Shoot("gifts");
-    Back();
+    Tap("RewardsListPopup/closeButton");
     WaitGone("rewardBox0");
     Tap("shopTab");
     Wait("chess_gold_big_pack");
@@ -484,7 +491,7 @@ TEST_F(Tour, TheGiftsAPurchaseAnInvitationAndTheClans) {
     Tap("clan_Golden Knights/viewClanButton");
     Wait("member_1");
     Shoot("clan_info");
-    Back();
+    Tap("ClanInfoView/backButton");
     Wait("clanSearchInput");
     Tap("createClanTab");
     Tap("clanLogoChoice/chooseButton");

@@ -415,12 +415,15 @@ private:
         if (measures) {
             Idle(isGuided ? "the guided first game waiting for a move" : "a game waiting for a move");
         }
-        Try({"move e2e4", "move d2d4", "move g1f3", "back"});
+        Try({"move e2e4", "move d2d4", "move g1f3", "tap GameScene/backButton"});
     }
 
     void ReturnToMenu() {
+        // Popups and most screens take no back key: the way out is their close or back button.
         for (int step = 0; step < 5 && !_driver.CanTap("newGameButton"); ++step) {
-            Try({"back"});
+            Try({_driver.CanTap("closeButton")  ? "tap closeButton"
+                 : _driver.CanTap("backButton") ? "tap backButton"
+                                                : "back"});
         }
         ReachMenu();
     }

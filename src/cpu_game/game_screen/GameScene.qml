@@ -33,7 +33,6 @@ View {
         menu.hideHamburgerMenu();
     }
 
-    onBackPressed: viewModel.HandleBackAction()
     // The script heap is collected while the game is being made, in a halt that the loading has anyway, so
     // that the next collection seldom falls in the middle of play.
     Component.onCompleted: gc()

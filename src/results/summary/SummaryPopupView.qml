@@ -15,7 +15,6 @@ PopupView {
     readonly property real backgroundUnfoldOffset: 100
 
     bounceEffectEnabled: false
-    onBackPressed: viewModel.RequestOverlay()
     onBackgroundTapped: viewModel.RequestOverlay()
     onShowStarted: {
         if (isWin && !instant)

@@ -6,7 +6,6 @@ PopupView {
     id: root
 
     bounceEffectEnabled: false
-    onBackPressed: close()
 
     Backdrop {
     }

@@ -10,7 +10,6 @@ View {
     }
 
     modal: true
-    onBackPressed: viewModel.RequestHideChat()
 
     InputBlocker {
     }

@@ -8,7 +8,6 @@ View {
     id: root
 
     modal: true
-    onBackPressed: viewModel.RequestHideClanInfo()
 
     InputBlocker {
     }

@@ -14,8 +14,6 @@ View {
         Qt.callLater(() => shoe.play(centreOf(board.squareAt(effect.Field)), centreOf(bar.shoeItem)));
     }
 
-    onBackPressed: viewModel.Back()
-
     Backdrop {
     }
     GameLayout {

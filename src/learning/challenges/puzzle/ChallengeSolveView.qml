@@ -9,7 +9,6 @@ View {
     readonly property QtObject game: viewState.Game
     readonly property bool isGameOver: game?.IsGameOver ?? false
 
-    onBackPressed: menu.isMenuOpen ? menu.hideHamburgerMenu() : viewModel.Back()
     onIsGameOverChanged: menu.hideHamburgerMenu()
 
     Backdrop {

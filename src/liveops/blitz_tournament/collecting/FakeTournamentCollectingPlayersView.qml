@@ -13,8 +13,6 @@ View {
         Stage.playSound("money_loading");
     }
 
-    onBackPressed: viewModel.OnBackButtonClicked()
-
     ScreenFrame {
         onBack: root.viewModel.OnBackButtonClicked()
     }

@@ -25,8 +25,6 @@ View {
         rewards.start([flight("Xp", effect.XpAmount), flight("BookPage", effect.PageAmount)]);
     }
 
-    onBackPressed: viewModel.RequestQuitGame()
-
     Behavior on playersOpacity  {
         NumberAnimation {
             duration: 350

@@ -14,8 +14,6 @@ View {
         versus.start();
     }
 
-    onBackPressed: viewModel.RequestBack()
-
     ScreenFrame {
         anchors.fill: parent
         onBack: root.viewModel.RequestBack()

@@ -4,7 +4,6 @@ import Chess.Ui.Framework
 DialogView {
     id: root
 
-    onBackPressed: viewModel.Dismiss()
     onBackgroundTapped: viewModel.Dismiss()
 
     QuestionCard {

@@ -4,7 +4,7 @@ import Chess.Ui.Framework
 PopupView {
     id: root
 
-    onBackPressed: viewModel.RequestClose()
+    // The back key leaves the question open; being modal, the popup also keeps it from the screen behind.
     onBackgroundTapped: viewModel.RequestClose()
 
     QuestionCard {

@@ -15,15 +15,12 @@ DialogView {
     property alias padding: card.padding
     property alias cardWidth: card.width
     readonly property alias cardItem: card
-    // Whether a tap beside the card and the back key dismiss it too.
+    // Whether a tap beside the card dismisses it too. The back key never does: being modal, the card only keeps
+    // it from the screen behind.
     property bool dismissible: true
 
     signal dismissed
 
-    onBackPressed: {
-        if (dismissible && interactable)
-            dismissed();
-    }
     onBackgroundTapped: {
         if (dismissible)
             dismissed();
