@@ -1,4 +1,6 @@
+#include "core/texts/len_utils.h"
 #include "cpu_game/cpu_game_test.h"
+#include "engine/rules/toolbox.h"
 #include "shop/currency_panel/currency_header_view_models.h"
 
 namespace Chess::Testing {
@@ -19,6 +21,29 @@ struct ReviewTest : CpuGameTest {
     }
     bool AreHeadersUsable() { return Get<Shop::GoldHeaderViewModel>().State().IsCurrencyButtonEnabled; }
     int PieceCount() { return TheGame().Board().Pieces()->rowCount(); }
+    /// Each piece of the record's position at rest on its square at full size, and no other piece.
+    void ExpectBoardToShow(const QString& len, const std::string& when) {
+        Engine::Toolbox game;
+        game.SetPosition(TheGame().InitialFen().toStdString(), len.toStdString());
+        const BoardModel& board = TheGame().Board();
+        int count = 0;
+        for (int tile = 0; tile < board.TileCount(); ++tile) {
+            const ChessPiece* piece = board.PeekPiece(tile);
+            const std::string where = when + ", on " + board.TileName(tile).toStdString();
+            if (game.board.IsEmpty(tile)) {
+                EXPECT_EQ(piece, nullptr) << where;
+                continue;
+            }
+            ++count;
+            ASSERT_NE(piece, nullptr) << where;
+            EXPECT_EQ(piece->GetPieceColor(), ColorOf(game.board.GetColorOnSquare(tile))) << where;
+            EXPECT_EQ(piece->GetPieceIndex(), game.board.GetTypeOnSquare(tile)) << where;
+            EXPECT_DOUBLE_EQ(piece->Scale(), 1) << where;
+            EXPECT_EQ(piece->Position(), board.GetTilePosition(tile)) << where;
+            EXPECT_FALSE(piece->IsRaised()) << where;
+        }
+        EXPECT_EQ(PieceCount(), count) << when << ": no piece besides those of the position";
+    }
 };
 
 TEST_F(ReviewTest, QuickStepsWaitForEachFlightAndNeverChangeTheGame) {
@@ -59,6 +84,60 @@ TEST_F(ReviewTest, AJumpPopsThePiecesUpOneAfterAnother) {
     EXPECT_EQ(shown(), 4);
     Advance(3s);
     EXPECT_EQ(shown(), 32);
+}
+
+TEST_F(ReviewTest, AfterAnyStepsAndJumpsTheBoardShowsExactlyThePositionOfItsHalfMove) {
+    const QString len = QString(BeforeWhiteMates) + " h5f7";
+    OpenReview(len);
+    struct Case {
+        std::string name;
+        std::function<void()> steps;
+        int moveIndex;
+    };
+    const std::vector<Case> cases = {
+        {"a jump from the end to the start", [&] { Review().MoveToBeginning(); }, -1},
+        {"a step forward while a jump's pieces pop",
+         [&] {
+             Review().MoveToSpecificPosition(4);
+             Advance(100ms);
+             Review().MoveForward();
+         },
+         5},
+        {"a capture while a jump's pieces pop",
+         [&] {
+             Review().MoveToSpecificPosition(5, true);
+             Advance(50ms);
+             Review().MoveForward();
+         },
+         6},
+        {"a step back over the capture while a jump's pieces pop",
+         [&] {
+             Review().MoveToSpecificPosition(6, true);
+             Advance(50ms);
+             Review().MoveBack();
+         },
+         5},
+        {"quick jumps back and forth",
+         [&] {
+             for (const int moveIndex : {-1, 6, 2, 6}) {
+                 Review().MoveToSpecificPosition(moveIndex);
+             }
+         },
+         6},
+        {"a jump back while the captured piece comes back",
+         [&] {
+             Review().MoveBack();
+             Advance(30ms);
+             Review().MoveToSpecificPosition(1);
+         },
+         1},
+    };
+    for (const Case& each : cases) {
+        each.steps();
+        Advance(5s);
+        ASSERT_EQ(Review().CurrentMoveIndex(), each.moveIndex) << each.name;
+        ExpectBoardToShow(LENUtils::JoinLen(LENUtils::SplitLen(len).first(each.moveIndex + 1)), each.name);
+    }
 }
 
 TEST_F(ReviewTest, TheReviewedPositionSurvivesTheSettings) {

@@ -235,6 +235,8 @@ TEST_F(CpuGameJourney, TheAnalysisShowsTheBetterMoveForABlunderAndIsFreeOnlyOnce
     WaitForText("checkmateInMovesText", "Mate in 1 move");
     EXPECT_TRUE(IsShown("boardBestMoveIndicator"));
     EXPECT_TRUE(IsShown("boardSecondArrow"));
+    // The jump's pieces pop up one after another for more than a second.
+    Advance(1s);
     Screenshot("game_analysis");
     Tap("moveBackButton");
     WaitGone("checkmateInMovesText");
