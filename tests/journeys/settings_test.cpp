@@ -19,6 +19,36 @@
 namespace Chess::Testing {
 namespace {
 
+/// Keeps what is written to the console while it lives, with the game's log off as in a release build.
+class ConsoleWatch {
+public:
+    ConsoleWatch() : _wasLogEnabled(Log::Enabled()), _previous(qInstallMessageHandler(&Keep)) {
+        Log::SetEnabled(false);
+    }
+    ~ConsoleWatch() {
+        qInstallMessageHandler(_previous);
+        Log::SetEnabled(_wasLogEnabled);
+    }
+    ConsoleWatch(const ConsoleWatch&) = delete;
+    ConsoleWatch& operator=(const ConsoleWatch&) = delete;
+
+    QStringList Lines() const {
+        const std::scoped_lock lock(Mutex);
+        return std::exchange(Kept, {});
+    }
+
+private:
+    static void Keep(QtMsgType, const QMessageLogContext&, const QString& text) {
+        const std::scoped_lock lock(Mutex);
+        Kept << text;
+    }
+
+    static inline std::mutex Mutex;
+    static inline QStringList Kept;
+    const bool _wasLogEnabled;
+    const QtMessageHandler _previous;
+};
+
 struct SettingsJourney : Journey {
     Accounts::Account& Me() { return Get<Accounts::Account>(); }
     PrefsStorage& Prefs() { return Get<PrefsStorage>(); }
@@ -148,7 +178,14 @@ TEST_F(SettingsJourney, ContactOpensAMailWithTheReport) {
     Get<OnlineGamePreferences>().GameId = "game-7";
     Tap("supportContentButton");
     Screenshot("support");
-    Tap("serviceMailButton");
+    {
+        const ConsoleWatch console;
+        Tap("serviceMailButton");
+        const QStringList lines = console.Lines();
+        EXPECT_TRUE(std::ranges::any_of(lines, [](const QString& line) {
+            return line.startsWith("URI: mailto:support@chess.example?");
+        })) << lines.join('\n').toStdString();
+    }
 
     const QUrl mail = Fakes.Device.OpenedUrls.value(0);
     EXPECT_THAT(
