@@ -128,7 +128,11 @@ TEST_F(SettingsJourney, OnlyDecliningBothQuestionsDeletesTheAccount) {
 
 TEST_F(SettingsJourney, ConsentAndDeletionNeedTheServer) {
     StartInSettings();
-    Tap("personalizedAdsButton");
+    {
+        const ConsoleWatch console;
+        Tap("personalizedAdsButton");
+        EXPECT_THAT(console.Lines(), testing::Contains("[Consent] RequestConsentChange"));
+    }
     Tap("refuseConsentButton");
 
     Server().Stop();
