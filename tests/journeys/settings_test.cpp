@@ -5,6 +5,7 @@
 #include "core/player/storages.h"
 #include "core/rooms/online_game_preferences.h"
 #include "game/saved_game/game_preference_manager.h"
+#include "journey_support/console_watch.h"
 #include "journey_support/journey.h"
 #include "journey_support/other_player.h"
 #include "online/service/service.h"
@@ -18,36 +19,6 @@
 
 namespace Chess::Testing {
 namespace {
-
-/// Keeps what is written to the console while it lives, with the game's log off as in a release build.
-class ConsoleWatch {
-public:
-    ConsoleWatch() : _wasLogEnabled(Log::Enabled()), _previous(qInstallMessageHandler(&Keep)) {
-        Log::SetEnabled(false);
-    }
-    ~ConsoleWatch() {
-        qInstallMessageHandler(_previous);
-        Log::SetEnabled(_wasLogEnabled);
-    }
-    ConsoleWatch(const ConsoleWatch&) = delete;
-    ConsoleWatch& operator=(const ConsoleWatch&) = delete;
-
-    QStringList Lines() const {
-        const std::scoped_lock lock(Mutex);
-        return std::exchange(Kept, {});
-    }
-
-private:
-    static void Keep(QtMsgType, const QMessageLogContext&, const QString& text) {
-        const std::scoped_lock lock(Mutex);
-        Kept << text;
-    }
-
-    static inline std::mutex Mutex;
-    static inline QStringList Kept;
-    const bool _wasLogEnabled;
-    const QtMessageHandler _previous;
-};
 
 struct SettingsJourney : Journey {
     Accounts::Account& Me() { return Get<Accounts::Account>(); }
