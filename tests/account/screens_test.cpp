@@ -5,6 +5,7 @@
 #include "account/profile_setup/profile_setup_view_model.h"
 #include "account/screens.h"
 #include "account/statistics/online_game_statistics_view_model.h"
+#include "account/statistics/profile_stats_area_view_model.h"
 #include "account/storage/stats.h"
 #include "account/transfer/account_transfer_view_models.h"
 #include "account/users/user_repository.h"
@@ -216,6 +217,23 @@ TEST_F(AccountScreensTest, ADeletedAccountOpensTheSetupAndBackFromOnlinePlayLead
     EXPECT_TRUE(Ui().IsOpen("CurrencyPanel"));
 }
 
+TEST_F(AccountScreensTest, TheProfileCountsItsBestEngineLevelFromOne) {
+    using enum CpuGameResult;
+    Stats& stats = Get<Stats>();
+    stats.Stored.AvailableChallengesCount.Set(40);
+    const auto shown = [&] {
+        const auto state =
+            Window->Start<ProfileStatsAreaViewModel>({}, ProfileStatsAreaViewModel::Tag).State();
+        Window->Close<ProfileStatsAreaViewModel>(ProfileStatsAreaViewModel::Tag);
+        return std::tuple(state.BestCpuScoreValueText, state.BestCpuResult, state.ChallengesSolvedValueText);
+    };
+    EXPECT_EQ(shown(), std::tuple(QString("Level 1"), NONE, QString("0/40")));
+    stats.SetCpuBestLevelResult(1, DRAW);
+    EXPECT_EQ(shown(), std::tuple(QString("Level 1"), DRAW, QString("0/40")));
+    stats.SetCpuBestLevelResult(7, WIN);
+    EXPECT_EQ(shown(), std::tuple(QString("Level 7"), WIN, QString("0/40")));
+}
+
 TEST_F(AccountScreensTest, TheCardsButtonFollowsTheRelation) {
     using enum FakeFriends::Relation;
     const TestPlayer ann = Server.NewPlayer("Ann");
@@ -239,15 +257,26 @@ TEST_F(AccountScreensTest, TheCardsButtonFollowsTheRelation) {
 TEST_F(AccountScreensTest, TheCardShowsTheBestEngineLevelWithItsLaurel) {
     using enum CpuGameResult;
     using Best = HighestReachedCpuLevelHighlights;
-    for (const auto& [best, text, laurel] : {std::tuple(Best{}, "Level -", NONE),
+    const auto shownFor = [&](const QString& fruid) {
+        const auto shown = OpenCard({fruid}).State().Achievements;
+        return std::pair(shown.BestCpuScoreValueText, shown.BestCpuResult);
+    };
+    // A new player's record has no engine part; one that was sent empty reads as level 0.
+    const TestPlayer newcomer = Server.NewPlayer("Ann");
+    const TestPlayer sentEmpty = Server.NewPlayer("Bob");
+    Server.Call("PUT", "/users/" + sentEmpty.UserId + "/highlights", sentEmpty.IdToken,
+                {{"data", {{"highest_reached_cpu_level", Json::object()}}}});
+    EXPECT_EQ(shownFor(newcomer.UserId), std::pair(QString("Level -"), NONE));
+    EXPECT_EQ(shownFor(sentEmpty.UserId), std::pair(QString("Level 1"), NONE));
+    EXPECT_EQ(shownFor(Get<Account>().Fruid()), std::pair(QString("Level -"), NONE));
+
+    for (const auto& [best, text, laurel] : {std::tuple(Best{}, "Level 1", NONE),
                                              {Best{std::nullopt, Best::ReasonWin}, "Level 1", NONE},
                                              {Best{0, Best::ReasonWin}, "Level 1", NONE},
                                              {Best{5, Best::ReasonDraw}, "Level 5", DRAW},
                                              {Best{7, Best::ReasonWin}, "Level 7", WIN}}) {
         Get<Account>().OwnHighlights().SetHighestReachedCpuLevel(best);
-        const auto shown = OpenCard({Get<Account>().Fruid()}).State().Achievements;
-        EXPECT_EQ(std::pair(shown.BestCpuScoreValueText, shown.BestCpuResult),
-                  std::pair(QString(text), laurel));
+        EXPECT_EQ(shownFor(Get<Account>().Fruid()), std::pair(QString(text), laurel));
     }
 }
 

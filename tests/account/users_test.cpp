@@ -93,7 +93,7 @@ TEST_F(UsersTest, RawDataUpdatesInPlaceButReplacesAUserOfAnotherKind) {
 TEST_F(UsersTest, OnlyHighlightsThatTheBackendAcceptsAreUploaded) {
     Highlights& own = Get<Account>().OwnHighlights();
     EXPECT_TRUE(own.IsEmpty());
-    own.SetHighestReachedCpuLevel({5, 1});
+    own.SetHighestReachedCpuLevel({5, 2});
     own.SetChallengesProgress({1000, 1000});
     own.SetRoomWithMostWins({"ab", 3});
     EXPECT_TRUE(own.IsEmpty());
@@ -101,11 +101,14 @@ TEST_F(UsersTest, OnlyHighlightsThatTheBackendAcceptsAreUploaded) {
     EXPECT_EQ(own.ChallengesProgress().Completed, 1000);
     EXPECT_TRUE(Await(own.Save()));
 
-    own.SetHighestReachedCpuLevel({10, 2});
-    own.SetRoomWithMostWins({"pawn", 3});
-    EXPECT_EQ(ToText(own.AsJObject().value()),
-              R"({"data":{"highest_reached_cpu_level":{"level":10,"reason":2},)"
-              R"("online":{"room_with_most_wins":{"id":"pawn","wins_count":3}}}})");
+    // A draw or a win at a level is what the engine results write, and both go up.
+    for (const int reason : {0, 1}) {
+        own.SetHighestReachedCpuLevel({10, reason});
+        own.SetRoomWithMostWins({"pawn", 3});
+        EXPECT_EQ(ToText(own.AsJObject().value()),
+                  R"({"data":{"highest_reached_cpu_level":{"level":10,"reason":)" + QString::number(reason) +
+                      R"(},"online":{"room_with_most_wins":{"id":"pawn","wins_count":3}}}})");
+    }
 }
 
 } // namespace

@@ -392,6 +392,44 @@ TEST_F(ClansTest, OnlyLinesThatArriveWhileTheChatIsClosedMarkTheTab) {
     EXPECT_TRUE(RunUntil([&] { return hasBadge(); }));
 }
 
+TEST_F(ClansTest, ASearchOrSuggestionsThatTheServerRefusesLeaveTheListAsItWas) {
+    SignIn(*this);
+    auto& list = Window->Start<ClanJoinViewModel>();
+    FinishLoading();
+    const auto idsShown = [&] {
+        QStringList ids;
+        for (const ClanListItem& clan : list.State().Clans) {
+            ids << clan.Id;
+        }
+        return ids;
+    };
+    const QStringList suggestions = idsShown();
+    ASSERT_FALSE(suggestions.empty());
+
+    Network.Answer("/group", Refused);
+    list.RequestSearchClan("Owls");
+    ASSERT_TRUE(RunUntil([&] { return Logged("could not search clans"); }));
+    FinishLoading();
+    Network.Answer("clans_get_suggested", Refused);
+    list.RequestSuggestions();
+    ASSERT_TRUE(RunUntil([&] { return Logged("could not list suggested clans"); }));
+    FinishLoading();
+    EXPECT_FALSE(list.State().IsInSearchMode);
+    EXPECT_EQ(idsShown(), suggestions);
+    EXPECT_FALSE(Get<UIManager>().IsOpen(ErrorPanelViewModel::Tag));
+}
+
+TEST_F(ClansTest, ALineThatCantBeSentIsOnlyLogged) {
+    const ClanPtr clan = SignInAndJoin();
+    auto& chat = Window->Start<ClanChatViewModel>(clan);
+    FinishLoading();
+    UnseatQuietly();
+    chat.HandleChatMessageSent("Hello");
+    EXPECT_TRUE(RunUntil([&] { return Logged("Failed to send chat message"); }));
+    EXPECT_FALSE(Get<UIManager>().IsOpen(ErrorPanelViewModel::Tag));
+    EXPECT_TRUE(Fakes.Analytics.Events.filter("clan_chat_message").isEmpty());
+}
+
 TEST_F(ClansTest, WithoutAConnectionThePlayerIsToldAndPaysNothing) {
     SignIn(*this);
     SetBalance(*this, {2000, 0});

@@ -28,6 +28,7 @@ struct MoveListBoard : BoardTest {
     }
     void Drag(const QString& from, QPointF to) {
         Board.Input()->Press(Board.GetTilePosition(Square(from)));
+        Advance(GestureRecognizer::HoldTimeThreshold + Clock::FrameInterval);
         Board.Input()->Move(to);
     }
 

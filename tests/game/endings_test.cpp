@@ -141,6 +141,7 @@ TEST_F(Endings, LossesWeakenALevelUntilAWin) {
     const ExpectedErrors errors;
     EXPECT_EQ(strengthAfter(lose), "5");
     EXPECT_EQ(errors.Count, 1);
+    EXPECT_TRUE(Logged("DecreaseLevelStrength (current): level=4, strength=5, time="));
 }
 
 TEST_F(Endings, ADamagedSaveIsNoSavedGame) {

@@ -104,6 +104,7 @@ TEST_F(Moves, ADraggedPieceGoesBackUnlessItIsDroppedOnATarget) {
     };
     for (const auto& end : endings) {
         board.Input()->Press(board.GetTilePosition(Square("e2")));
+        Advance(GestureRecognizer::HoldTimeThreshold + Clock::FrameInterval);
         board.Input()->Move(board.GetTilePosition(Square("e4")));
         EXPECT_EQ(board.PeekPiece(Square("e2"))->Position(), QPointF(4.5, 3));
         EXPECT_EQ(board.Overlays().DragTile, Square("e4"));
@@ -113,6 +114,22 @@ TEST_F(Moves, ADraggedPieceGoesBackUnlessItIsDroppedOnATarget) {
     }
     Play("e2e4");
     EXPECT_EQ(game.GetLen(), "") << "The popup is still up";
+}
+
+TEST_F(Moves, ASwipeTooQuickToPickThePieceUpStillPlaysItsMove) {
+    // A finger drags after 96 ms: the piece is left behind when it has moved on from its square by then.
+    for (const Duration onTheWay : {48ms, 160ms}) {
+        Save(StartFen);
+        auto& game = Open(QStringList{"e7e5"});
+        BoardModel& board = game.Board();
+        board.Input()->Press(board.GetTilePosition(Square("e2")), true);
+        board.Input()->Move(board.GetTilePosition(Square("e3")));
+        Advance(onTheWay);
+        board.Input()->Move(board.GetTilePosition(Square("e4")));
+        board.Input()->Release(board.GetTilePosition(Square("e4")));
+        Advance(6s);
+        EXPECT_EQ(game.GetLen(), "e2e4 e7e5") << onTheWay.count();
+    }
 }
 
 TEST_F(Moves, SpecialMovesAndTheirUndoKeepTheBoardInStep) {

@@ -2,10 +2,13 @@
 
 #include "core/config/app_config.h"
 #include "core/texts/localization_manager.h"
+#include "driver/item_search.h"
 #include "platform/application_events.h"
 #include "platform/sandbox/sandbox_ads.h"
 #include "platform/sandbox/sandbox_consent.h"
 #include "runtime/random.h"
+#include "ui/framework/view/view.h"
+#include "ui/framework/window/game_window.h"
 
 #include <QThreadPool>
 
@@ -16,6 +19,49 @@ namespace {
 
 constexpr std::uint64_t Seed = 1;
 constexpr qsizetype ShownLogLines = 30;
+constexpr qreal FaintestOpacity = 0.01;
+
+/// For looking over a screenshot by machine: the views in view from the back to the front, and every text in
+/// view with its box, so that a clipped, elided or empty one shows.
+void DescribeShown(const QQuickItem& item, QStringList& views, QStringList& texts) {
+    if (!item.isVisible() || item.opacity() <= FaintestOpacity) {
+        return;
+    }
+    if (const auto* view = qobject_cast<const View*>(&item); view && !view->viewName().isEmpty()) {
+        views.append(view->viewName());
+    }
+    if (item.inherits("QQuickText") && Driving::IsInView(item)) {
+        const QString line = QString("%1 w=%2 h=%3 cw=%4 ch=%5 elide=%6 wrap=%7 truncated=%8 \"%9\"")
+                                 .arg(item.objectName().isEmpty() ? "-" : item.objectName())
+                                 .arg(qRound(item.width()))
+                                 .arg(qRound(item.height()))
+                                 .arg(qRound(item.property("contentWidth").toReal()))
+                                 .arg(qRound(item.property("contentHeight").toReal()))
+                                 .arg(item.property("elide").toInt())
+                                 .arg(item.property("wrapMode").toInt())
+                                 .arg(item.property("truncated").toBool() ? 1 : 0)
+                                 .arg(item.property("text").toString().simplified());
+        texts.append(line);
+    }
+    const QList<QQuickItem*> children = ChildrenBackToFront(item);
+    for (const QQuickItem* child : children) {
+        DescribeShown(*child, views, texts);
+    }
+}
+
+/// A run of equal lines, such as the copies that an outlined text draws one on another, or the rows of a
+/// list, becomes one line with a count.
+QStringList Collapsed(const QStringList& lines) {
+    QStringList collapsed;
+    for (qsizetype start = 0, end = 0; start < lines.size(); start = end) {
+        while (end < lines.size() && lines[end] == lines[start]) {
+            ++end;
+        }
+        collapsed.append(end - start > 1 ? QString("%1 (x%2)").arg(lines[start]).arg(end - start)
+                                         : lines[start]);
+    }
+    return collapsed;
+}
 
 } // namespace
 
@@ -87,8 +133,22 @@ void Journey::ForgetLog() {
 void Journey::Screenshot(const QString& name) {
     Advance(1s);
     if (const QString folder = qEnvironmentVariable("CHESS_SCREENSHOTS"); !folder.isEmpty()) {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        const QString file = QDir(folder).filePath(
+            QString("%1.%2.%3").arg(test.test_suite_name(), test.name(), name).replace('/', '_'));
         QDir().mkpath(folder);
-        Shot(QDir(folder).filePath(name + ".png"));
+        Shot(file + ".png");
+        QStringList views;
+        QStringList texts;
+        DescribeShown(*Game().Window().contentItem(), views, texts);
+        QFile list(file + ".txt");
+        if (!list.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            throw Driving::DriverError("Cannot write " + list.fileName());
+        }
+        list.write(QStringList{"# " + name, "## screen", List().join('\n'), "## views",
+                               Collapsed(views).join('\n'), "## texts", Collapsed(texts).join('\n'), ""}
+                       .join('\n')
+                       .toUtf8());
     }
 }
 

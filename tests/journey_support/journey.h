@@ -53,7 +53,9 @@ protected:
     /// The warnings and unhandled errors so far, which then no longer fail the test.
     QStringList TakeProblems() { return _problems.Take(); }
 
-    /// Lets a second pass, and saves NAME.png in the folder that CHESS_SCREENSHOTS names, if it is set.
+    /// Lets a second pass, and saves NAME.png in the folder that CHESS_SCREENSHOTS names, if it is set, with
+    /// the test's suite and name in front. Beside it NAME.txt holds `List()`, the views in view from the back
+    /// to the front, and the texts in view with their boxes.
     void Screenshot(const QString& name);
 
     /// These count from the next start. `Remote` overrides remote values: `Remote["gold_hint_cost"] = 50`.

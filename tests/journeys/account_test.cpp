@@ -121,6 +121,11 @@ TEST_F(AccountJourney, ACodeMovesTheAccountToAnotherDevice) {
     Screenshot("transfer_copied");
     WaitGone("ErrorPanelView");
     Screenshot("transfer_copy");
+    // Against this backend a request is answered before a shot can catch the loading panel.
+    Open("panel", "LoadingPanel");
+    Screenshot("loading_panel");
+    Get<UIManager>().ClosePanel("LoadingPanel");
+    WaitGone("LoadingPanel");
     Back();
 
     Get<UIManager>().ShowPopup(AccountTransferApplyPopupViewModel::Tag);

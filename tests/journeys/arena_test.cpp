@@ -78,6 +78,8 @@ TEST_F(ArenaJourney, TheButtonAndTheBannerOpenTheHubAfterThreeOnlineGames) {
     WaitForText("arenaButton", "3d 22h");
     Screenshot("menu");
     Tap("arenaButton");
+    Wait("ArenaOnboardingPopupView");
+    Screenshot("onboarding_popup");
     Tap("ArenaOnboardingPopupView/playMoreButton");
     WaitForText("bannerProgress", "2/3");
     Screenshot("banner_too_few_games");

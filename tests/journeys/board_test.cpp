@@ -12,8 +12,10 @@
 #include "journey_support/journey.h"
 #include "ui/framework/navigation/scene_manager.h"
 #include "ui/framework/view/view_catalog.h"
+#include "ui/framework/window/game_window.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 namespace Chess::Testing {
 namespace {
@@ -77,6 +79,33 @@ TEST_F(BoardJourney, TapsASwipeAndAHeldDragEachMoveAndADropOffTheBoardDoesNot) {
     Release();
     WaitForTurnAfter(6);
     EXPECT_THAT(TheGame().GetLen().toStdString(), testing::MatchesRegex("g1f3 .* a2a3 .* h1g1 .*"));
+}
+
+TEST_F(BoardJourney, AFingerPicksAPieceUpSoonerThanTheMouseAndItsSwipeMovesToo) {
+    OpenGame(StartFen);
+    WaitForTurnAfter(0);
+    Press("square_g1");
+    Advance(150ms);
+    EXPECT_FALSE(IsShown("dragTarget")) << "The mouse is held as long as a pen";
+    Release();
+
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto touch = [&] { return QTest::touchEvent(&Game().Window(), screen.get()); };
+    const auto centre = [&](const QString& name) {
+        const QQuickItem& square = Item(name);
+        return square.mapToScene({square.width() / 2, square.height() / 2}).toPoint();
+    };
+    touch().press(0, centre("square_e2"));
+    Advance(150ms);
+    EXPECT_TRUE(IsShown("dragTarget"));
+    touch().move(0, centre("square_e4"));
+    touch().release(0, centre("square_e4"));
+    WaitForTurnAfter(2);
+    touch().press(0, centre("square_d2"));
+    touch().move(0, centre("square_d4"));
+    touch().release(0, centre("square_d4"));
+    WaitForTurnAfter(4);
+    EXPECT_THAT(TheGame().GetLen().toStdString(), testing::MatchesRegex("e2e4 .* d2d4 .*"));
 }
 
 TEST_F(BoardJourney, BlackSitsAtTheBottomAndBuysAHintAndAnUndo) {

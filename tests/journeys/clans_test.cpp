@@ -98,6 +98,10 @@ TEST_F(ClansJourney, SevenGamesUnlockTheListWhoseSearchFindsMissesAndClears) {
     OpenTab();
     Wait("viewClanButton");
     Shoot("clans_list");
+    // Only the search button searches, not the keyboard's own key.
+    Retype("clanSearchInput", "no such name\n");
+    WaitGone("LoadingPanel");
+    EXPECT_EQ(Property("clanList", "count"), 50);
     Search("no such name");
     WaitForText("clanList", "No clan has a name like that.");
     Shoot("clans_not_found");

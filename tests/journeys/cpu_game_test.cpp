@@ -1,4 +1,6 @@
 #include "account/wallet/wallet.h"
+#include "core/config/app_config.h"
+#include "core/config/debug_mode.h"
 #include "core/player/storages.h"
 #include "cpu_game/game_screen/game_controller.h"
 #include "game/saved_game/game_preference_manager.h"
@@ -297,6 +299,17 @@ TEST_F(CpuGameJourney, ASkinIsTriedForOneGameAndTheSetupSurvivesAFailedPurchase)
     Back();
     Wait("SelectNewGame");
     EXPECT_NE(Get<PurchaseStorage>().PurchasesCurrentlyTriedSkinId.Value(), 4);
+}
+
+TEST_F(Journey, InDevelopmentModeTheConsoleOpensOverTheBoard) {
+    ReplaceServices = [](Services& services) { services.Get<AppConfig>().IsDevelopmentMode = true; };
+    Start();
+    Get<DebugMode>().IsEnabled = true;
+    Tap("newGameButton");
+    Wait("GameScene");
+    Tap("consoleButton");
+    Wait("consoleText");
+    Screenshot("game_console");
 }
 
 } // namespace

@@ -145,6 +145,7 @@ TEST_F(OnlineGames, AloneTheFirstGameIsFreeAndThreeGamesGiveARating) {
     Screenshot("online_rooms");
     Tap("eloRankingButton");
     Wait("EloRankingAvailabilityView");
+    Screenshot("online_elo_availability");
     Back();
 
     for (int game = 0; game < 3; ++game) {

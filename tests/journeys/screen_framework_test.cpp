@@ -83,6 +83,7 @@ TEST_F(ScreenFramework, ADialogTakesNoInputUntilItHasSettled) {
     Back();
     Advance(1s);
     EXPECT_TRUE(CanTap("acceptButton"));
+    Screenshot("not_identified_error");
     Back();
     WaitGone("NotIdentifiedErrorDialog");
     EXPECT_EQ(Text("count"), "0");
@@ -185,7 +186,15 @@ TEST_F(ScreenFramework, AnIdleScreenDrawsNoFrames) {
         Time.Advance(1s);
         return !RunUntil([] { return false; }, 100ms);
     };
-    run();
+    // Start-up may still be answering from the backend on a busy machine: let a quiet second pass first. A
+    // screen that keeps drawing never gets one.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        frames = 0;
+        run();
+        if (frames == 0) {
+            break;
+        }
+    }
     frames = 0;
     run();
     EXPECT_EQ(frames, 0);

@@ -141,6 +141,8 @@ TEST_F(ShopJourney, TheFirstOfferCountsDownAndGivesAllItShows) {
     WaitForText("specialOfferTimeLeft", "1d 23h 59m");
     Screenshot("menu_offers");
     Tap("specialOfferButton");
+    // The chest opens behind a blocker that takes every tap.
+    Screenshot("special_offer_opening");
     WaitForText("offerTimer", "1d 23h 59m");
     Screenshot("special_offer");
     Tap("bonusAvatar1");

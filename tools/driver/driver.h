@@ -59,6 +59,8 @@ public:
     /// Moves the pressed pointer onto an item.
     void MoveTo(const QString& name);
     void Release();
+    /// With the mouse, and quick: a board hears a press and a release. To lift a piece, hold it first with
+    /// `Press` and `Advance`.
     void Drag(const QString& from, const QString& to);
     /// Drags from an item's centre by a distance in stage units.
     void Swipe(const QString& name, QPoint distance);

@@ -77,12 +77,11 @@ Task<> PlayerCardPopupViewModel::Load(QString fruid) {
 AchievementsViewState PlayerCardPopupViewModel::AchievementsOf(const Highlights& highlights) const {
     const auto& best = highlights.HighestReachedCpuLevel();
     const auto& room = highlights.RoomWithMostWins();
-    // A record without an engine section has neither value.
-    const bool hasBest = best.Level || best.Reason;
+    // A part that is there counts at least as level 1, even without a level.
     AchievementsViewState achievements{
-        GetCpuGameResult(best),
-        hasBest ? _texts.Localize("player_profile_best_cpu_score_value", std::max(1, best.Level.value_or(1)))
-                : _texts.Localize("player_profile_best_cpu_score_value", NoValue),
+        best ? GetCpuGameResult(*best) : CpuGameResult::NONE,
+        best ? _texts.Localize("player_profile_best_cpu_score_value", std::max(1, best->Level.value_or(1)))
+             : _texts.Localize("player_profile_best_cpu_score_value", NoValue),
         OnlineRoomLogoProvider::ProvideRoomLogo(room.Id).toString()};
     if (room.WinsCount) {
         achievements.QuickMatchWinsValueText = QString::number(*room.WinsCount);

@@ -21,9 +21,11 @@ bool IsFromOneTo(int max, std::optional<int> value) {
     return value && *value >= 1 && *value <= max;
 }
 
-bool MayUpload(const HighestReachedCpuLevelHighlights& section) {
-    return IsFromOneTo(MaxCpuLevel, section.Level) && section.Reason &&
-           section.Reason != section.ReasonDraw && section.Reason != section.ReasonWin;
+// The reason is the one the engine results write and every card reads: a win or a draw at that level. Any
+// other code is refused, so that the section reaches other players at all.
+bool MayUpload(const std::optional<HighestReachedCpuLevelHighlights>& section) {
+    return section && IsFromOneTo(MaxCpuLevel, section->Level) &&
+           (section->Reason == section->ReasonDraw || section->Reason == section->ReasonWin);
 }
 
 bool MayUpload(const ChallengesProgressHighlights& section) {
@@ -65,7 +67,14 @@ void Highlights::Set(Section& section, const Section& value) {
 }
 
 void Highlights::SetHighestReachedCpuLevel(const HighestReachedCpuLevelHighlights& value) {
-    Set(_cpuLevel, value);
+    // The stored form holds this part even while it is missing, so taking it with the values it had
+    // changes nothing there.
+    if (_cpuLevel.value_or(HighestReachedCpuLevelHighlights()) == value) {
+        Store();
+        _cpuLevel = value;
+        return;
+    }
+    Set(_cpuLevel, std::optional(value));
 }
 
 void Highlights::SetChallengesProgress(const ChallengesProgressHighlights& value) {
@@ -114,7 +123,7 @@ std::optional<Json> Highlights::AsJObject() const {
 }
 
 void Highlights::Clear() {
-    _cpuLevel = {};
+    _cpuLevel.reset();
     _challenges = {};
     _room = {};
 }
@@ -129,7 +138,7 @@ IHighlightsStore& Highlights::Store() const {
 void Highlights::Take(const Online::HighlightsDto& record) {
     _needRefresh = false;
     if (const auto& cpuLevel = record.HighestReachedCpuLevel) {
-        _cpuLevel = {cpuLevel->Level, cpuLevel->Reason};
+        _cpuLevel = HighestReachedCpuLevelHighlights{cpuLevel->Level, cpuLevel->Reason};
     }
     if (const auto& challenges = record.ChallengesProgress) {
         _challenges = {challenges->Completed, challenges->Total};
@@ -140,7 +149,7 @@ void Highlights::Take(const Online::HighlightsDto& record) {
 }
 
 Json Highlights::StoredForm() const {
-    return {{CpuLevelSection, _cpuLevel},
+    return {{CpuLevelSection, _cpuLevel.value_or(HighestReachedCpuLevelHighlights())},
             {ChallengesSection, _challenges},
             {OnlineSection, {{"room_with_most_wins", _room}}}};
 }

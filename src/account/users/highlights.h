@@ -68,7 +68,10 @@ public:
     Highlights() = default;
     explicit Highlights(IHighlightsStore& store);
 
-    const HighestReachedCpuLevelHighlights& HighestReachedCpuLevel() const { return _cpuLevel; }
+    /// None until a record with that part has come, or the game has written it.
+    const std::optional<HighestReachedCpuLevelHighlights>& HighestReachedCpuLevel() const {
+        return _cpuLevel;
+    }
     const ChallengesProgressHighlights& ChallengesProgress() const { return _challenges; }
     const RoomWithMostWinsHighlights& RoomWithMostWins() const { return _room; }
 
@@ -104,7 +107,7 @@ private:
     Json StoredForm() const;
 
     IHighlightsStore* _store = nullptr;
-    HighestReachedCpuLevelHighlights _cpuLevel;
+    std::optional<HighestReachedCpuLevelHighlights> _cpuLevel;
     ChallengesProgressHighlights _challenges;
     RoomWithMostWinsHighlights _room;
     bool _needRefresh = true;

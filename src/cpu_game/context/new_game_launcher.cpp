@@ -16,8 +16,9 @@ void NewGameLauncher::OpenNewGame() {
         return _context.OpenSelectNewGameScreen();
     }
     _saved.ResetCPULevel();
+    SaveNewGame();
     _activity.CPUGameStart();
-    Launch();
+    _context.OpenGameScreen();
 }
 
 bool NewGameLauncher::EnsureAffordable() {
@@ -43,12 +44,16 @@ void NewGameLauncher::ChooseLevel(int level) {
 }
 
 void NewGameLauncher::Launch() {
+    SaveNewGame();
+    _context.OpenGameScreen();
+}
+
+void NewGameLauncher::SaveNewGame() {
     // One write of the preferences file for the new game's settings and the cleared review.
     _prefs.Store.Preferences().WriteTogether([&] {
         _saved.SetNewGamePreferences();
         _reviewSave.Clear();
     });
-    _context.OpenGameScreen();
 }
 
 } // namespace Chess::CpuGame

@@ -45,6 +45,8 @@ public:
     void Launch();
 
 private:
+    void SaveNewGame();
+
     LocalGameContext& _context;
     Game::GamePreferenceManager& _saved;
     Results::GameReviewSave& _reviewSave;

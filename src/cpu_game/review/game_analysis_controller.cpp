@@ -44,6 +44,8 @@ int GameAnalysisController::GetAnalysisCost() const {
 }
 
 void GameAnalysisController::OnAnalysisClick() {
+    // A click while a run is going would charge again for the run already paid for, and start a second one
+    // on the same engine.
     if (_state.Status == NOT_STARTED || _state.Status == STOPPED) {
         Forget(StartGameAnalysis());
     }

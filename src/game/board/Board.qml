@@ -58,8 +58,15 @@ Item {
 
         onCanceled: root.model?.Input.Cancel()
         onPositionChanged: mouse => root.model?.Input.Move(inSquares(mouse))
-        onPressed: mouse => root.model?.Input.Press(inSquares(mouse))
+        onPressed: mouse => root.model?.Input.Press(inSquares(mouse), finger.active)
         onReleased: mouse => root.model?.Input.Release(inSquares(mouse))
+
+        // The area hears a finger as a mouse; this tells the two apart. It sees the press first.
+        PointHandler {
+            id: finger
+
+            acceptedDevices: PointerDevice.TouchScreen
+        }
 
         Picture {
             anchors.fill: parent

@@ -4,28 +4,26 @@
 
 namespace Chess::Game {
 
-void BoardInput::Press(QPointF point) {
+void BoardInput::Press(QPointF point, bool isTouch) {
     Cancel();
     const int tile = _board.TileAt(point);
     if (!_listener || tile == NoTile) {
         return;
     }
-    _pressedAt = point;
-    _hold = _clock.After(HoldTime, [this, point] { Drag(point); });
+    _finger = point;
+    _gestures.Begin(isTouch ? PointerKind::Touch : PointerKind::Pen, _clock.Now());
+    _frames = _clock.EveryFrame([this] { OnFrame(); });
     CallAndReport([&] { _listener->OnTilePress(tile); });
 }
 
 void BoardInput::Move(QPointF point) {
-    if (!_pressedAt) {
+    if (!_finger) {
         return;
     }
-    if (!_isDragActive) {
-        if (Distance(*_pressedAt, point) < DragDistance) {
-            return;
-        }
-        Drag(*_pressedAt);
+    _finger = point;
+    if (_isDragActive) {
+        Drag(point);
     }
-    Drag(point);
 }
 
 void BoardInput::Release(QPointF point) {
@@ -36,9 +34,15 @@ void BoardInput::Cancel() {
     End(NoTile);
 }
 
+void BoardInput::OnFrame() {
+    if (_gestures.IsDragActive(_clock.Now())) {
+        _frames.Stop();
+        _isDragActive = true;
+        Drag(*_finger);
+    }
+}
+
 void BoardInput::Drag(QPointF point) {
-    _hold.Stop();
-    _isDragActive = true;
     if (_listener) {
         const int tile = _board.TileAt(point);
         CallAndReport(
@@ -47,9 +51,10 @@ void BoardInput::Drag(QPointF point) {
 }
 
 void BoardInput::End(int tileIndex) {
-    _hold.Stop();
+    _frames.Stop();
+    _gestures.End();
     _isDragActive = false;
-    if (std::exchange(_pressedAt, std::nullopt) && _listener) {
+    if (std::exchange(_finger, std::nullopt) && _listener) {
         CallAndReport([&] {
             tileIndex == NoTile ? _listener->OnOutOfBoundsRelease() : _listener->OnTileRelease(tileIndex);
         });

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "runtime/clock.h"
+#include "game/board/gesture_recognizer.h"
 
+#include <QObject>
 #include <QPointF>
 
 namespace Chess::Game {
@@ -24,34 +25,37 @@ protected:
 
 /// Turns pointer events into presses, drags and releases of tiles. Points are in squares.
 ///
-/// A touch becomes a drag once it has been held or has travelled; its first drag report is always for the
-/// point that was pressed, so even the quickest swipe picks the piece up.
+/// Each press is followed by exactly one release. A press becomes a drag only by being held, as the
+/// `GestureRecognizer` tells at each frame; from then on every move of the pointer is reported. A quick
+/// swipe is no drag: it is a press on one tile and a release on another, which plays the move all the same.
 class BoardInput : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr Duration HoldTime = 250ms;
-    static constexpr double DragDistance = 0.2;
-
     BoardInput(const BoardModel& board, Clock& clock) : _board(board), _clock(clock) {}
 
     void SetListener(IBoardInputListener* listener) { _listener = listener; }
 
-    Q_INVOKABLE void Press(QPointF point);
+    /// A press of the mouse counts as a pen's.
+    Q_INVOKABLE void Press(QPointF point, bool isTouch = false);
     Q_INVOKABLE void Move(QPointF point);
     Q_INVOKABLE void Release(QPointF point);
     Q_INVOKABLE void Cancel();
 
 private:
+    void OnFrame();
     void Drag(QPointF point);
     void End(int tileIndex);
 
     const BoardModel& _board;
     Clock& _clock;
     IBoardInputListener* _listener = nullptr;
-    std::optional<QPointF> _pressedAt;
+    GestureRecognizer _gestures;
+    /// Where the pointer is, while it is down.
+    std::optional<QPointF> _finger;
     bool _isDragActive = false;
-    Timer _hold;
+    /// Only until the drag begins: after that the pointer's moves are all that it needs.
+    Timer _frames;
 };
 
 } // namespace Chess::Game

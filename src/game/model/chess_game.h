@@ -124,6 +124,8 @@ public:
     bool CanPerformDrag(int tileIndex) const;
     void RaisePressSoundEvent(int tileIndex);
     void PlaySelectAnimation(int tileIndex);
+    /// Also forgets the tile, wherever a selection ends (a flight, a hint, the end, a new game): a piece that
+    /// is later selected on it again, such as one that an undo has brought back, must play the animation.
     void StopSelectAnimation();
 
     /// The search starts once the queue is idle: the actions still in it may end the game or propose a draw.

@@ -36,11 +36,14 @@ const EngineLevels::Tables& EngineLevels::Initialize() {
 const EngineLevels::Tables& EngineLevels::DecreaseLevelStrength(int index) {
     QStringList strengths = _tables.Strength.split(',');
     QStringList times = _tables.Times.split(',');
-    const QString strength = AverageValue(index, strengths);
-    const QString time = AverageValue(index, times);
+    if (index < 0 || index >= std::min(strengths.size(), times.size())) {
+        throw std::out_of_range("The level tables have no level " + std::to_string(index));
+    }
     Log::Info(Format("DecreaseLevelStrength (current): level={0}, strength={1}, time={2}", index,
                      strengths[index], times[index]),
               Prefix);
+    const QString strength = AverageValue(index, strengths);
+    const QString time = AverageValue(index, times);
     strengths[index] = strength;
     times[index] = time;
     Log::Info(Format("DecreaseLevelStrength (new): level={0}, strength={1}, time={2}", index, strength, time),

@@ -79,6 +79,8 @@ Task<> ClanChatViewModel::Send(QString text) {
         RaiseEffect(ClanChatViewEffect::ClearInput{});
     } catch (const Online::NoInternetException&) {
         _services.ShowNoInternet();
+    } catch (const Online::OnlineOperationException&) {
+        // The chat has logged and reported it, and the text stays in the input.
     }
 }
 

@@ -21,7 +21,6 @@ View {
                 Layout.fillWidth: true
                 maximumLength: 40
                 placeholder: Texts.get("clan_enter_name")
-                onAccepted: root.viewModel.RequestSearchClan(text)
             }
             IconButton {
                 objectName: "clearSearchButton"

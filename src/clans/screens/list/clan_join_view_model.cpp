@@ -50,6 +50,8 @@ Task<> ClanJoinViewModel::LoadSuggestions() {
         co_await _services.Repository.ListSuggestedClans(true, Lifetime());
     } catch (const Online::NoInternetException&) {
         _services.ShowNoInternet();
+    } catch (const Online::OnlineOperationException&) {
+        // The repository has logged it, and the list stays as it was.
     }
 }
 
@@ -60,6 +62,8 @@ Task<> ClanJoinViewModel::Search(QString searchName) {
         Render();
     } catch (const Online::NoInternetException&) {
         _services.ShowNoInternet();
+    } catch (const Online::OnlineOperationException&) {
+        // The repository has logged it, and the list stays as it was.
     }
 }
 

@@ -72,6 +72,8 @@ Item {
             radius: width * 0.14
         }
     }
+    // The golden frame goes again with a state that has none, so that a reused row or seat never shows a
+    // frame its player doesn't own.
     Picture {
         objectName: "specialFrame"
         anchors.fill: parent

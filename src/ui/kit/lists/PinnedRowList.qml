@@ -22,6 +22,8 @@ ItemList {
     readonly property real rowNumberAtTop: scrolled / rowPitch + 1
     readonly property bool _hasOwnRow: ownIndex >= 0 && ownIndex < count
     readonly property int pinnedAt: {
+        // Not over a loading, empty or error note: the copy would show a place from an earlier list, maybe of
+        // another tab, under a note that there is none.
         if (!ownItem || !showsRows)
             return PinnedRow.Hidden;
         const top = ownIndex * rowPitch;
