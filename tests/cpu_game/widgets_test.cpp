@@ -60,6 +60,23 @@ TEST_F(GameWidgetsTest, TheTutorialHandTapsFromOneTargetToTheOtherAgainAndAgain)
     EXPECT_FALSE(Find("tutorialHand"));
 }
 
+// It shows by its target and first draws back, every time it shows.
+TEST_F(GameWidgetsTest, TheTutorialArrowBobsAwayFromItsTargetFirst) {
+    Show("TutorialArrowAnimator { id: arrow }", "import Chess.Game");
+    const auto gap = [&] { return Number("arrow.height - arrow.children[0].y - arrow.children[0].height"); };
+    for (int shown = 0; shown < 2; ++shown) {
+        for (const auto& [time, distance] :
+             {std::pair(0ms, 0.0), {200ms, 15.0}, {200ms, 30.0}, {400ms, 0.0}}) {
+            Play(time);
+            EXPECT_NEAR(gap(), distance, 3) << shown;
+        }
+        Play(200ms);
+        Run("arrow.visible = false");
+        Play(100ms);
+        Run("arrow.visible = true");
+    }
+}
+
 TEST_F(GameWidgetsTest, ThePickersArrowsTurnFasterForATenthOfASecond) {
     for (const auto& [qml, pager] : {std::pair("SkinsViewPager { width: 1080; height: 320 }", "skinsPager"),
                                      {"CPULevelChangePanel { width: 1080 }", "levelPager"}}) {

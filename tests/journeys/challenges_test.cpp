@@ -113,6 +113,7 @@ TEST_F(Challenges, TheFirstIsTaughtAndPaysItsGold) {
 
     Answer();
     Wait("bonusButton");
+    EXPECT_EQ(Text("goalText"), "Checkmate in 1 move");
     Advance(2s);
     Screenshot("win");
     Tap("newGameButton");

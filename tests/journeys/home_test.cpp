@@ -2,6 +2,7 @@
 #include "account/wallet/wallet.h"
 #include "core/player/storages.h"
 #include "home/hearts/heart_migrator.h"
+#include "journey_support/console_watch.h"
 #include "journey_support/journey.h"
 #include "platform/preference_store.h"
 #include "sample_views/counter_view_model.h"
@@ -178,8 +179,13 @@ TEST_F(HomeJourney, SevenHeartsBecomeSevenEnergyOnce) {
     Start();
     const int before = Energy();
     Get<PreferenceStore>().Set(HeartMigrator::KeyPlayerHearts, 7);
-    Restart();
-    WaitForText("heartAmountText", "7");
+    {
+        const ConsoleWatch console;
+        Restart();
+        WaitForText("heartAmountText", "7");
+        EXPECT_THAT(console.Lines(), testing::IsSupersetOf({"HeartMigrationPopupViewState heartAmount: 7",
+                                                            "HeartMigrationPopupViewState energyAmount: 7"}));
+    }
     Screenshot("hearts");
 
     Restart();

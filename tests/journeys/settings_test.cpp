@@ -5,6 +5,7 @@
 #include "core/player/storages.h"
 #include "core/rooms/online_game_preferences.h"
 #include "game/saved_game/game_preference_manager.h"
+#include "journey_support/console_watch.h"
 #include "journey_support/journey.h"
 #include "journey_support/other_player.h"
 #include "online/service/service.h"
@@ -98,7 +99,11 @@ TEST_F(SettingsJourney, OnlyDecliningBothQuestionsDeletesTheAccount) {
 
 TEST_F(SettingsJourney, ConsentAndDeletionNeedTheServer) {
     StartInSettings();
-    Tap("personalizedAdsButton");
+    {
+        const ConsoleWatch console;
+        Tap("personalizedAdsButton");
+        EXPECT_THAT(console.Lines(), testing::Contains("[Consent] RequestConsentChange"));
+    }
     Tap("refuseConsentButton");
 
     Server().Stop();
@@ -148,7 +153,14 @@ TEST_F(SettingsJourney, ContactOpensAMailWithTheReport) {
     Get<OnlineGamePreferences>().GameId = "game-7";
     Tap("supportContentButton");
     Screenshot("support");
-    Tap("serviceMailButton");
+    {
+        const ConsoleWatch console;
+        Tap("serviceMailButton");
+        const QStringList lines = console.Lines();
+        EXPECT_TRUE(std::ranges::any_of(lines, [](const QString& line) {
+            return line.startsWith("URI: mailto:support@chess.example?");
+        })) << lines.join('\n').toStdString();
+    }
 
     const QUrl mail = Fakes.Device.OpenedUrls.value(0);
     EXPECT_THAT(

@@ -2,7 +2,8 @@ import QtQuick
 import Chess.Ui.Framework
 import Chess.Ui.Kit
 
-// An arrow that bobs towards the middle of its bottom edge, about which it also turns.
+// An arrow that bobs towards the middle of its bottom edge, about which it also turns. Each time it shows it
+// starts at that edge, by its target, and first draws back.
 Item {
     id: root
 
@@ -16,6 +17,7 @@ Item {
     Icon {
         id: picture
 
+        y: root.travel
         name: "tutorial/arrow"
         size: 120
     }
@@ -24,12 +26,18 @@ Item {
         loops: Animation.Infinite
         running: root.visible
 
-        Leg {
-            to: root.travel
+        PropertyAction {
+            target: picture
+            property: "y"
+            value: root.travel
         }
 
         Leg {
             to: 0
+        }
+
+        Leg {
+            to: root.travel
         }
     }
 

@@ -103,7 +103,8 @@ public:
     /// A hand goes from one target to the other, taps it and returns, until the overlay is hidden.
     void PerformHandAnimation(const QString& from, const QString& to, Duration handRestartDelay);
 
-    /// With no button key the dialog has no button. The button's action runs once.
+    /// With no button key the dialog has no button. The button's action runs once: a second tap while the
+    /// dialog goes would run its step twice, such as a second free hint or a second report of the tutorial.
     void ShowTutorialView(const QString& messageKey, const QString& buttonKey = {}, Action onOkAction = {},
                           Action onShowAction = {});
     void HideTutorialView(Action onHideAction = {}, bool isAnimated = true);

@@ -1,16 +1,18 @@
 #include "home/hearts/heart_migration_popup_view_model.h"
 
 #include "core/analytics/user_activity.h"
-#include "core/log/log.h"
 #include "home/hearts/heart_migrator.h"
 #include "ui/framework/popups/ui_manager.h"
+
+#include <QDebug>
 
 namespace Chess::Home {
 
 HeartMigrationPopupViewState HeartMigrationPopupViewModel::InitState(const HandOver&) {
     const QString amount = QString::number(_heartMigrator.GetHearts());
-    Log::Info("HeartMigrationPopupViewState heartAmount: " + amount);
-    Log::Info("HeartMigrationPopupViewState energyAmount: " + amount);
+    // Debug lines for the console, also where the game's log is off.
+    qDebug().noquote() << "HeartMigrationPopupViewState heartAmount: " + amount;
+    qDebug().noquote() << "HeartMigrationPopupViewState energyAmount: " + amount;
     return {amount, amount};
 }
 

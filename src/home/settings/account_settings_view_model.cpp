@@ -11,6 +11,8 @@
 #include "ui/framework/simple_popup/simple_popup.h"
 #include "ui/kit/panels/scoped_loading_panel.h"
 
+#include <QDebug>
+
 namespace Chess::Home {
 namespace {
 
@@ -36,7 +38,8 @@ void AccountSettingsViewModel::RequestConsentChange() {
         ShowInfo(GenericErrorStrings::NoInternet(_texts));
         return;
     }
-    Log::Info("RequestConsentChange", "Consent");
+    // For the console, also where the game's log is off.
+    qInfo().noquote() << "[Consent] RequestConsentChange";
     Forget(_consentHandler.TryShowPrivacyOptionsForm());
 }
 

@@ -3,12 +3,14 @@
 #include "account/signed_in/account.h"
 #include "account/wallet/wallet.h"
 #include "core/config/app_config.h"
-#include "core/log/log.h"
 #include "core/player/storages.h"
 #include "core/rooms/online_game_preferences.h"
 #include "game/saved_game/game_preference_manager.h"
 #include "platform/application_info.h"
 #include "platform/device.h"
+#include "runtime/format.h"
+
+#include <QDebug>
 
 namespace Chess::Home {
 namespace {
@@ -28,7 +30,8 @@ void SupportMail::Open() {
     const QByteArray uri = "mailto:" + _config.SupportMailAddress.toUtf8() +
                            "?subject=" + QUrl::toPercentEncoding(Subject) +
                            "&body=" + QUrl::toPercentEncoding(GenerateReport());
-    Log::Info("URI: " + QString::fromUtf8(uri));
+    // For the console, also where the game's log is off.
+    qInfo().noquote() << "URI: " + QString::fromUtf8(uri);
     _device.OpenUrl(QUrl::fromEncoded(uri));
 }
 

@@ -1,5 +1,8 @@
 #include "kit_support/kit_test.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 namespace Chess::Testing {
 namespace {
 
@@ -99,6 +102,29 @@ TEST_F(Motion, LoopsRestWhenHidden) {
     EXPECT_EQ(Number("host.scale"), 2);
     EXPECT_EQ(Find("dot1")->opacity(), 0);
     EXPECT_EQ(Number("faded.opacity"), 1);
+}
+
+// Each showing deals the sparkles a new order: the one that blinks first is not always the same.
+TEST_F(Motion, SparklesTakeTurnsInANewOrderEachTimeTheyShow) {
+    // With a spinner, so that frames are drawn while the sparkles wait.
+    Show("Item { width: 400; height: 400; AnimateGoldParticles { id: sparkles; count: 6 } LoadingIndicator "
+         "{} }");
+    const QString blinking =
+        "Array.from(sparkles.children).filter(s => s.index !== undefined && s.opacity > 0)"
+        ".map(s => s.index).join()";
+    QStringList firsts;
+    for (int showing = 0; showing < 6; ++showing) {
+        Play(560ms);
+        firsts << Run(blinking).toString();
+        Play(2s);
+        Run("sparkles.visible = false");
+        Play(100ms);
+        EXPECT_EQ(Run(blinking).toString(), "");
+        Run("sparkles.visible = true");
+    }
+    EXPECT_EQ(firsts.filter(QRegularExpression("^\\d$")).size(), firsts.size())
+        << firsts.join(' ').toStdString();
+    EXPECT_GT(QSet(firsts.begin(), firsts.end()).size(), 1) << firsts.join(' ').toStdString();
 }
 
 // It eases away from where it rests, and back the same way: halfway through either leg it is still close to

@@ -15,16 +15,10 @@ TapArea {
     sound: ""
 
     Item {
+        // It is put in place at once, as a page is turned.
         y: root.selected ? 0 : -Theme.gapLarge
         width: root.width
         height: root.height
-
-        Behavior on y  {
-            NumberAnimation {
-                duration: Theme.normal
-                easing.type: Easing.OutBack
-            }
-        }
 
         Picture {
             anchors.fill: parent

@@ -91,7 +91,7 @@ View {
                     objectName: "goalText"
                     width: parent.width
                     size: Theme.fontHeading
-                    text: root.viewState.IsWon ? Texts.get("challenge_win") : root.viewState.GoalText
+                    text: root.viewState.GoalText
                 }
                 LineText {
                     width: parent.width

@@ -49,7 +49,6 @@ SolveChallengeViewState SolveChallengeController::InitState(const HandOver&) {
         .Undo = &table.Undo,
         .IsPlayerWhite = player == PlayerColor::White,
         .GoalText = GoalText(),
-        .IsWon = _outcome.IsWon(),
         .AreDeveloperButtonsShown = _puzzle.Game.App.IsDevelopmentMode && _puzzle.Debugging.IsEnabled,
     };
 }
@@ -131,7 +130,6 @@ void SolveChallengeController::HandleTurnUpdate() {
 
 void SolveChallengeController::HandleWinChallenge() {
     _outcome.RecordWin(_table->Game.GetLen());
-    Update([](auto& state) { state.IsWon = true; });
     ShowSummarySoon();
 }
 

@@ -47,13 +47,13 @@ struct SolveChallengeViewState {
     QObject* Hint = nullptr;
     QObject* Undo = nullptr;
     bool IsPlayerWhite = true;
+    /// The moves left, counted down to the end: a won puzzle keeps its last count.
     QString GoalText;
-    bool IsWon = false;
     /// The result's popup has been shown, and can be asked for again.
     bool HasResult = false;
     bool AreDeveloperButtonsShown = false;
 
-    VIEW_FIELDS(Board, Game, Hint, Undo, IsPlayerWhite, GoalText, IsWon, HasResult, AreDeveloperButtonsShown)
+    VIEW_FIELDS(Board, Game, Hint, Undo, IsPlayerWhite, GoalText, HasResult, AreDeveloperButtonsShown)
 };
 
 /// The puzzle screen: the limit of moves, the result and its popup, another attempt, and the way back.

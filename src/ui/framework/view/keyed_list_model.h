@@ -6,7 +6,9 @@
 namespace Chess {
 
 /// Follows an array in a replaced state by inserting, removing, moving and changing rows, so that a list
-/// keeps its delegates and its scroll position. Delegates read their element as `item`.
+/// keeps its delegates and its scroll position. The same elements in another order move to that order, since
+/// a list that kept the old one would show what its state no longer holds. Delegates read their element as
+/// `item`.
 ///
 ///     model: KeyedListModel { items: root.viewState.Rooms; key: "Id" }
 class KeyedListModel : public QAbstractListModel {

@@ -2,17 +2,21 @@
 
 #include "core/audio/audio_controller.h"
 #include "core/texts/localization_manager.h"
+#include "runtime/random.h"
 #include "ui/framework/navigation/loading_scene_animation.h"
 #include "ui/framework/popups/ui_manager.h"
 
 #include <QDirIterator>
 
+#include <numeric>
+
 namespace Chess {
 
 Stage::Stage(QQmlEngine& engine, ViewCatalog& catalog, UIManager& ui, DialogManager& dialogs,
-             LoadingSceneAnimation& cover, LocalizationManager& texts, AudioController& audio, Clock& clock)
+             LoadingSceneAnimation& cover, LocalizationManager& texts, AudioController& audio, Clock& clock,
+             Random& chance)
     : QObject(&engine), _catalog(catalog), _ui(ui), _dialogs(dialogs), _cover(cover), _texts(texts),
-      _audio(audio), _clock(clock) {
+      _audio(audio), _clock(clock), _chance(chance) {
     for (QObject* object : std::initializer_list<QObject*>{this, &ui, &cover}) {
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
     }
@@ -78,6 +82,17 @@ void Stage::playSound(const QString& clip) {
     if (!clip.isEmpty()) {
         CallAndReport([&] { _audio.PlaySound(clip); });
     }
+}
+
+QList<int> Stage::shuffled(int count) const {
+    QList<int> numbers(std::max(count, 0));
+    std::iota(numbers.begin(), numbers.end(), 0);
+    _chance.Shuffle(numbers);
+    return numbers;
+}
+
+double Stage::random(double min, double max) const {
+    return _chance.Range(min, max);
 }
 
 QObject* Stage::Ui() const {

@@ -9,6 +9,7 @@ class Clock;
 class DialogManager;
 class LoadingSceneAnimation;
 class LocalizationManager;
+class Random;
 class UIManager;
 class ViewCatalog;
 
@@ -27,7 +28,8 @@ class Stage : public QObject {
 public:
     /// The engine owns it.
     Stage(QQmlEngine& engine, ViewCatalog& catalog, UIManager& ui, DialogManager& dialogs,
-          LoadingSceneAnimation& cover, LocalizationManager& texts, AudioController& audio, Clock& clock);
+          LoadingSceneAnimation& cover, LocalizationManager& texts, AudioController& audio, Clock& clock,
+          Random& chance);
 
     static Stage* create(QQmlEngine* engine, QJSEngine*);
     static Stage& Of(const QObject& item);
@@ -43,6 +45,10 @@ public:
     Q_INVOKABLE static QUrl urlOf(const QString& name);
     /// The clip's name under resources/sounds; empty for silence.
     Q_INVOKABLE void playSound(const QString& clip);
+    /// The numbers from 0 below the count, in an order of the game's chance.
+    Q_INVOKABLE QList<int> shuffled(int count) const;
+    /// From `min` up to but not including `max`, by the game's chance.
+    Q_INVOKABLE double random(double min, double max) const;
 
 signals:
     void bannerHeightChanged();
@@ -59,6 +65,7 @@ private:
     LocalizationManager& _texts;
     AudioController& _audio;
     Clock& _clock;
+    Random& _chance;
     qreal _bannerHeight = 0;
     int _languageRevision = 0;
 };

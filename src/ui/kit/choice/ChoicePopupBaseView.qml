@@ -12,6 +12,7 @@ PopupFrame {
 
     title: viewState.TitleText
     onDismissed: viewModel.RequestClose()
+    // The marked one is centred, so that it is in view whatever its row, the first as well as the last.
     onShowStarted: Qt.callLater(() => grid.positionViewAtIndex(viewState.MarkedIndex, GridView.Center))
 
     Well {

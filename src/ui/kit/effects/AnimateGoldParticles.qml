@@ -1,7 +1,7 @@
 import QtQuick
 import Chess.Ui.Framework
 
-// Sparkles that twinkle over their parent, one after another, while visible.
+// Sparkles that twinkle over their parent, one after another in an order dealt afresh each time they show.
 Item {
     id: root
 
@@ -10,8 +10,27 @@ Item {
     readonly property int visibilityChangeTime: 200
     property int fullVisibilityTime: 400
     property int sequenceInterval: 500
+    // Each sparkle's wait before its first blink, by its place in the order, give or take a tenth.
+    property var _delays: []
+    property bool _isRunning: false
+
+    function _deal() {
+        const delays = [];
+        Stage.shuffled(count).forEach((sparkle, place) => {
+                delays[sparkle] = (2 * visibilityChangeTime + fullVisibilityTime) * place / count * Stage.random(0.9, 1.1);
+            });
+        _delays = delays;
+    }
+
+    function _follow() {
+        if (visible)
+            _deal();
+        _isRunning = visible;
+    }
 
     anchors.fill: parent
+    onVisibleChanged: _follow()
+    Component.onCompleted: _follow()
 
     Repeater {
         model: root.count
@@ -30,11 +49,11 @@ Item {
             size: root.size * (index % 2 ? 0.7 : 1)
 
             SequentialAnimation {
-                running: root.visible
+                running: root._isRunning
                 onStopped: sparkle.opacity = 0
 
                 PauseAnimation {
-                    duration: (2 * root.visibilityChangeTime + root.fullVisibilityTime) * Math.max(0, sparkle.index) / root.count
+                    duration: root._delays[sparkle.index] ?? 0
                 }
                 SequentialAnimation {
                     loops: Animation.Infinite
