@@ -44,12 +44,9 @@ void UIManager::ShowPanelFor(const LifetimeOwner& screen, const QString& tag, Ha
 }
 
 void UIManager::ClosePanel(const QString& tag) {
-    for (std::list<Panel>* list : {&_panels, &_popups}) {
-        if (const auto panel = std::ranges::find(*list, tag, &Panel::Tag); panel != list->end()) {
-            Log::Info([&] { return "Close panel = " + tag; });
-            Destroy(*list, panel);
-            return;
-        }
+    if (IsOpen(tag)) {
+        Log::Info([&] { return "Close panel = " + tag; });
+        Destroy(tag);
     }
 }
 
@@ -95,7 +92,7 @@ void UIManager::ClosePopup(const QString& tag, Action onComplete) {
             emit _banner.ShowBannerAd();
         }
         Run(onComplete);
-        ClosePanel(tag);
+        Destroy(tag);
     }
 }
 
@@ -150,6 +147,15 @@ void UIManager::FinishHiding() {
     // Unless one of those has closed everything.
     if (!popup.stop_requested()) {
         Destroy(_popups, _popups.begin());
+    }
+}
+
+void UIManager::Destroy(const QString& tag) {
+    for (std::list<Panel>* list : {&_panels, &_popups}) {
+        if (const auto panel = std::ranges::find(*list, tag, &Panel::Tag); panel != list->end()) {
+            Destroy(*list, panel);
+            return;
+        }
     }
 }
 
