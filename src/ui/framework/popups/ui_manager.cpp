@@ -88,6 +88,7 @@ void UIManager::ClosePopup(const QString& tag, Action onComplete) {
         _popups.front().OnHidden.push_back(std::move(onComplete));
         HideFirstPopup();
     } else {
+        // Not while a popup is up: nothing would hide the banner again over it.
         if (_popups.empty()) {
             emit _banner.ShowBannerAd();
         }
