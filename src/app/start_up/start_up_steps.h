@@ -86,6 +86,7 @@ private:
                 co_await action(token);
             }
         } catch (const std::exception&) {
+            // Stopping here would leave the player on the splash for good, with no way on.
             ReportUnhandled(std::current_exception());
         }
     }

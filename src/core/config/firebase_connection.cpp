@@ -16,6 +16,7 @@ Task<bool> FirebaseConnection::Check() {
     try {
         _isConnected = co_await _source.CheckDependenciesAsync();
     } catch (const std::exception& error) {
+        // Answered as not connected: start-up waits for this, and must go on with the defaults.
         Log::Error(Format("Dependency check has failed: {}", error.what()), this, Log::Breadcrumb);
     }
     co_return _isConnected;

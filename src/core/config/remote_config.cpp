@@ -41,6 +41,7 @@ Task<bool> RemoteConfig::LoadRemoteConfigAsync(std::stop_token token) {
         FollowUpdates();
         co_return isActivated;
     } catch (const std::exception& error) {
+        // Any failure, the fetch settings' included, leaves the values as they were: start-up must go on.
         ThrowIfCanceled(token);
         Log::Error([&] { return Format("Fetch has failed with exception = {}", error.what()); });
         co_return false;

@@ -55,6 +55,7 @@ QString Storage::Export() const {
         }
     }
     const QString code = TransferCode::Encode(values);
+    // Only names and sizes: the values are what the transfer code carries, and the code never reaches a log.
     Log::Info([&] { return "Exported JSON: keys " + keys.join(", "); }, Prefix);
     Log::Info([&] { return Format("Exported Base64 ({0})", code.size()); }, Prefix);
     return code;
@@ -89,6 +90,7 @@ void Storage::Replace(const OrderedMap<QString, Preference>& values) {
         }
         _preferences.DeleteAll();
         for (const auto& [key, value] : values) {
+            // Without the value, as in the export.
             Log::Info([&] { return Format("Import [{0}]: {1}", KindNames[value.index()], key); }, Prefix);
             try {
                 _preferences.Set(key, value);
@@ -96,6 +98,8 @@ void Storage::Replace(const OrderedMap<QString, Preference>& values) {
                 Log::Error("Import error: " + key, Prefix);
             }
         }
+        // At once, not when the next entry is built: after a restart before that, the keys of entries made
+        // on demand would be missing from the index, and the next export would leave their values behind.
         SaveIndex();
     });
 }

@@ -37,8 +37,9 @@ TextTable LoadTable(const QString& code) {
 } // namespace
 
 LocalizationManager::LocalizationManager(PrefsStorage& prefs, Device& device)
-    : _prefs(prefs), _device(device), _fallbackData(LoadTable(English)) {
+    : _prefs(prefs), _device(device) {
     Log::Info("Loading default, system based language");
+    _fallbackData = LoadTable(English);
     Load(GetCurrentSystemLanguage());
 }
 

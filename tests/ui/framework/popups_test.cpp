@@ -37,6 +37,7 @@ TEST_F(PopupsTest, APanelIsMadeOnceAndKeepsItsFirstCloseHandler) {
     Ui().ClosePopup("A", Note("never"));
     EXPECT_THAT(Events, ElementsAre("complete", "first"));
     EXPECT_TRUE(Logged("Panel A must be created first!"));
+    EXPECT_FALSE(Logged("Close panel = A"));
     EXPECT_THROW(Ui().ShowPopup("Unknown"), std::logic_error);
     EXPECT_FALSE(Ui().IsOverlayVisible());
 }

@@ -65,6 +65,7 @@ OnlineApiErrorHandler::ExtractAggregateException(const AggregateException& aggre
 }
 
 void OnlineApiErrorHandler::ShowWrongAPIPopup() {
+    // One at a time: a second, identical popup would stay behind after the player has answered the first.
     _ui.ShowPanel(WrongApiPopupViewModel::Tag);
 }
 

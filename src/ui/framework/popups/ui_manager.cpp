@@ -44,12 +44,9 @@ void UIManager::ShowPanelFor(const LifetimeOwner& screen, const QString& tag, Ha
 }
 
 void UIManager::ClosePanel(const QString& tag) {
-    for (std::list<Panel>* list : {&_panels, &_popups}) {
-        if (const auto panel = std::ranges::find(*list, tag, &Panel::Tag); panel != list->end()) {
-            Log::Info([&] { return "Close panel = " + tag; });
-            Destroy(*list, panel);
-            return;
-        }
+    if (IsOpen(tag)) {
+        Log::Info([&] { return "Close panel = " + tag; });
+        Destroy(tag);
     }
 }
 
@@ -91,11 +88,12 @@ void UIManager::ClosePopup(const QString& tag, Action onComplete) {
         _popups.front().OnHidden.push_back(std::move(onComplete));
         HideFirstPopup();
     } else {
+        // Not while a popup is up: nothing would hide the banner again over it.
         if (_popups.empty()) {
             emit _banner.ShowBannerAd();
         }
         Run(onComplete);
-        ClosePanel(tag);
+        Destroy(tag);
     }
 }
 
@@ -150,6 +148,15 @@ void UIManager::FinishHiding() {
     // Unless one of those has closed everything.
     if (!popup.stop_requested()) {
         Destroy(_popups, _popups.begin());
+    }
+}
+
+void UIManager::Destroy(const QString& tag) {
+    for (std::list<Panel>* list : {&_panels, &_popups}) {
+        if (const auto panel = std::ranges::find(*list, tag, &Panel::Tag); panel != list->end()) {
+            Destroy(*list, panel);
+            return;
+        }
     }
 }
 

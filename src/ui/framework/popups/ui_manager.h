@@ -67,6 +67,8 @@ private:
     void ShowFirstPopup();
     void HideFirstPopup();
     void FinishHiding();
+    /// Without a line in the log: only `ClosePanel` writes one.
+    void Destroy(const QString& tag);
     void Destroy(std::list<Panel>& list, std::list<Panel>::iterator panel);
 
     ViewOpener& _opener;
