@@ -67,8 +67,11 @@ TEST_F(OffersTest, OnlyOffersThatCanBeSoldAndDrawnAreRotated) {
     SetRemote("special_offer", "{}");
     DisconnectStore();
     EXPECT_EQ(OfferAfter(120h), 0);
+    EXPECT_TRUE(Logged("chess_special_offer_13. Product not found") &&
+                Logged("There are no valid special offers available"));
     Relaunch();
-    EXPECT_EQ(OfferAfter(0s), 1);
+    EXPECT_EQ(OfferAfter(0s), 0);
+    EXPECT_EQ(OfferAfter(120h), 1);
 }
 
 TEST_F(OffersTest, EveryOfferHasItsPicturesAndTitle) {

@@ -19,7 +19,7 @@ Duration FromHours(float hours) {
 void SpecialOfferHelper::UpdateSpecialOffer() {
     const UtcTime nextRotation =
         GetSpecialOfferEndTime() + FromHours(_remoteConfig.GetSpecialOfferBreakTimeInHours());
-    if (_clock.UtcNow() >= nextRotation && _purchaser.IsConnected()) {
+    if (_clock.UtcNow() >= nextRotation) {
         // Whole seconds, as it will read after a restart.
         _prefs.SpecialOfferStartTime.Set(floor<std::chrono::seconds>(_clock.UtcNow()));
         _prefs.CurrentSpecialOfferId.Set(GetNextSpecialOfferId());

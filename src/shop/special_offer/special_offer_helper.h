@@ -23,7 +23,8 @@ public:
         : _prefs(prefs), _purchases(purchases), _remoteConfig(remoteConfig), _purchaser(purchaser),
           _clock(clock) {}
 
-    /// Starts the next offer now, if the break is over and the store can say which are for sale.
+    /// Starts the next offer now, if the break is over. Without the store none is for sale, and the window
+    /// goes by empty.
     void UpdateSpecialOffer();
 
     bool IsTimeToShowSpecialOffer() const;
