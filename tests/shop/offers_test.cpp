@@ -64,6 +64,15 @@ TEST_F(OffersTest, OnlyOffersThatCanBeSoldAndDrawnAreRotated) {
     Buy("chess_special_offer_7");
     EXPECT_EQ(OfferAfter(120h), 0);
 
+    SetRemote("special_offer",
+              R"(["chess_special_offer_2", "chess_special_offer_3", "chess_special_offer_2"])");
+    EXPECT_EQ(OfferAfter(120h), 2);
+    Buy("chess_special_offer_2");
+    EXPECT_EQ(OfferAfter(120h), 3);
+    // Its second place still takes a turn, and shows nothing.
+    EXPECT_EQ(OfferAfter(120h), 0);
+    EXPECT_EQ(OfferAfter(120h), 3);
+
     SetRemote("special_offer", "{}");
     DisconnectStore();
     EXPECT_EQ(OfferAfter(120h), 0);

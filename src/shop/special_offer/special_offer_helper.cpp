@@ -80,7 +80,12 @@ QString SpecialOfferHelper::GetNextSpecialOfferId() const {
         Log::Error("There are no valid special offers available", this);
         return {};
     }
-    std::erase_if(offers, [this](const QString& id) { return IsSpecialOfferBought(id); });
+    // An id listed twice keeps one place in the turn after it was bought.
+    for (const QString& bought : GetSpecialOfferBoughtList()) {
+        if (const auto found = std::ranges::find(offers, bought); found != offers.end()) {
+            offers.erase(found);
+        }
+    }
     if (offers.empty()) {
         return {};
     }
