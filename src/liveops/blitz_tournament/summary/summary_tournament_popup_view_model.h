@@ -32,6 +32,9 @@ private:
     void Init(const HandOver& data) override {
         SummaryPopupViewModel::Init(data.As<TournamentSummaryPopupData>().Popup);
     }
+
+    /// Back from the analysis, the tournament's popup shows where things stand, whatever the result.
+    bool StandsBarWhenReopened() const override { return true; }
 };
 
 } // namespace Chess::LiveOps
