@@ -2,6 +2,7 @@
 #include "core/texts/localization_manager.h"
 #include "platform/application_events.h"
 #include "shop/currency_offer/currency_offer_popup_view_model.h"
+#include "shop/shop_screen/shop_view_model.h"
 #include "shop/shop_test.h"
 #include "shop/special_offer/special_offer_button_view_model.h"
 #include "shop/special_offer/special_offer_data.h"
@@ -169,6 +170,11 @@ TEST_F(OffersTest, TheSpecialOfferOutlastsARefusalAndIsCreditedEvenIfItsPopupIsG
     Pay();
     EXPECT_EQ(Balance(), Amount(2500, 30));
     EXPECT_EQ(Closings, 1);
+
+    RunOutOfGold();
+    Window->Start<ShopViewModel>();
+    EXPECT_TRUE(Ui().IsOpen(CurrencyOfferPopupViewModel::Tag));
+    EXPECT_FALSE(Logged(SpecialOfferHelper::NoOfferMessage)) << "only the menu's button says so";
 }
 
 TEST_F(OffersTest, WithoutTheStoreEitherOfferClosesAndAnswersItsCaller) {

@@ -40,12 +40,16 @@ bool SpecialOfferHelper::IsSpecialOfferAvailable() const {
     if (!IsTimeToShowSpecialOffer()) {
         return false;
     }
-    // An account that was moved from a newer version may bring an offer that this one can't draw.
-    if (!FindSpecialOfferData(GetCurrentValidSpecialOfferId())) {
+    if (!IsSpecialOfferOnShow()) {
         Log::Info(NoOfferMessage, this);
         return false;
     }
     return true;
+}
+
+bool SpecialOfferHelper::IsSpecialOfferOnShow() const {
+    // An account that was moved from a newer version may bring an offer that this one can't draw.
+    return IsTimeToShowSpecialOffer() && FindSpecialOfferData(GetCurrentValidSpecialOfferId());
 }
 
 int SpecialOfferHelper::GetSecondsToEndSpecialOffer() const {

@@ -30,8 +30,10 @@ public:
     bool IsTimeToShowSpecialOffer() const;
     /// Empty if there is none, or it is bought.
     QString GetCurrentValidSpecialOfferId() const;
-    /// Both of the above.
+    /// Both of the above, and a log line when the window has nothing to sell.
     bool IsSpecialOfferAvailable() const;
+    /// The same, without the log line: for the shop and a shortage, which only look.
+    bool IsSpecialOfferOnShow() const;
     /// Negative once it has ended.
     int GetSecondsToEndSpecialOffer() const;
 
