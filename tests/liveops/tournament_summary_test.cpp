@@ -1,4 +1,5 @@
 #include "account_support/player_data.h"
+#include "core/texts/localization_manager.h"
 #include "liveops/blitz_tournament/summary/summary_tournament_popup_view_model.h"
 #include "results/module.h"
 #include "shop_support/test_shop.h"
@@ -28,6 +29,12 @@ struct TournamentSummaryTest : ScreenTest {
 
     std::shared_ptr<Online::MatchSummary> Holder = std::make_shared<Online::MatchSummary>();
 };
+
+TEST_F(TournamentSummaryTest, TheAnalysisPriceIsNamedWithoutAColon) {
+    const auto& state = Open(
+        {.Result = Outcome::Lose, .Data = OnlineProgressData{Holder, ResultGenesisType::Checkmate, 100}});
+    EXPECT_EQ(state.Base.AnalysisPriceText, Get<LocalizationManager>().Localize("price"));
+}
 
 TEST_F(TournamentSummaryTest, ReopenedAfterTheAnalysisTheNewcomersBarStandsAtOnceWhateverTheResult) {
     for (const Outcome result : {Outcome::Win, Outcome::Draw, Outcome::Lose}) {
