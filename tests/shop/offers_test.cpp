@@ -2,6 +2,7 @@
 #include "core/texts/localization_manager.h"
 #include "platform/application_events.h"
 #include "shop/currency_offer/currency_offer_popup_view_model.h"
+#include "shop/shop_screen/shop_view_model.h"
 #include "shop/shop_test.h"
 #include "shop/special_offer/special_offer_button_view_model.h"
 #include "shop/special_offer/special_offer_data.h"
@@ -64,11 +65,23 @@ TEST_F(OffersTest, OnlyOffersThatCanBeSoldAndDrawnAreRotated) {
     Buy("chess_special_offer_7");
     EXPECT_EQ(OfferAfter(120h), 0);
 
+    SetRemote("special_offer",
+              R"(["chess_special_offer_2", "chess_special_offer_3", "chess_special_offer_2"])");
+    EXPECT_EQ(OfferAfter(120h), 2);
+    Buy("chess_special_offer_2");
+    EXPECT_EQ(OfferAfter(120h), 3);
+    // Its second place still takes a turn, and shows nothing.
+    EXPECT_EQ(OfferAfter(120h), 0);
+    EXPECT_EQ(OfferAfter(120h), 3);
+
     SetRemote("special_offer", "{}");
     DisconnectStore();
     EXPECT_EQ(OfferAfter(120h), 0);
+    EXPECT_TRUE(Logged("chess_special_offer_13. Product not found") &&
+                Logged("There are no valid special offers available"));
     Relaunch();
-    EXPECT_EQ(OfferAfter(0s), 1);
+    EXPECT_EQ(OfferAfter(0s), 0);
+    EXPECT_EQ(OfferAfter(120h), 1);
 }
 
 TEST_F(OffersTest, EveryOfferHasItsPicturesAndTitle) {
@@ -157,6 +170,11 @@ TEST_F(OffersTest, TheSpecialOfferOutlastsARefusalAndIsCreditedEvenIfItsPopupIsG
     Pay();
     EXPECT_EQ(Balance(), Amount(2500, 30));
     EXPECT_EQ(Closings, 1);
+
+    RunOutOfGold();
+    Window->Start<ShopViewModel>();
+    EXPECT_TRUE(Ui().IsOpen(CurrencyOfferPopupViewModel::Tag));
+    EXPECT_FALSE(Logged(SpecialOfferHelper::NoOfferMessage)) << "only the menu's button says so";
 }
 
 TEST_F(OffersTest, WithoutTheStoreEitherOfferClosesAndAnswersItsCaller) {

@@ -58,7 +58,7 @@ void SummaryPopupViewModel::FollowRating() {
     }
     if (const auto& summary = game->MatchSummary->Last()) {
         // Reopened, a loser's bar stands at once; the other popups fill it again.
-        _rating.Show(summary->Values, _popup.Reappear, _popup.Reappear && _popup.Result == Outcome::Lose);
+        _rating.Show(summary->Values, _popup.Reappear, _popup.Reappear && StandsBarWhenReopened());
     }
     Observe(*game->MatchSummary, &Online::MatchSummary::OnShowSummaryReceived,
             [this](const Online::ShowSummary& summary) {

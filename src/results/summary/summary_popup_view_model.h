@@ -29,6 +29,8 @@ protected:
     SummaryPopupViewState InitState(const HandOver& data) override;
     void Init(const HandOver& data) override;
     void Clear() override;
+    /// Whether a reopened popup sets a newcomer's bar at its new value at once, rather than fill it again.
+    virtual bool StandsBarWhenReopened() const { return _popup.Result == Outcome::Lose; }
 
 private:
     /// By value: a handler may close the popup, and so drop itself.

@@ -35,7 +35,7 @@ bool OutOfCurrencyFlow::ShouldShowSpecialOfferPopup() {
         return false;
     }
     _offers.UpdateSpecialOffer();
-    return _offers.IsSpecialOfferAvailable();
+    return _offers.IsSpecialOfferOnShow();
 }
 
 } // namespace Chess::Shop

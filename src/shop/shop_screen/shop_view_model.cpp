@@ -78,7 +78,7 @@ std::vector<ShopListItem> ShopViewModel::ItemsOf(ShopTabID tab) {
 std::vector<ShopListItem> ShopViewModel::CurrencyItems(CurrencyType currency) {
     std::vector<ShopListItem> items;
     _offers.UpdateSpecialOffer();
-    if (_offers.IsSpecialOfferAvailable()) {
+    if (_offers.IsSpecialOfferOnShow()) {
         items.emplace_back(_mapper.MapSpecialOffer(_offers.GetCurrentValidSpecialOfferId(), currency));
     }
     std::ranges::move(_mapper.Packs(currency), std::back_inserter(items));

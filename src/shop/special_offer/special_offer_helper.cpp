@@ -19,7 +19,7 @@ Duration FromHours(float hours) {
 void SpecialOfferHelper::UpdateSpecialOffer() {
     const UtcTime nextRotation =
         GetSpecialOfferEndTime() + FromHours(_remoteConfig.GetSpecialOfferBreakTimeInHours());
-    if (_clock.UtcNow() >= nextRotation && _purchaser.IsConnected()) {
+    if (_clock.UtcNow() >= nextRotation) {
         // Whole seconds, as it will read after a restart.
         _prefs.SpecialOfferStartTime.Set(floor<std::chrono::seconds>(_clock.UtcNow()));
         _prefs.CurrentSpecialOfferId.Set(GetNextSpecialOfferId());
@@ -40,12 +40,16 @@ bool SpecialOfferHelper::IsSpecialOfferAvailable() const {
     if (!IsTimeToShowSpecialOffer()) {
         return false;
     }
-    // An account that was moved from a newer version may bring an offer that this one can't draw.
-    if (!FindSpecialOfferData(GetCurrentValidSpecialOfferId())) {
+    if (!IsSpecialOfferOnShow()) {
         Log::Info(NoOfferMessage, this);
         return false;
     }
     return true;
+}
+
+bool SpecialOfferHelper::IsSpecialOfferOnShow() const {
+    // An account that was moved from a newer version may bring an offer that this one can't draw.
+    return IsTimeToShowSpecialOffer() && FindSpecialOfferData(GetCurrentValidSpecialOfferId());
 }
 
 int SpecialOfferHelper::GetSecondsToEndSpecialOffer() const {
@@ -80,7 +84,12 @@ QString SpecialOfferHelper::GetNextSpecialOfferId() const {
         Log::Error("There are no valid special offers available", this);
         return {};
     }
-    std::erase_if(offers, [this](const QString& id) { return IsSpecialOfferBought(id); });
+    // An id listed twice keeps one place in the turn after it was bought.
+    for (const QString& bought : GetSpecialOfferBoughtList()) {
+        if (const auto found = std::ranges::find(offers, bought); found != offers.end()) {
+            offers.erase(found);
+        }
+    }
     if (offers.empty()) {
         return {};
     }

@@ -23,14 +23,17 @@ public:
         : _prefs(prefs), _purchases(purchases), _remoteConfig(remoteConfig), _purchaser(purchaser),
           _clock(clock) {}
 
-    /// Starts the next offer now, if the break is over and the store can say which are for sale.
+    /// Starts the next offer now, if the break is over. Without the store none is for sale, and the window
+    /// goes by empty.
     void UpdateSpecialOffer();
 
     bool IsTimeToShowSpecialOffer() const;
     /// Empty if there is none, or it is bought.
     QString GetCurrentValidSpecialOfferId() const;
-    /// Both of the above.
+    /// Both of the above, and a log line when the window has nothing to sell.
     bool IsSpecialOfferAvailable() const;
+    /// The same, without the log line: for the shop and a shortage, which only look.
+    bool IsSpecialOfferOnShow() const;
     /// Negative once it has ended.
     int GetSecondsToEndSpecialOffer() const;
 
