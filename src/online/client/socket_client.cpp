@@ -116,6 +116,8 @@ void SocketClient::SetOnlineStatus(OnlineSubstatus substatus) {
     Forget(PublishStatus(ChatEncoder::EncodeUserStatus(substatus)));
 }
 
+// A failed update is logged here rather than left to `Forget`, which would file every status that could not
+// be sent while offline as a fatal crash.
 Task<> SocketClient::PublishStatus(QString status) {
     try {
         co_await UpdateStatusAsync(status, {});

@@ -57,9 +57,9 @@ struct Ticket {
     }
 };
 
-/// What this game can play; the backend reads each as a number.
+/// What this game can play, each as a JSON boolean.
 struct ClientCapabilities {
-    int RealTimeServer = 1;
+    bool RealTimeServer = true;
 
     bool operator==(const ClientCapabilities&) const = default;
     void VisitMembers(auto& visit) { visit("rts", RealTimeServer); }

@@ -14,7 +14,8 @@ struct ApiRequest;
 /// The endpoints of the REST API, for use inside `Service::Try`.
 ///
 /// Every unsuccessful response raises `ApiException`, and so does a successful one that lacks the record
-/// asked for. An operation that gives `Json` gives the answer's "data" unread, null if there is none.
+/// asked for: an empty record in its place would pass for a real one (a ticket without id, a user without
+/// name). An operation that gives `Json` gives the answer's "data" unread, null if there is none.
 class ApiClient : public LifetimeOwner {
 public:
     enum class RankingTimeFrame { Days30 = 30, Days7 = 7, Days1 = 1 };

@@ -99,6 +99,20 @@ TEST_F(SocketTest, OnePongResetsTheCountAndSwitchingOnTwiceKeepsOneLoop) {
     EXPECT_THAT(Events, IsEmpty());
 }
 
+TEST_F(SocketTest, SwitchingTheKeepAliveOffAndOnAgainWaitsAWholeIntervalBeforeTheNextPing) {
+    Start();
+    Client().Ping(true);
+    Pass(500ms);
+    Client().Ping(false);
+    Client().Ping(true);
+    Pass(600ms);
+    RoundTrip();
+    EXPECT_EQ(Network.Frames.count(PingFrame), 0);
+    Pass(400ms);
+    RoundTrip();
+    EXPECT_EQ(Network.Frames.count(PingFrame), 1);
+}
+
 TEST_F(SocketTest, TheGameComesBackUntouchedWhenTheServerRestarts) {
     Start();
     const QString userId = Get<RtsClient>().UserId();

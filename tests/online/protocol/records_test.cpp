@@ -35,7 +35,7 @@ TEST_F(RecordsTest, WideNumbersAndBytesTravelAsTexts) {
 
 TEST_F(RecordsTest, AbsentMembersAreLeftOutAndTheRestKeepTheirOrder) {
     EXPECT_EQ(ToText(TicketBody{.TournamentId = "t", .ClientCapabilities = {}}),
-              R"({"tournament_id":"t","client_capabilities":{"rts":1}})");
+              R"({"tournament_id":"t","client_capabilities":{"rts":true}})");
 }
 
 TEST_F(RecordsTest, StrictReadingRefusesWhatDoesNotFit) {

@@ -100,7 +100,7 @@ TEST_F(ApiClientTest, GameEndpointsSpeakTheBackendsProtocol) {
     for (const char* path : {"/matchmaking", "/game", "/minichat", "/sign-in-tokens"}) {
         Network.Answer(path, {.Body = R"({"data":{}})"}, 10);
     }
-    const QString ticket = R"(POST /matchmaking/tickets {"%1":"1","client_capabilities":{"rts":1}})";
+    const QString ticket = R"(POST /matchmaking/tickets {"%1":"1","client_capabilities":{"rts":true}})";
     EXPECT_EQ(RequestOf(Api.CreateTicketAsync("1", {})), ticket.arg("room_id"));
     EXPECT_EQ(RequestOf(Api.CreateFriendTicketAsync("1", {})), ticket.arg("invitation_token"));
     EXPECT_EQ(RequestOf(Api.CreateArenaTournamentTicketAsync("1", {})), ticket.arg("tournament_id"));

@@ -26,17 +26,20 @@ SocketPingingAdapter::SocketPingingAdapter(const Config& config, Clock& clock)
 }
 
 void SocketPingingAdapter::SetPingEnabled(bool isEnabled) {
-    _isPingEnabled = isEnabled && IsConnected();
-    if (_isPingEnabled && !_isKeepAliveRunning) {
-        Forget(KeepAlive());
+    if (!isEnabled) {
+        // A cycle that has sent its ping still counts it; the next stop test ends the loop.
+        _isPingEnabled = false;
+        ++_pingGeneration;
+    } else if (!_isPingEnabled && IsConnected()) {
+        _isPingEnabled = true;
+        Forget(KeepAlive(_pingGeneration));
     }
 }
 
-Task<> SocketPingingAdapter::KeepAlive() {
-    _isKeepAliveRunning = true;
-    while (!HandlePingCancelled()) {
+Task<> SocketPingingAdapter::KeepAlive(int generation) {
+    while (!HandlePingCancelled(generation)) {
         co_await _clock.Delay(std::chrono::seconds(_config.socketPingIntervalSec), Lifetime());
-        if (HandlePingCancelled()) {
+        if (HandlePingCancelled(generation)) {
             break;
         }
         const bool isAnswered = co_await PingOnce();
@@ -45,11 +48,10 @@ Task<> SocketPingingAdapter::KeepAlive() {
             CountMiss();
         }
     }
-    _isKeepAliveRunning = false;
 }
 
-bool SocketPingingAdapter::HandlePingCancelled() {
-    const bool isCancelled = !_isPingEnabled || !IsConnected();
+bool SocketPingingAdapter::HandlePingCancelled(int generation) {
+    const bool isCancelled = generation != _pingGeneration || !IsConnected();
     if (isCancelled) {
         _failedCount = 0;
     }

@@ -26,9 +26,10 @@ signals:
     void OnConnectionBroken();
 
 private:
-    Task<> KeepAlive();
+    /// Runs until the keep-alive is switched off, or the connection closes.
+    Task<> KeepAlive(int generation);
     Task<bool> PingOnce();
-    bool HandlePingCancelled();
+    bool HandlePingCancelled(int generation);
     void CountMiss();
     Task<> SendPing(Duration timeout);
     Task<> SendProbe(Completion<bool> probe);
@@ -39,7 +40,8 @@ private:
     const Config& _config;
     Clock& _clock;
     bool _isPingEnabled = false;
-    bool _isKeepAliveRunning = false;
+    /// Counts the switches off: a loop started before the latest one stops.
+    int _pingGeneration = 0;
     int _failedCount = 0;
     Completion<bool> _pong;
     std::optional<Completion<bool>> _probe;
