@@ -3,6 +3,7 @@
 #include "core/analytics/user_activity.h"
 #include "game/controls/actions_controller.h"
 #include "game/model/classic_game.h"
+#include "game/panels/mini_chat_dialog_view_model.h"
 #include "game/panels/starting_side_choice_panel.h"
 #include "game/promotion/pawn_promotion_popup_view_model.h"
 #include "game/saved_game/game_preference_manager.h"
@@ -42,6 +43,7 @@ void RegisterGame(Services& services) {
     AddView<SkinPreviewDialogViewModel>(services);
     AddView<SkinsController>(services, "SkinsViewPager");
     AddView<StartingSideChoicePanel>(services, "StartingSideChoicePanel");
+    AddView<MiniChatDialogViewModel>(services);
 }
 
 void RegisterPaidActions(Services& services) {

@@ -12,6 +12,7 @@
 #include "results/ranking/elo_onboarding_progress_ranking_popup.h"
 #include "results/ranking/elo_ranking_panel.h"
 #include "results/review/game_review_save.h"
+#include "results/review/unfinished_game_dialog_view_model.h"
 #include "results/summary/summary_popup_view_model.h"
 #include "shop/ads/advertisement.h"
 #include "ui/framework/popups/dialog_manager.h"
@@ -24,6 +25,7 @@ void RegisterResults(Services& services) {
     services.Add<SummaryVariants>();
     AddView<SummaryPopupViewModel>(services);
     AddView<AnalysisInProgressPopupViewModel>(services);
+    AddView<UnfinishedGameDialogViewModel>(services);
 }
 
 void RegisterEloRanking(Services& services) {

@@ -76,9 +76,9 @@ View {
         id: chat
 
         emotes: ["star", "crown", "trophy"].map((icon, emoteID) => ({
-                        "emoteID": emoteID,
-                        "icon": icon,
-                        "price": 50 * emoteID
+                        "EmoteID": emoteID,
+                        "Icon": icon,
+                        "Price": 50 * emoteID
                     }))
         money: 50
 

@@ -1,12 +1,24 @@
+#include "account/storage/stats.h"
+#include "account/wallet/wallet.h"
+#include "core/config/game_remote_config.h"
+#include "core/player/storages.h"
 #include "core/texts/localization_manager.h"
+#include "game/clocks/turn_timer.h"
+#include "game/model/game_end_strings.h"
+#include "game/panels/mini_chat_dialog_view_model.h"
 #include "journey_support/journey.h"
 #include "platform/alert_dialog.h"
+#include "results/dialogs/elo_summary_popup.h"
+#include "results/review/unfinished_game_dialog_view_model.h"
 #include "sample_views/counter_view_model.h"
 #include "ui/framework/errors/online_api_error_handler.h"
 #include "ui/framework/navigation/loading_scene_animation.h"
+#include "ui/framework/popups/dialog_manager.h"
 #include "ui/framework/simple_popup/simple_popup.h"
 #include "ui/framework/window/game_window.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 namespace Chess::Testing {
@@ -24,6 +36,61 @@ struct ScreenFramework : Journey {
         Start();
     }
     CounterViewModel& Counter() { return Get<CounterViewModel>(); }
+};
+
+/// Views that the game has but no screen of it opens: each is opened by hand over the home screen, with what
+/// a holder would hand to it, and photographed.
+struct UnreachedViews : ScreenFramework {
+    void SetUp() override {
+        ScreenFramework::SetUp();
+        const LocalizationManager& texts = Get<LocalizationManager>();
+        Get<Game::GameEndStrings>() = {texts.Localize("game_over_win_title"), texts.Localize("game_over_won"),
+                                       texts.Localize("game_over_menu"),
+                                       texts.Localize("game_over_play_again"), Game::LabelType::WIN};
+    }
+
+    template <class ViewModel>
+    ViewModel& OpenDialog(const QString& name, HandOver data) {
+        Get<BundleRegistry>().Register<ViewModel>(std::move(data));
+        Open("dialog", name);
+        return Get<ViewModel>();
+    }
+    void CloseDialog(const QString& name) {
+        Get<DialogManager>().Dismiss(name);
+        WaitGone(name);
+    }
+
+    /// Puts a widget in the middle of a plain screen of its own, in front of the home screen.
+    /// The widget reads `hostedModel`, if it needs one.
+    void Host(const QString& widget, const QString& imports, QObject* hostedModel = nullptr) {
+        QQuickItem& layer = Item("layer_scene");
+        QQmlComponent component(qmlEngine(&layer));
+        component.setData((imports + R"(
+            import QtQuick; import Chess.Ui.Framework; import Chess.Ui.Kit
+            Item {
+                property QtObject hostedModel
+                anchors.fill: parent
+                Backdrop { anchors.fill: parent }
+                )" + widget +
+                           "\n}")
+                              .toUtf8(),
+                          {});
+        delete _host;
+        _host = qobject_cast<QQuickItem*>(
+            component.createWithInitialProperties({{"hostedModel", QVariant::fromValue(hostedModel)}}));
+        ASSERT_TRUE(_host) << component.errorString().toStdString();
+        _host->setParent(&layer);
+        _host->setParentItem(&layer);
+    }
+    void SetBalance(int gold, int energy) {
+        auto& wallet = Get<Accounts::Wallet>();
+        const auto balance = wallet.Balance();
+        wallet.CreateTransaction({gold - balance.Gold, energy - balance.Energy}).Commit();
+    }
+
+private:
+    /// Goes with the window.
+    QPointer<QQuickItem> _host;
 };
 
 TEST_F(ScreenFramework, AViewShowsItsStateHandlesEffectsAndSurvivesAFailingAction) {
@@ -211,6 +278,129 @@ TEST_F(ScreenFramework, AnIdleScreenDrawsNoFrames) {
     EXPECT_EQ(frames, 0);
     Counter().Add(1);
     EXPECT_TRUE(RunUntil([&] { return frames > 0; }));
+}
+
+TEST_F(UnreachedViews, TheSummaryDialogsTellTheEndingAndCountTheElo) {
+    using namespace Results;
+    const SummaryDialogSetup setup{.Len = "e4 e5 Nf3 Nc6 Bc4 Nf6 Ng5"};
+    const auto settle = [&](const QString& name) {
+        WaitForText(name + "/descriptionText", "Checkmate. Well played!");
+        Advance(2s);
+        Screenshot(name);
+    };
+    OpenDialog<SummaryDialogLogic>("SummaryDialogLogic", setup);
+    settle("SummaryDialogLogic");
+    CloseDialog("SummaryDialogLogic");
+    OpenDialog<CpuGameSummaryDialogLogic>("CpuGameSummaryDialogLogic", setup).ShowUnlockAnimation();
+    settle("CpuGameSummaryDialogLogic");
+    EXPECT_TRUE(Property("CpuGameSummaryDialogLogic/padlock", "isOpen").toBool());
+    CloseDialog("CpuGameSummaryDialogLogic");
+
+    OnlineGameResultLocalizations online;
+    online.SetLocalizationBasedOnGenesis(ResultGenesisType::Surrender, true);
+    OpenDialog<EloSummaryPopup>("EloSummaryPopup",
+                                SummaryDialogSetup{.Len = setup.Len, .OnlineResult = online})
+        .SetElo(1185, 1212);
+    WaitForText("EloSummaryPopup/descriptionText", "Your opponent surrendered.");
+    WaitForText("EloSummaryPopup/eloGain", "+27");
+    Wait("EloSummaryPopup/okButton");
+    Screenshot("EloSummaryPopup");
+    CloseDialog("EloSummaryPopup");
+
+    auto& onboarding = OpenDialog<OnboardingEloSummaryPopup>("OnboardingEloSummaryPopup", setup);
+    onboarding.SetOnboardingTextProgress(2, 3);
+    onboarding.SetOnboardingProgress(0.33, 0.66);
+    WaitForText("OnboardingEloSummaryPopup/onboardingInfo", "Play a few more online games");
+    WaitForText("OnboardingEloSummaryPopup/onboardingBar", "2/3");
+    Wait("OnboardingEloSummaryPopup/okButton");
+    Screenshot("OnboardingEloSummaryPopup");
+    CloseDialog("OnboardingEloSummaryPopup");
+}
+
+TEST_F(UnreachedViews, TheSmallDialogsShowTheirNumbers) {
+    Get<StatsStorage>().OnboardingGamesCompleted.Set(1);
+    Get<StatsStorage>().OnboardingGamesNeeded.Set(3);
+    Open("dialog", "EloOnboardingProgressRankingPopup");
+    WaitForText("EloOnboardingProgressRankingPopup/progressBar", "1/3");
+    EXPECT_EQ(Text("EloOnboardingProgressRankingPopup/okButton"), "Play");
+    Screenshot("EloOnboardingProgressRankingPopup");
+    CloseDialog("EloOnboardingProgressRankingPopup");
+
+    Open("dialog", "GameAnalysisInterruptedPanel");
+    WaitForText("GameAnalysisInterruptedPanel/goldAmount",
+                QString::number(Get<GameRemoteConfig>().GetGameAnalysisCost()));
+    Screenshot("GameAnalysisInterruptedPanel");
+    Tap("GameAnalysisInterruptedPanel/okButton");
+    WaitUntil([&] { return !IsShown("GameAnalysisInterruptedPanel/okButton"); }, "the dialog to hide");
+    Get<DialogManager>().Remove("GameAnalysisInterruptedPanel");
+
+    OpenDialog<Results::UnfinishedGameDialogViewModel>("UnfinishedGameDialogView", 7);
+    WaitForText("UnfinishedGameDialogView/difficultyLevel", "Level 7");
+    EXPECT_EQ(Text("UnfinishedGameDialogView/continueButton"), "Continue");
+    Screenshot("UnfinishedGameDialogView");
+    CloseDialog("UnfinishedGameDialogView");
+
+    QList<int> chosen;
+    OpenDialog<Game::MiniChatDialogViewModel>(
+        "MiniChatDialogView", Game::MiniChatSetup{{{0, "emoji/smile", 0},
+                                                   {1, "emoji/cool", 100},
+                                                   {2, "emoji/king", 250},
+                                                   {3, "emoji/in_love", 500}},
+                                                  180,
+                                                  [&](int emoteID) { chosen.append(emoteID); }});
+    WaitForText("MiniChatDialogView/coinHeader", "180");
+    EXPECT_EQ(Text("MiniChatDialogView/emote_2/emotePrice"), "250");
+    Tap("MiniChatDialogView/emote_2");
+    EXPECT_EQ(chosen, QList{2});
+    QMetaObject::invokeMethod(&Item("MiniChatDialogView"), "showNotEnoughMoneyPopup", Q_ARG(QVariant, 2));
+    WaitForText("MiniChatDialogView/emote_2/notEnoughCashView", "Not enough gold");
+    const auto box = [&](const QString& name) {
+        const QQuickItem& item = Item(name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    EXPECT_FALSE(box("notEnoughCashView").intersects(box("coinHeader")));
+    Screenshot("MiniChatDialogView");
+    WaitGone("notEnoughCashView", 3s);
+    CloseDialog("MiniChatDialogView");
+}
+
+TEST_F(UnreachedViews, TheOlderWidgetsShowTheBalancesTheRatingAndTheTurnTime) {
+    SetBalance(1250, 6);
+    Host(R"(HeaderCoinAnimation { objectName: "goldHeader"; anchors.centerIn: parent })",
+         "import Chess.Account");
+    WaitForText("goldHeader", "1250");
+    Screenshot("HeaderCoinAnimation");
+
+    Host(R"(EnergyHeader { objectName: "energyHeader"; anchors.centerIn: parent })", "import Chess.Account");
+    WaitForText("energyHeader", "6/");
+    Screenshot("EnergyHeader");
+
+    Get<StatsStorage>().EloRating.Set(1234);
+    Host(R"(PlayerProfileButton { objectName: "profileButton"; anchors.centerIn: parent; size: 320 })",
+         "import Chess.Account");
+    WaitForText("profileButton/eloBadge", "1234");
+    Screenshot("PlayerProfileButton");
+
+    Host(R"(PurchaseSummaryPopup {
+            objectName: "purchaseSummary"
+            Component.onCompleted: { setProductIcon("chess_gold_huge_pack"); show() }
+        })",
+         "import Chess.Shop");
+    WaitForText("purchaseSummary", "Thank you!");
+    Wait("purchaseSummary/okButton");
+    EXPECT_EQ(Property("purchaseSummary/productIcon", "name"), "shop/gold_chest");
+    Screenshot("PurchaseSummaryPopup");
+
+    const auto timer = Game().All().Make<Game::TurnTimer>();
+    Host(R"(TurnTimerView { objectName: "turnTimer"; anchors.centerIn: parent; timer: hostedModel })",
+         "import Chess.Game", timer.get());
+    timer->SetRemainingSeconds(75);
+    timer->Show();
+    WaitForText("turnTimer", "01:15");
+    timer->SetRemainingSeconds(9);
+    WaitForText("turnTimer", "00:09");
+    Advance(1s);
+    Screenshot("TurnTimerView");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "kit_support/kit_test.h"
 #include "results/dialogs/elo_summary_popup.h"
 #include "results/module.h"
+#include "results/review/unfinished_game_dialog_view_model.h"
 #include "ui/framework/view/hand_over.h"
 
 namespace Chess::Testing {
@@ -153,7 +154,8 @@ TEST_F(ResultWidgetsTest, TheSmallDialogsShowTheirNumbers) {
     EXPECT_EQ(TextOf("progressBar"), "2/5");
     Shot("dialog_ranking_locked");
 
-    ShowWidget("UnfinishedGameDialogView { id: dialog; currentDifficultyLevel: 7 }");
+    Get<BundleRegistry>().Register<UnfinishedGameDialogViewModel>(7);
+    ShowWidget("UnfinishedGameDialogView { id: dialog }");
     Do("dialog.show()");
     EXPECT_EQ(TextOf("difficultyLevel"), "Level 7");
     Shot("dialog_unfinished");

@@ -3,18 +3,19 @@ import QtQuick.Layouts
 import Chess.Ui.Framework
 import Chess.Ui.Kit
 
-// A choice of emotes, some of which cost gold. It is part of a screen, which calls show() and hide().
+// A choice of emotes, some of which cost gold. Its holder hands over the emotes and the money, and calls
+// showNotEnoughMoneyPopup() for a chosen emote that it can't pay for.
 DialogFrame {
     id: root
 
-    // Each is {emoteID, icon, price}.
-    property var emotes: []
-    property int money: 0
+    // Each is {EmoteID, Icon, Price}.
+    property var emotes: viewState.Emotes
+    property int money: viewState.Money
 
     signal emoteChosen(int emoteID)
 
     function buttonForEmoteID(emoteID) {
-        const index = emotes.findIndex(emote => emote.emoteID === emoteID);
+        const index = emotes.findIndex(emote => emote.EmoteID === emoteID);
         return index < 0 ? null : buttons.itemAt(index);
     }
     function showNotEnoughMoneyPopup(emoteID) {
@@ -37,6 +38,8 @@ DialogFrame {
     }
     Grid {
         Layout.alignment: Qt.AlignHCenter
+        // Room for the hint above a button, clear of the coins.
+        Layout.topMargin: hint.height
         columnSpacing: Theme.gapSmall
         columns: 4
         rowSpacing: Theme.gapLarge
@@ -49,12 +52,15 @@ DialogFrame {
             MiniChatButton {
                 required property var modelData
 
-                objectName: "emote_" + modelData.emoteID
-                icon: modelData.icon
+                objectName: "emote_" + modelData.EmoteID
+                icon: modelData.Icon
                 money: root.money
-                price: modelData.price
+                price: modelData.Price
 
-                onClicked: root.emoteChosen(modelData.emoteID)
+                onClicked: {
+                    root.viewModel.OnEmoteChosen(modelData.EmoteID);
+                    root.emoteChosen(modelData.EmoteID);
+                }
             }
         }
     }

@@ -7,8 +7,6 @@ import Chess.Ui.Kit
 DialogFrame {
     id: root
 
-    property int currentDifficultyLevel: 1
-
     signal continueClicked
     signal newGameClicked
 
@@ -22,7 +20,7 @@ DialogFrame {
         objectName: "difficultyLevel"
         Layout.fillWidth: true
         centered: true
-        text: Texts.get("level_picker_label") + " " + root.currentDifficultyLevel
+        text: Texts.get("level_picker_label") + " " + root.viewState.CurrentDifficultyLevelText
     }
     GameButton {
         objectName: "continueButton"
