@@ -118,7 +118,10 @@ TEST_F(Friends, RequestsAreAnsweredOnTheCardOrOnTheTab) {
     EXPECT_FALSE(CanTap("friend_Bob/challengeFriendButton"));
 
     Tap("requestsButton");
-    WaitForText("friend_Dan/elo", "---");
+    // Rows made in one frame each get their rating.
+    for (const char* name : {"Maximiliana", "Dan"}) {
+        WaitForText(QString("friend_%1/elo").arg(name), "---");
+    }
     Screenshot("tab_requests");
     Tap("friend_Dan/declineButton");
     WaitGone("friend_Dan");
