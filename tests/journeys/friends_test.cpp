@@ -16,6 +16,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 namespace Chess::Testing {
@@ -289,9 +290,11 @@ TEST_F(Friends, TwoGamesMeetByALinkThenChatAndPlay) {
 
     OtherPlayer other(*this, {"--backend", Server().Url().toString(), link});
     other.Do("wait friend_Ann");
-    if (const QString folder = qEnvironmentVariable("CHESS_SCREENSHOTS"); !folder.isEmpty()) {
-        other.Do("shot " + QDir(folder).filePath("link_opened.png"));
-    }
+    // The row shows as the cover over the start begins to fade; the shot waits until it is gone.
+    const QTemporaryDir scratch;
+    const QString folder = qEnvironmentVariable("CHESS_SCREENSHOTS", scratch.path());
+    other.Do("shot " + QDir(folder).filePath("link_opened.png"));
+    EXPECT_FALSE(other.Do("list").contains("loadingCover"));
     other.Do("tap friend_Ann/chatButton");
     other.Do("wait chatList");
     other.Do("wait noticeText");
