@@ -131,25 +131,28 @@ void Journey::ForgetLog() {
 }
 
 void Journey::Screenshot(const QString& name) {
-    Advance(1s);
-    if (const QString folder = qEnvironmentVariable("CHESS_SCREENSHOTS"); !folder.isEmpty()) {
-        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-        const QString file = QDir(folder).filePath(
-            QString("%1.%2.%3").arg(test.test_suite_name(), test.name(), name).replace('/', '_'));
-        QDir().mkpath(folder);
-        Shot(file + ".png");
-        QStringList views;
-        QStringList texts;
-        DescribeShown(*Game().Window().contentItem(), views, texts);
-        QFile list(file + ".txt");
-        if (!list.open(QIODevice::WriteOnly | QIODevice::Text)) {
-            throw Driving::DriverError("Cannot write " + list.fileName());
-        }
-        list.write(QStringList{"# " + name, "## screen", List().join('\n'), "## views",
-                               Collapsed(views).join('\n'), "## texts", Collapsed(texts).join('\n'), ""}
-                       .join('\n')
-                       .toUtf8());
+    const QString folder = qEnvironmentVariable("CHESS_SCREENSHOTS");
+    if (folder.isEmpty()) {
+        // The game runs on as long as for a shot, so that a journey goes the same way with shots or without.
+        Advance(SettleTime);
+        return;
     }
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const QString file = QDir(folder).filePath(
+        QString("%1.%2.%3").arg(test.test_suite_name(), test.name(), name).replace('/', '_'));
+    QDir().mkpath(folder);
+    Shot(file + ".png");
+    QStringList views;
+    QStringList texts;
+    DescribeShown(*Game().Window().contentItem(), views, texts);
+    QFile list(file + ".txt");
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        throw Driving::DriverError("Cannot write " + list.fileName());
+    }
+    list.write(QStringList{"# " + name, "## screen", List().join('\n'), "## views",
+                           Collapsed(views).join('\n'), "## texts", Collapsed(texts).join('\n'), ""}
+                   .join('\n')
+                   .toUtf8());
 }
 
 void Journey::TearDown() {

@@ -16,6 +16,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 namespace Chess::Testing {
@@ -118,7 +119,10 @@ TEST_F(Friends, RequestsAreAnsweredOnTheCardOrOnTheTab) {
     EXPECT_FALSE(CanTap("friend_Bob/challengeFriendButton"));
 
     Tap("requestsButton");
-    WaitForText("friend_Dan/elo", "---");
+    // Rows made in one frame each get their rating.
+    for (const char* name : {"Maximiliana", "Dan"}) {
+        WaitForText(QString("friend_%1/elo").arg(name), "---");
+    }
     Screenshot("tab_requests");
     Tap("friend_Dan/declineButton");
     WaitGone("friend_Dan");
@@ -286,9 +290,11 @@ TEST_F(Friends, TwoGamesMeetByALinkThenChatAndPlay) {
 
     OtherPlayer other(*this, {"--backend", Server().Url().toString(), link});
     other.Do("wait friend_Ann");
-    if (const QString folder = qEnvironmentVariable("CHESS_SCREENSHOTS"); !folder.isEmpty()) {
-        other.Do("shot " + QDir(folder).filePath("link_opened.png"));
-    }
+    // The row shows as the cover over the start begins to fade; the shot waits until it is gone.
+    const QTemporaryDir scratch;
+    const QString folder = qEnvironmentVariable("CHESS_SCREENSHOTS", scratch.path());
+    other.Do("shot " + QDir(folder).filePath("link_opened.png"));
+    EXPECT_FALSE(other.Do("list").contains("loadingCover"));
     other.Do("tap friend_Ann/chatButton");
     other.Do("wait chatList");
     other.Do("wait noticeText");

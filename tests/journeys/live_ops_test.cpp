@@ -14,6 +14,7 @@
 #include "ui/framework/home/home_context.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <ranges>
 #include <span>
@@ -556,6 +557,13 @@ TEST_F(LiveOpsJourney, TheBlitzWidgetsWorkOnAnyScreen) {
     Open("panel", "TournamentBanner");
     WaitForText("tournamentBanner/timerCaption", "Ends in");
     Screenshot("TournamentBanner");
+    // A strip along the bottom, not a card over the whole screen.
+    const QQuickItem& banner = Item("tournamentBanner");
+    const QQuickItem& screen = *banner.window()->contentItem();
+    const QRectF box = banner.mapRectToItem(&screen, banner.boundingRect());
+    EXPECT_LT(box.height(), screen.height() / 6);
+    EXPECT_GT(box.top(), screen.height() * 3 / 4);
+    EXPECT_LE(box.bottom(), screen.height());
 }
 
 } // namespace

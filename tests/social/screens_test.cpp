@@ -162,15 +162,17 @@ TEST_F(FriendsTabTest, AFailedChallengeShowsTheErrorWhileAFailedReloadLiftsItsPa
     EXPECT_FALSE(tab.State().ShareIDButtonActive);
 }
 
-TEST_F(FriendsTabTest, ARatingThatCouldNotBeFetchedIsFetchedAfterTheReconnection) {
+TEST_F(FriendsTabTest, ARatingThatCouldNotBeFetchedShowsNoneUntilTheReconnectionFetchesIt) {
     BefriendBob();
+    SetRatings(Server, Bob.UserId, {1234, 50});
     Network.Cut();
     auto& tab = Open();
     tab.RequestRating(Bob.UserId);
-    EXPECT_FALSE(PassUntil([&] { return !tab.State().Friends.front().Elo.isEmpty(); }, 2s));
+    const auto shows = [&](const QString& elo) { return tab.State().Friends.front().Elo == elo; };
+    EXPECT_TRUE(PassUntil([&] { return shows("---"); }));
 
     Network.Restore();
-    EXPECT_TRUE(PassUntil([&] { return !tab.State().Friends.front().Elo.isEmpty(); }));
+    EXPECT_TRUE(PassUntil([&] { return shows("1234"); }));
 }
 
 TEST_F(FriendsTabTest, AFailedShareCanBeTriedAgain) {

@@ -216,7 +216,7 @@ void Driver::Back() {
 }
 
 void Driver::Shot(const QString& file) {
-    _pacer->Refresh();
+    Advance(SettleTime);
     if (!_game->Window().grabWindow().save(file)) {
         throw DriverError("Cannot write " + file);
     }

@@ -70,7 +70,10 @@ public:
     void Type(const QString& text);
     void Back();
 
+    /// The screen as a player sees it once the game has run on for `SettleTime`, so that the fades and
+    /// slides of a change of screen, which start as an item shows, have ended.
     void Shot(const QString& file);
+    static constexpr Duration SettleTime = 1s;
     /// For looking at a view by itself: opens it as a "scene", "popup", "panel" or "dialog".
     void Open(const QString& kind, const QString& view);
 

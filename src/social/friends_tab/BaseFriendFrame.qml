@@ -15,7 +15,11 @@ Item {
     objectName: "friend_" + item.Nickname
     width: ListView.view.width
     height: 236
-    Component.onCompleted: Qt.callLater(tab.RequestRating, item.Fruid)
+    // Later calls of one function within a frame replace the earlier ones, so each row asks with its own.
+    Component.onCompleted: {
+        const fruid = item.Fruid;
+        Qt.callLater(() => tab.RequestRating(fruid));
+    }
 
     Slab {
         anchors.fill: parent

@@ -54,6 +54,7 @@ void FriendsTabViewModel::Init(const HandOver&) {
 
 void FriendsTabViewModel::Clear() {
     _eloByFruid.clear();
+    _ratingMissing.clear();
     _ratingShown.clear();
     _ratingLoading.clear();
     _ui.ClosePanel(ErrorPanelViewModel::Tag);
@@ -128,19 +129,30 @@ Task<> FriendsTabViewModel::LoadRating(QString fruid, bool isAgain) {
         elo = (co_await entry->Rating(false, Lifetime())).Elo;
     } catch (const std::exception&) {
         Log::Warning(Format("Could not load the rating of {0}: {1}", fruid, Accounts::CurrentError()), this);
+        ShowRatingMissing(fruid);
         co_return;
     }
-    // Offline, the cache answers what it knows, and nothing is not the same as no rating. Both are asked
-    // again at the next change of the list, which a reconnection brings.
+    // Offline, the cache answers what it knows, and nothing is not the same as no rating: it is not kept.
+    // Both are asked again at the next change of the list, which a reconnection brings.
     if (elo == 0 && !_onlineService.IsConnected()) {
+        ShowRatingMissing(fruid);
         co_return;
     }
     const QString text = elo == 0 ? FriendRow::NoElo : QString::number(elo);
+    _ratingMissing.remove(fruid);
     if (_eloByFruid.contains(fruid) && _eloByFruid.value(fruid) == text) {
         co_return;
     }
     _eloByFruid.insert(fruid, text);
     ShowList();
+}
+
+void FriendsTabViewModel::ShowRatingMissing(const QString& fruid) {
+    // The row shows the mark of no rating rather than a blank, which looks broken.
+    if (!_eloByFruid.contains(fruid) && !_ratingMissing.contains(fruid)) {
+        _ratingMissing.insert(fruid);
+        ShowList();
+    }
 }
 
 void FriendsTabViewModel::RefreshList() {
@@ -167,7 +179,8 @@ void FriendsTabViewModel::AddRows(std::vector<FriendRow>& rows, const std::vecto
                         .Nickname = entry->Profile.Name(),
                         .Avatar = BareAvatarOf(*entry),
                         .CountryFlag = _countryFlags.GetFlag(entry->Profile.CountryCode()).toString(),
-                        .Elo = _eloByFruid.value(entry->Fruid()),
+                        .Elo = _eloByFruid.value(
+                            entry->Fruid(), _ratingMissing.contains(entry->Fruid()) ? FriendRow::NoElo : ""),
                         .Status = entry->Status(),
                         .IsPending = entry->FriendshipRequestSent(),
                         .CanBeChallenged = entry->IsFriend() && entry->Status() == OnlineStatus::Online,

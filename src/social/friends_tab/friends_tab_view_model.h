@@ -85,6 +85,8 @@ private:
     Task<> LoadRating(QString fruid, bool isAgain = false);
     /// Shows the repository's lists, and asks again for the ratings on show, which may have changed.
     void RefreshList();
+    /// For a rating that could not be fetched, while none is known.
+    void ShowRatingMissing(const QString& fruid);
     void ShowList();
     void AddRows(std::vector<FriendRow>& rows, const std::vector<FriendPtr>& entries) const;
 
@@ -112,6 +114,8 @@ private:
     LocalizationManager& _texts;
 
     QHash<QString, QString> _eloByFruid;
+    /// Ratings that could not be fetched; they are asked again like those on show.
+    QSet<QString> _ratingMissing;
     /// Rows that have come into view; a rating that could not be fetched is asked again for them.
     QSet<QString> _ratingShown;
     QSet<QString> _ratingLoading;

@@ -33,6 +33,31 @@ TEST_F(Lists, TheOwnRowIsPinnedToTheEdgeItLeftBy) {
     EXPECT_EQ(pinnedAt(0), Hidden);
 }
 
+// Rows scroll past the pinned copy at either edge, and none shows under it or in the gap beside it.
+TEST_F(Lists, TheRowsEndAGapShortOfThePinnedRow) {
+    Show(R"(PinnedRowList {
+        id: list; width: 900; height: 500; rowHeight: 100; spacing: 20; ownIndex: 10
+        items: Array.from(Array(30).keys())
+        delegate: Rectangle { required property var item; width: list.width; height: 100; color: "red" } })");
+    // Scrolled by, the pinned copy's place and a point in the gap beside it.
+    const struct {
+        int Scrolled;
+        double PinnedAt;
+        double Gap;
+    } cases[] = {{0, 400, 382}, {130, 400, 382}, {1300, 0, 102}, {1390, 0, 102}};
+    for (const auto& [scrolled, pinnedAt, gap] : cases) {
+        Run(QString("list.contentY = %1").arg(scrolled));
+        ASSERT_TRUE(Find("pinnedRow")) << scrolled;
+        EXPECT_EQ(Find("pinnedRow")->y(), pinnedAt) << scrolled;
+        const auto pointAt = [&](int x) {
+            return Run(QString("list.mapToItem(null, %1, %2)").arg(x).arg(gap)).toPoint();
+        };
+        const QImage shot = Shot();
+        EXPECT_EQ(shot.pixelColor(pointAt(450)).name(), shot.pixelColor(pointAt(950)).name())
+            << "beside the list, at " << scrolled;
+    }
+}
+
 TEST_F(Lists, AListShowsOneStateAtATime) {
     Show(R"(ItemList {
         id: list; width: 900; height: 900; loading: true; errorText: "Failed"; retryText: "Retry"; emptyText: "None"

@@ -27,7 +27,6 @@ View {
             anchors.fill: parent
             errorIcon: "ranking"
             errorText: root.viewState.IsRankingNotAvailableEnabled ? Texts.get("ranking_not_available") : ""
-            fadeColor: Theme.backdropBottom
             items: root.viewState.RankingItems
             key: "ClanId"
             ownIndex: root.viewState.UserClanIndex

@@ -2,9 +2,12 @@ import QtQuick
 import Chess.Ui.Framework
 import Chess.Ui.Kit
 
-// A wide button with the tournament's name and countdown.
+// A wide button with the tournament's name and countdown. A screen gives it its width and its own height;
+// opened on its own over a screen, it is a strip along the bottom, as the banners of the rooms are.
 View {
     id: root
+
+    readonly property bool standsAlone: height > implicitHeight
 
     signal bannerClicked
     signal timerFinished
@@ -14,7 +17,11 @@ View {
 
     CardButton {
         objectName: "tournamentBanner"
-        anchors.fill: parent
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: root.standsAlone ? Theme.gap : 0
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: root.standsAlone ? Math.min(root.width, 1200) - 2 * Theme.gap : root.width
+        height: root.implicitHeight
         onClicked: root.bannerClicked()
 
         Icon {

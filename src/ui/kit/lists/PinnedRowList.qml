@@ -14,8 +14,6 @@ ItemList {
     property var ownItem: items[ownIndex] ?? null
     // How far the row may slip under the top edge before it is pinned.
     property real topTolerance: 0
-    // The colour behind the list, into which rows fade under the pinned copy.
-    property color fadeColor: Theme.isOnLight(this) ? Theme.ivory : Theme.deep
     readonly property real rowPitch: rowHeight + spacing
     readonly property real scrolled: contentY - originY
     // Counted from 1; a fraction while that row is partly hidden.
@@ -38,7 +36,28 @@ ItemList {
     // Leaves room for the pinned copy below the last row.
     bottomMargin: ownItem && !_hasOwnRow ? rowPitch : Theme.gapSmall
 
+    // The rows show only beside the pinned copy, never under it: the list ends a gap short of the copy.
     Item {
+        id: rowsArea
+
+        parent: root
+        y: root.pinnedAt === PinnedRow.Top ? pinned.y + pinned.height + root.spacing : 0
+        width: root.width
+        height: (root.pinnedAt === PinnedRow.Bottom ? pinned.y - root.spacing : root.height) - y
+        clip: true
+
+        // Undoes the area's offset, so that the rows keep the list's own coordinates.
+        Item {
+            id: rowsOrigin
+
+            y: -rowsArea.y
+            width: root.width
+            height: root.height
+        }
+    }
+    Item {
+        id: pinned
+
         objectName: "pinnedRow"
         parent: root
         y: root.pinnedAt === PinnedRow.Top ? -root.topTolerance : root.height - height
@@ -47,30 +66,6 @@ ItemList {
         height: root.rowHeight
         visible: root.pinnedAt !== PinnedRow.Hidden
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: -Theme.gapLarge
-            anchors.bottomMargin: -Theme.gapLarge
-
-            gradient: Gradient {
-                GradientStop {
-                    position: 0
-                    color: Qt.alpha(root.fadeColor, 0)
-                }
-                GradientStop {
-                    position: 0.2
-                    color: root.fadeColor
-                }
-                GradientStop {
-                    position: 0.8
-                    color: root.fadeColor
-                }
-                GradientStop {
-                    position: 1
-                    color: Qt.alpha(root.fadeColor, 0)
-                }
-            }
-        }
         Repeater {
             delegate: root.delegate
 
@@ -79,4 +74,6 @@ ItemList {
             }
         }
     }
+
+    Component.onCompleted: contentItem.parent = rowsOrigin
 }
