@@ -4,6 +4,8 @@
 #include "account_support/signed_in_player.h"
 #include "core/player/profile_stats.h"
 
+#include <QRegularExpression>
+
 namespace Chess::Accounts {
 namespace {
 
@@ -63,6 +65,25 @@ TEST_F(AccountTest, WithoutAnIdentityOrAKnownStateSetupStartsOver) {
         RestartAndSignIn();
         EXPECT_EQ(Public(Me().Fruid()).Status, 200) << state;
     }
+}
+
+TEST_F(AccountTest, EveryWalkOfACompletedAccountAsksForTheIdentityAndAMissingOneIsReported) {
+    SignIn(*this);
+    Logs.clear();
+    EXPECT_TRUE(Await(Me().AwaitCompleted()));
+    // The walk takes the identity's id, then the step asks for the identity before its uploads.
+    const QStringList steps = Logs.filter(QRegularExpression("Entering account|firebase user|Updating user"));
+    ASSERT_GE(steps.size(), 4);
+    EXPECT_THAT(steps.mid(steps.size() - 4).join('|').toStdString(),
+                testing::MatchesRegex(".*Entering account state: CompletedState\\|.*Getting firebase user\\|"
+                                      ".*CompletedState. Getting firebase user\\|.*skipped \\(not dirty\\)"));
+
+    Get<Identity>().SignOut();
+    Fakes.Crashes.Breadcrumbs.clear();
+    RestartAndSignIn();
+    EXPECT_THAT(Fakes.Crashes.Breadcrumbs.filter("authStateChanged"),
+                testing::ElementsAre("Not cached firebase user, get it from _authStateChanged()",
+                                     "_authStateChanged(): user is null = True"));
 }
 
 TEST_F(AccountTest, AProfileEditedOfflineIsUploadedAfterARestart) {
