@@ -50,6 +50,8 @@ Task<bool> Account::RunSetupOrUpdate(Upload upload, bool recreateIfDeleted, std:
 void Account::RestoreAccountState(bool recreateDeletedAccount) {
     Log::Info(Format("Account state is: {0}", NameOf(_state)), this);
     const bool recreateIfDeleted = recreateDeletedAccount && _state == StateNumber::Deleted;
+    // Every state after the anonymous sign-in works with the identity, not the completed one alone: a
+    // backend creation without one could only fail, walk after walk, and the account would never complete.
     const bool needsIdentity = _state > StateNumber::CreateFirebaseUser && _state <= StateNumber::Completed;
     const bool isIdentityMissing = needsIdentity && !_steps.GetFirebaseUser(_state);
     if (recreateIfDeleted || isIdentityMissing) {
@@ -87,6 +89,8 @@ Task<bool> Account::Walk(Upload upload, std::stop_token token) {
                 co_return false;
             }
             Log::Info(Format("Entering account state: {0}", NameOf(_state)), this);
+            // The identity is taken before the completed step rather than after the walk: that step's
+            // uploads are addressed by the account's id, which a fresh account would not have yet.
             if (IsCompleted()) {
                 AdoptIdentity();
             }
