@@ -117,6 +117,21 @@ TEST_F(AccountTest, SavesThatJoinARunningWalkAreStillUploaded) {
     EXPECT_EQ(user["included"]["highlights"]["challenges_progress"]["completed"], 3);
 }
 
+TEST_F(AccountTest, AHighlightsSaveLeavesTheProfileToItsOwnSave) {
+    SignIn(*this);
+    Me().Profile.SetName("Later");
+    Logs.clear();
+
+    Me().OwnHighlights().SetChallengesProgress({3, 40});
+    EXPECT_TRUE(Await(Me().OwnHighlights().Save()));
+    EXPECT_TRUE(Logged("Highlights saved successfully on server"));
+    EXPECT_FALSE(Logged("Updating user account on server"));
+    EXPECT_TRUE(Me().Profile.IsDirty());
+    EXPECT_NE(PublicName(), "Later");
+    EXPECT_TRUE(Await(Me().Profile.Save()));
+    EXPECT_EQ(PublicName(), "Later");
+}
+
 TEST_F(AccountTest, AHighlightsSaveCanBeTheWalkThatCreatesTheAccount) {
     Network.Cut();
     StartAccount(*this);

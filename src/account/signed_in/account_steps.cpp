@@ -50,8 +50,11 @@ Task<StateNumber> AccountSteps::Enter(StateNumber state, AccountInternals intern
     case PlatformSetup:
         SetUpPlatform();
         co_return Completed;
-    case Completed:
-        co_await UploadProfile(internals.Profile, GetFirebaseUser(Completed), token);
+    case Completed: {
+        const auto user = GetFirebaseUser(Completed);
+        if (internals.UploadsProfile) {
+            co_await UploadProfile(internals.Profile, user, token);
+        }
         if (internals.Highlights) {
             co_await UploadHighlights(*internals.Highlights, token);
         }
@@ -59,6 +62,7 @@ Task<StateNumber> AccountSteps::Enter(StateNumber state, AccountInternals intern
             Forget(_onlineService.ConnectAsync(token));
         }
         co_return Completed;
+    }
     case Delete:
         Log::Info("[Delete account] Account deletion begin", NameOf(state));
         co_await _onlineService.Disconnect(true);

@@ -34,6 +34,8 @@ struct AccountInternals {
     /// Null unless this walk is to upload them.
     Accounts::Highlights* Highlights = nullptr;
     const std::vector<IClearable*>& ClearOnDelete;
+    /// False when the completed state is to leave the profile alone.
+    bool UploadsProfile = true;
 };
 
 /// The work of each account state. A step that fails raises, and can be run again from its beginning.

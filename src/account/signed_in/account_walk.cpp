@@ -16,8 +16,8 @@ constexpr auto SetupOrUpdateAccountTaskName = "setup-or-update-account";
 Task<bool> Account::SaveChanges(Upload upload, bool recreateIfDeleted) {
     bool isSaved = co_await SetupOrUpdateAccount(upload, recreateIfDeleted, {});
     const auto hasUnsentChanges = [&] {
-        return Profile.IsDirty() ||
-               (upload == Upload::ProfileAndHighlights && _highlights.IsDirty() && !_highlights.IsEmpty());
+        return (upload != Upload::Highlights && Profile.IsDirty()) ||
+               (upload != Upload::Profile && _highlights.IsDirty() && !_highlights.IsEmpty());
     };
     // The walk that this call joined may have been past its uploads.
     while (isSaved && hasUnsentChanges()) {
@@ -81,8 +81,8 @@ Task<bool> Account::Walk(Upload upload, std::stop_token token) {
     Log::Info("Configuring user account", this);
     _isWalking = true;
     const auto end = Finally([this] { _isWalking = false; });
-    const AccountInternals internals{Profile, upload == Upload::ProfileAndHighlights ? &_highlights : nullptr,
-                                     _clearOnDelete};
+    const AccountInternals internals{Profile, upload == Upload::Profile ? nullptr : &_highlights,
+                                     _clearOnDelete, upload != Upload::Highlights};
     try {
         for (bool hasFinished = false; !hasFinished;) {
             if (token.stop_requested()) {
