@@ -4,6 +4,8 @@
 #include "account_support/signed_in_player.h"
 #include "core/player/profile_stats.h"
 
+#include <QRegularExpression>
+
 namespace Chess::Accounts {
 namespace {
 
@@ -65,6 +67,25 @@ TEST_F(AccountTest, WithoutAnIdentityOrAKnownStateSetupStartsOver) {
     }
 }
 
+TEST_F(AccountTest, EveryWalkOfACompletedAccountAsksForTheIdentityAndAMissingOneIsReported) {
+    SignIn(*this);
+    Logs.clear();
+    EXPECT_TRUE(Await(Me().AwaitCompleted()));
+    // The walk takes the identity's id, then the step asks for the identity before its uploads.
+    const QStringList steps = Logs.filter(QRegularExpression("Entering account|firebase user|Updating user"));
+    ASSERT_GE(steps.size(), 4);
+    EXPECT_THAT(steps.mid(steps.size() - 4).join('|').toStdString(),
+                testing::MatchesRegex(".*Entering account state: CompletedState\\|.*Getting firebase user\\|"
+                                      ".*CompletedState. Getting firebase user\\|.*skipped \\(not dirty\\)"));
+
+    Get<Identity>().SignOut();
+    Fakes.Crashes.Breadcrumbs.clear();
+    RestartAndSignIn();
+    EXPECT_THAT(Fakes.Crashes.Breadcrumbs.filter("authStateChanged"),
+                testing::ElementsAre("Not cached firebase user, get it from _authStateChanged()",
+                                     "_authStateChanged(): user is null = True"));
+}
+
 TEST_F(AccountTest, AProfileEditedOfflineIsUploadedAfterARestart) {
     SignIn(*this);
     Network.Cut();
@@ -94,6 +115,21 @@ TEST_F(AccountTest, SavesThatJoinARunningWalkAreStillUploaded) {
     const Json user = Public(Me().Fruid()).Body;
     EXPECT_EQ(user["data"]["name"], "Second");
     EXPECT_EQ(user["included"]["highlights"]["challenges_progress"]["completed"], 3);
+}
+
+TEST_F(AccountTest, AHighlightsSaveLeavesTheProfileToItsOwnSave) {
+    SignIn(*this);
+    Me().Profile.SetName("Later");
+    Logs.clear();
+
+    Me().OwnHighlights().SetChallengesProgress({3, 40});
+    EXPECT_TRUE(Await(Me().OwnHighlights().Save()));
+    EXPECT_TRUE(Logged("Highlights saved successfully on server"));
+    EXPECT_FALSE(Logged("Updating user account on server"));
+    EXPECT_TRUE(Me().Profile.IsDirty());
+    EXPECT_NE(PublicName(), "Later");
+    EXPECT_TRUE(Await(Me().Profile.Save()));
+    EXPECT_EQ(PublicName(), "Later");
 }
 
 TEST_F(AccountTest, AHighlightsSaveCanBeTheWalkThatCreatesTheAccount) {

@@ -90,6 +90,26 @@ TEST_F(UsersTest, RawDataUpdatesInPlaceButReplacesAUserOfAnotherKind) {
     EXPECT_THROW(Users().FromNakamaUser({.Id = "x", .Metadata = "{"}), std::runtime_error);
 }
 
+TEST_F(UsersTest, AHighlightsRecordLogsEachValueItChangesButNotTheOneAUserIsBuiltFrom) {
+    Highlights& own = Get<Account>().OwnHighlights();
+    own.UpdateFromApiResponse(Online::HighlightsDto{.ChallengesProgress = {{2, 5}}});
+    const QString before = R"("highest_reached_cpu_level":{},"challenges_progress":{"completed":2)";
+    const QString after = R"("highest_reached_cpu_level":{},"challenges_progress":{"completed":2,"total":5})";
+    EXPECT_TRUE(Logged("Highlights modified: {" + before + "},"));
+    EXPECT_TRUE(Logged("Highlights modified: {" + after));
+    EXPECT_FALSE(own.IsDirty());
+
+    const int changes = Logs.filter("Highlights modified").size();
+    const UserPtr ann =
+        Users().FromRawData({.Fruid = "a", .NakamaId = "n"},
+                            {.Highlights = Online::HighlightsDto{.ChallengesProgress = {{1, 9}}}});
+    EXPECT_EQ(Await(ann->Highlights())->ChallengesProgress().Total, 9);
+    EXPECT_EQ(Logs.filter("Highlights modified").size(), changes);
+    Users().FromRawData({.Fruid = "a"},
+                        {.Highlights = Online::HighlightsDto{.ChallengesProgress = {{1, 8}}}});
+    EXPECT_EQ(Logs.filter("Highlights modified").size(), changes + 1);
+}
+
 TEST_F(UsersTest, OnlyHighlightsThatTheBackendAcceptsAreUploaded) {
     Highlights& own = Get<Account>().OwnHighlights();
     EXPECT_TRUE(own.IsEmpty());

@@ -25,7 +25,7 @@ Account::Account(UserRepository& users, LocalProfileStorage& storedProfile,
       _state(IsKnown(_storedState.Value()) ? _storedState.Value() : StateNumber::CreateFirebaseUser),
       _clearOnDelete{this} {
     storedProfile.SaveHandler = [this] { return SaveChanges(Upload::Profile, true); };
-    storedHighlights.SaveHandler = [this] { return SaveChanges(Upload::ProfileAndHighlights, false); };
+    storedHighlights.SaveHandler = [this] { return SaveChanges(Upload::Highlights, false); };
     _users.Attach(this);
     _link.Attach(this);
 }

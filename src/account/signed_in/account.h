@@ -83,7 +83,9 @@ signals:
     void OnXpGained(int xp);
 
 private:
-    enum class Upload { Profile, ProfileAndHighlights };
+    /// What the completed state of a walk uploads. A walk for the highlights alone still sets the account up
+    /// with the profile, since the backend user can't be created without one.
+    enum class Upload { Profile, ProfileAndHighlights, Highlights };
 
     /// The walk, in account_walk.cpp.
     Task<bool> SaveChanges(Upload upload, bool recreateIfDeleted);

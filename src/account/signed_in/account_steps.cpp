@@ -3,11 +3,13 @@
 #include "account/current_error.h"
 #include "account/signed_in/local_stores.h"
 #include "account/users/user_repository.h"
+#include "core/log/bool_text.h"
 #include "core/log/log.h"
 #include "core/storage/persistent_storage.h"
 #include "core/storage/storage.h"
 #include "core/texts/localization_manager.h"
 #include "online/service/service.h"
+#include "platform/crash_reporter.h"
 #include "platform/push_messaging.h"
 
 namespace Chess::Accounts {
@@ -31,9 +33,10 @@ constexpr int ChannelImportance = 3;
 
 AccountSteps::AccountSteps(Identity& identity, Online::Service& onlineService, PushMessaging& push,
                            LocalizationManager& texts, UserRepository& users,
-                           LocalProfileStorage& storedProfile, DataFolder& folder, Storage& storage)
+                           LocalProfileStorage& storedProfile, DataFolder& folder, Storage& storage,
+                           CrashReporter& crashReporter)
     : _identity(identity), _onlineService(onlineService), _push(push), _texts(texts), _users(users),
-      _storedProfile(storedProfile), _folder(folder), _storage(storage) {}
+      _storedProfile(storedProfile), _folder(folder), _storage(storage), _crashReporter(crashReporter) {}
 
 Task<StateNumber> AccountSteps::Enter(StateNumber state, AccountInternals internals, std::stop_token token) {
     switch (state) {
@@ -47,8 +50,11 @@ Task<StateNumber> AccountSteps::Enter(StateNumber state, AccountInternals intern
     case PlatformSetup:
         SetUpPlatform();
         co_return Completed;
-    case Completed:
-        co_await UploadProfile(internals.Profile, token);
+    case Completed: {
+        const auto user = GetFirebaseUser(Completed);
+        if (internals.UploadsProfile) {
+            co_await UploadProfile(internals.Profile, user, token);
+        }
         if (internals.Highlights) {
             co_await UploadHighlights(*internals.Highlights, token);
         }
@@ -56,6 +62,7 @@ Task<StateNumber> AccountSteps::Enter(StateNumber state, AccountInternals intern
             Forget(_onlineService.ConnectAsync(token));
         }
         co_return Completed;
+    }
     case Delete:
         Log::Info("[Delete account] Account deletion begin", NameOf(state));
         co_await _onlineService.Disconnect(true);
@@ -84,7 +91,13 @@ std::optional<IdentityUser> AccountSteps::GetFirebaseUser(StateNumber state) con
             Format("Wrong state to call GetFirebaseUser(): state = {0}", NameOf(state)));
     }
     Log::Info("Getting firebase user", NameOf(state), Log::Breadcrumb);
+    if (const auto user = _identity.CurrentUser(); user && user->IsValid()) {
+        return user;
+    }
+    // The identity knows its user from the start, so there is nothing to wait for.
+    _crashReporter.AddBreadcrumb("Not cached firebase user, get it from _authStateChanged()");
     const auto user = _identity.CurrentUser();
+    _crashReporter.AddBreadcrumb(Format("_authStateChanged(): user is null = {0}", BoolText(!user)));
     return user && user->IsValid() ? user : std::nullopt;
 }
 
@@ -134,7 +147,8 @@ void AccountSteps::SetUpPlatform() {
                                      ChannelImportance});
 }
 
-Task<> AccountSteps::UploadProfile(Profile& profile, std::stop_token token) {
+Task<> AccountSteps::UploadProfile(Profile& profile, std::optional<IdentityUser> user,
+                                   std::stop_token token) {
     if (!profile.IsDirty()) {
         Log::Info("Updating user account on server: skipped (not dirty)", NameOf(Completed));
         co_return;
@@ -143,7 +157,7 @@ Task<> AccountSteps::UploadProfile(Profile& profile, std::stop_token token) {
     try {
         const auto sent = profile.Values();
         co_await _onlineService.Try(
-            [id = UserId(Completed), sent](ApiClient& api, std::stop_token attempt) {
+            [id = IdOf(user), sent](ApiClient& api, std::stop_token attempt) {
                 return api.UpdateUserData(id, sent.Name, sent.AvatarId, sent.CountryCode, attempt);
             },
             token);
@@ -212,7 +226,10 @@ void AccountSteps::DeleteUserData(const std::vector<IClearable*>& clearOnDelete)
 }
 
 QString AccountSteps::UserId(StateNumber state) const {
-    const auto user = GetFirebaseUser(state);
+    return IdOf(GetFirebaseUser(state));
+}
+
+QString AccountSteps::IdOf(const std::optional<IdentityUser>& user) {
     if (!user) {
         throw AccountStateException("Nobody is signed in");
     }

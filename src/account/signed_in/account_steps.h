@@ -5,6 +5,7 @@
 #include "platform/identity.h"
 
 namespace Chess {
+class CrashReporter;
 class DataFolder;
 class LocalizationManager;
 class PushMessaging;
@@ -33,6 +34,8 @@ struct AccountInternals {
     /// Null unless this walk is to upload them.
     Accounts::Highlights* Highlights = nullptr;
     const std::vector<IClearable*>& ClearOnDelete;
+    /// False when the completed state is to leave the profile alone.
+    bool UploadsProfile = true;
 };
 
 /// The work of each account state. A step that fails raises, and can be run again from its beginning.
@@ -40,7 +43,7 @@ class AccountSteps : public LifetimeOwner {
 public:
     AccountSteps(Identity& identity, Online::Service& onlineService, PushMessaging& push,
                  LocalizationManager& texts, UserRepository& users, LocalProfileStorage& storedProfile,
-                 DataFolder& folder, Storage& storage);
+                 DataFolder& folder, Storage& storage, CrashReporter& crashReporter);
 
     /// Does the state's step and names the next state. The last state of a chain names itself.
     Task<StateNumber> Enter(StateNumber state, AccountInternals internals, std::stop_token token);
@@ -56,11 +59,13 @@ private:
     Task<> CreateFirebaseUser(std::stop_token token);
     Task<> CreateApiUser(Profile& profile, std::stop_token token);
     void SetUpPlatform();
-    Task<> UploadProfile(Profile& profile, std::stop_token token);
+    Task<> UploadProfile(Profile& profile, std::optional<IdentityUser> user, std::stop_token token);
     Task<> UploadHighlights(Highlights& highlights, std::stop_token token);
     Task<> DeleteApiUser();
     void SignOut();
     void DeleteUserData(const std::vector<IClearable*>& clearOnDelete);
+    /// Raises if there is no identity.
+    static QString IdOf(const std::optional<IdentityUser>& user);
 
     Identity& _identity;
     Online::Service& _onlineService;
@@ -70,6 +75,7 @@ private:
     LocalProfileStorage& _storedProfile;
     DataFolder& _folder;
     Storage& _storage;
+    CrashReporter& _crashReporter;
 };
 
 } // namespace Chess::Accounts

@@ -16,8 +16,8 @@ constexpr auto SetupOrUpdateAccountTaskName = "setup-or-update-account";
 Task<bool> Account::SaveChanges(Upload upload, bool recreateIfDeleted) {
     bool isSaved = co_await SetupOrUpdateAccount(upload, recreateIfDeleted, {});
     const auto hasUnsentChanges = [&] {
-        return Profile.IsDirty() ||
-               (upload == Upload::ProfileAndHighlights && _highlights.IsDirty() && !_highlights.IsEmpty());
+        return (upload != Upload::Highlights && Profile.IsDirty()) ||
+               (upload != Upload::Profile && _highlights.IsDirty() && !_highlights.IsEmpty());
     };
     // The walk that this call joined may have been past its uploads.
     while (isSaved && hasUnsentChanges()) {
@@ -50,6 +50,8 @@ Task<bool> Account::RunSetupOrUpdate(Upload upload, bool recreateIfDeleted, std:
 void Account::RestoreAccountState(bool recreateDeletedAccount) {
     Log::Info(Format("Account state is: {0}", NameOf(_state)), this);
     const bool recreateIfDeleted = recreateDeletedAccount && _state == StateNumber::Deleted;
+    // Every state after the anonymous sign-in works with the identity, not the completed one alone: a
+    // backend creation without one could only fail, walk after walk, and the account would never complete.
     const bool needsIdentity = _state > StateNumber::CreateFirebaseUser && _state <= StateNumber::Completed;
     const bool isIdentityMissing = needsIdentity && !_steps.GetFirebaseUser(_state);
     if (recreateIfDeleted || isIdentityMissing) {
@@ -79,14 +81,16 @@ Task<bool> Account::Walk(Upload upload, std::stop_token token) {
     Log::Info("Configuring user account", this);
     _isWalking = true;
     const auto end = Finally([this] { _isWalking = false; });
-    const AccountInternals internals{Profile, upload == Upload::ProfileAndHighlights ? &_highlights : nullptr,
-                                     _clearOnDelete};
+    const AccountInternals internals{Profile, upload == Upload::Profile ? nullptr : &_highlights,
+                                     _clearOnDelete, upload != Upload::Highlights};
     try {
         for (bool hasFinished = false; !hasFinished;) {
             if (token.stop_requested()) {
                 co_return false;
             }
             Log::Info(Format("Entering account state: {0}", NameOf(_state)), this);
+            // The identity is taken before the completed step rather than after the walk: that step's
+            // uploads are addressed by the account's id, which a fresh account would not have yet.
             if (IsCompleted()) {
                 AdoptIdentity();
             }

@@ -49,7 +49,7 @@ std::optional<Online::HighlightsDto> ReadRecord(const QString& text) {
 
 Highlights::Highlights(IHighlightsStore& store) : _store(&store) {
     if (const auto record = ReadRecord(store.Text())) {
-        Take(*record);
+        Take(*record, false);
     }
 }
 
@@ -97,11 +97,11 @@ Task<bool> Highlights::Save() {
     co_return !IsDirty();
 }
 
-void Highlights::UpdateFromApiResponse(const std::optional<Online::HighlightsDto>& record) {
+void Highlights::UpdateFromApiResponse(const std::optional<Online::HighlightsDto>& record, bool made) {
     if (!record || IsDirty()) {
         return;
     }
-    Take(*record);
+    Take(*record, !made);
     if (_store) {
         _store->SetText(ToText(StoredForm()));
     }
@@ -135,16 +135,36 @@ IHighlightsStore& Highlights::Store() const {
     return *_store;
 }
 
-void Highlights::Take(const Online::HighlightsDto& record) {
+void Highlights::Take(const Online::HighlightsDto& record, bool logChanges) {
     _needRefresh = false;
+    // Values are taken one at a time, each change logged with the form it leaves, as a change made by the
+    // game is.
+    const auto take = [&](auto& value, const auto& taken) {
+        if (value == taken) {
+            return;
+        }
+        value = taken;
+        if (logChanges) {
+            const QString text = ToText(StoredForm());
+            Log::Info([&] { return "Highlights modified: " + text; }, this);
+        }
+    };
     if (const auto& cpuLevel = record.HighestReachedCpuLevel) {
-        _cpuLevel = HighestReachedCpuLevelHighlights{cpuLevel->Level, cpuLevel->Reason};
+        if (!_cpuLevel) {
+            _cpuLevel.emplace();
+        }
+        take(_cpuLevel->Level, std::optional(cpuLevel->Level));
+        take(_cpuLevel->Reason, std::optional(cpuLevel->Reason));
     }
     if (const auto& challenges = record.ChallengesProgress) {
-        _challenges = {challenges->Completed, challenges->Total};
+        take(_challenges.Completed, std::optional(challenges->Completed));
+        take(_challenges.Total, std::optional(challenges->Total));
     }
     if (const auto room = record.Online ? record.Online->RoomWithMostWins : std::nullopt) {
-        _room = {room->Id.isEmpty() ? _room.Id : room->Id, room->WinsCount};
+        take(_room.WinsCount, std::optional(room->WinsCount));
+        if (!room->Id.isEmpty()) {
+            take(_room.Id, room->Id);
+        }
     }
 }
 

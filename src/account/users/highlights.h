@@ -90,7 +90,8 @@ public:
     bool NeedRefresh() const { return _needRefresh; }
     void Invalidate() { _needRefresh = true; }
     /// Takes the sections that the record has, unless there are changes still to be uploaded.
-    void UpdateFromApiResponse(const std::optional<Online::HighlightsDto>& record);
+    /// Each value it changes is logged, unless the record is the one the highlights are `made` from.
+    void UpdateFromApiResponse(const std::optional<Online::HighlightsDto>& record, bool made = false);
 
     /// The body of an upload: the sections that the backend accepts, or none if there is no such section.
     std::optional<Json> AsJObject() const;
@@ -103,7 +104,7 @@ private:
     IHighlightsStore& Store() const;
     template <class Section>
     void Set(Section& section, const Section& value);
-    void Take(const Online::HighlightsDto& record);
+    void Take(const Online::HighlightsDto& record, bool logChanges);
     Json StoredForm() const;
 
     IHighlightsStore* _store = nullptr;

@@ -25,7 +25,8 @@ User::User(UserRepository& repository) : _rating(std::make_unique<RemoteRating>(
 
 User::User(UserRepository& repository, IProfileStore& profile, IHighlightsStore& highlights,
            std::unique_ptr<BaseRating> rating)
-    : Profile(profile), _rating(std::move(rating)), _highlights(highlights), _repository(repository) {}
+    : Profile(profile), _rating(std::move(rating)), _highlights(highlights), _repository(repository),
+      _built(true) {}
 
 bool User::HasGoldenFrame() const {
     return _goldenFrame.IsValid(_repository._clock.UtcNow());
@@ -63,7 +64,9 @@ void User::UpdateFromApiResponse(const Online::UserDto& record, RatingRefresh re
         _nakamaId = data.NakamaId;
     }
     Profile.UpdateFromData(data.Name, data.CountryCode, data.AvatarId, data.Vip);
-    _highlights.UpdateFromApiResponse(included.Highlights);
+    // The record a user is built from makes its highlights; only later records change them.
+    _highlights.UpdateFromApiResponse(included.Highlights, !_built);
+    _built = true;
     _rating->UpdateFromApiResponse(included.Ratings, refresh);
     _goldenFrame = GoldenFrame::From(data.GoldenFrame);
 }

@@ -57,6 +57,7 @@ private:
     friend class UserRepository;
 
     UserRepository& _repository;
+    bool _built = false;
 };
 
 using UserPtr = std::shared_ptr<User>;
