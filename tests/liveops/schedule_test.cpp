@@ -97,6 +97,7 @@ TEST_F(ScheduleTest, MalformedEventsAreLeftOut) {
                  With(sound, "rewards", {"reward_voruzo_rira_place_1"}), With(sound, "type", "regatta"), 5,
                  sound});
     EXPECT_THAT(RacesAt(February(3, 12)), ElementsAre("voruzo_rira-34-1-0"));
+    EXPECT_TRUE(Logged("Error deserializing json: The text is not valid JSON"));
 }
 
 TEST_F(ScheduleTest, OnlyTheLastAnnouncedEventCountsAndItComesFirst) {

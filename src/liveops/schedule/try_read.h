@@ -5,13 +5,14 @@
 
 namespace Chess::LiveOps {
 
-/// The record that a JSON text holds. A text that can't be read is logged, and gives none.
+/// The record that a JSON text holds. A text that can't be read is logged as the lenient reader logs a
+/// member it skips, and gives none.
 template <class T>
 std::optional<T> TryRead(const QString& text) {
     try {
         return FromJson<T>(ParseJson(text));
     } catch (const std::exception& error) {
-        Log::Error(Format("Could not read {0}: {1}", text, error.what()), "LiveOps");
+        Log::Error(Format("Error deserializing json: {0}", error.what()));
         return std::nullopt;
     }
 }
