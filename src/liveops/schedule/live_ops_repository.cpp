@@ -121,6 +121,8 @@ Task<TournamentPtr> LiveOpsRepository::GetTournament(LiveOpsType type, LiveOpsEv
         Log::Error(Format("GetLiveOpsTournamentAsync(): {0} - exception = {1}", NameOf(type), error.what()),
                    Prefix);
     }
+    // Checked again, since a forced refresh that built nothing falls back on the kept one, which may have
+    // ended meanwhile: an ended tournament is never handed out.
     if (!ValidateTournament(_cachedTournaments[type])) {
         Log::Info(Format("GetLiveOpsTournamentAsync(): tournament {0} not found", NameOf(type)), Prefix);
     }
