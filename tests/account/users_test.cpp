@@ -110,6 +110,46 @@ TEST_F(UsersTest, AHighlightsRecordLogsEachValueItChangesButNotTheOneAUserIsBuil
     EXPECT_EQ(Logs.filter("Highlights modified").size(), changes + 1);
 }
 
+TEST_F(UsersTest, AMemberTheBackendLeavesOutKeepsItsValueAndOneItSendsEmptyIsTaken) {
+    struct Probe : User {
+        using User::User;
+        QString RoomId() const { return _highlights.RoomWithMostWins().Id; }
+        RatingScores Scores() const { return _rating->Scores(); }
+    };
+    const auto update = [&](const QString& fruid, const char* included) {
+        return Users().FromRawData<Probe>({.Fruid = fruid},
+                                          Json::parse(included).get<Online::UserIncludedDto>());
+    };
+    struct Case {
+        const char* Included;
+        QString RoomId;
+        RatingScores Scores;
+    };
+    const Case cases[]{
+        {R"({"highlights":{"online":{"room_with_most_wins":{"wins_count":4}}}})", "pawn-blitz", {900, 5}},
+        {R"({"highlights":{"online":{"room_with_most_wins":{"id":null,"wins_count":4}}},"ratings":null})",
+         "pawn-blitz",
+         {900, 5}},
+        {R"({"highlights":{"online":{"room_with_most_wins":{"id":"","wins_count":4}}},"ratings":[]})",
+         "",
+         {0, 0}},
+        {R"({"highlights":{"online":{"room_with_most_wins":{"id":"rook-rapid","wins_count":4}}},)"
+         R"("ratings":[{"score":950,"rating_id":"elo"}]})",
+         "rook-rapid",
+         {950, 0}},
+    };
+    for (const auto& [included, roomId, scores] : cases) {
+        // Each case has a user of its own, built from the same first record.
+        const QString fruid = included;
+        update(fruid,
+               R"({"highlights":{"online":{"room_with_most_wins":{"id":"pawn-blitz","wins_count":3}}},)"
+               R"("ratings":[{"score":900,"rating_id":"elo"},{"score":5,"rating_id":"xp"}]})");
+        const auto user = update(fruid, included);
+        EXPECT_EQ(user->RoomId(), roomId) << included;
+        EXPECT_EQ(user->Scores(), scores) << included;
+    }
+}
+
 TEST_F(UsersTest, OnlyHighlightsThatTheBackendAcceptsAreUploaded) {
     Highlights& own = Get<Account>().OwnHighlights();
     EXPECT_TRUE(own.IsEmpty());

@@ -60,9 +60,10 @@ TEST_F(RestTest, RatingsHoldNoEloUntilOneIsEarnedAndHighlightsAreMerged) {
             Get("/users?include=ratings,highlights&ids=nobody," + Ann.UserId).Body["data"]["entries"];
         return entries.at(0).at("included").get<Online::UserIncludedDto>();
     };
-    EXPECT_THAT(included().Ratings, ElementsAre(Online::RatingDto{0, "xp"}));
+    EXPECT_THAT(included().Ratings.value(), ElementsAre(Online::RatingDto{0, "xp"}));
     SetElo(Ann, 1234);
-    EXPECT_THAT(included().Ratings, ElementsAre(Online::RatingDto{1234, "elo"}, Online::RatingDto{0, "xp"}));
+    EXPECT_THAT(included().Ratings.value(),
+                ElementsAre(Online::RatingDto{1234, "elo"}, Online::RatingDto{0, "xp"}));
 
     const Online::HighlightsDto challenges{.ChallengesProgress = {{3, 90}}};
     const Online::HighlightsDto room{.Online = {{Online::RoomWithMostWinsDto{"pawn", 2}}}};
@@ -70,6 +71,9 @@ TEST_F(RestTest, RatingsHoldNoEloUntilOneIsEarnedAndHighlightsAreMerged) {
         Server.Call("PUT", AnnsPath + "/highlights", Ann.IdToken, {{"data", part}});
     }
     EXPECT_EQ(included().Highlights, (Online::HighlightsDto{{}, challenges.ChallengesProgress, room.Online}));
+    // Ratings that were not asked for are left out, not sent as an empty list, which would clear them.
+    const Json highlightsOnly = Get("/users?include=highlights&ids=" + Ann.UserId).Body["data"]["entries"];
+    EXPECT_FALSE(highlightsOnly.at(0).at("included").contains("ratings"));
 }
 
 TEST_F(RestTest, NobodyElseMayChangeAUser) {

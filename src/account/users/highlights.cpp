@@ -162,8 +162,8 @@ void Highlights::Take(const Online::HighlightsDto& record, bool logChanges) {
     }
     if (const auto room = record.Online ? record.Online->RoomWithMostWins : std::nullopt) {
         take(_room.WinsCount, std::optional(room->WinsCount));
-        if (!room->Id.isEmpty()) {
-            take(_room.Id, room->Id);
+        if (room->Id) {
+            take(_room.Id, *room->Id);
         }
     }
 }

@@ -24,11 +24,12 @@ public:
     bool NeedRefresh() const { return _needRefresh; }
     void Invalidate() { _needRefresh = true; }
 
-    /// An empty list is a record without ratings: the scores stay. `AutoRefresh` never clears the flag.
-    void UpdateFromApiResponse(const std::vector<Online::RatingDto>& ratings, RatingRefresh refresh);
+    /// An absent list keeps the scores. `AutoRefresh` never clears the flag.
+    void UpdateFromApiResponse(const std::optional<std::vector<Online::RatingDto>>& ratings,
+                               RatingRefresh refresh);
 
 protected:
-    /// Takes the scores of a list that is not empty; each is absent if the list lacks it.
+    /// Takes the scores of a list; each is absent if the list lacks it.
     virtual void Take(std::optional<int> elo, std::optional<int> xp) = 0;
 
 private:

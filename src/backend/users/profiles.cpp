@@ -15,10 +15,11 @@ Online::UserDto Describe(const User& user, const Request& request) {
         included.Highlights = user.Highlights;
     }
     if (wanted.contains("ratings")) {
+        auto& ratings = included.Ratings.emplace();
         if (user.Elo) {
-            included.Ratings.push_back({*user.Elo, Online::RatingDto::Elo});
+            ratings.push_back({*user.Elo, Online::RatingDto::Elo});
         }
-        included.Ratings.push_back({user.Xp, Online::RatingDto::Xp});
+        ratings.push_back({user.Xp, Online::RatingDto::Xp});
     }
     return {user.ToProfile(), wanted.isEmpty() ? std::nullopt : std::optional(included)};
 }
@@ -85,8 +86,8 @@ Json Profiles::List(const Request& request) const {
 
 void Profiles::SetHighlights(const QString& id, const Request& request) {
     const auto sent = request.Body().at("data").get<Online::HighlightsDto>();
-    if (sent.Online && sent.Online->RoomWithMostWins) {
-        Limited(sent.Online->RoomWithMostWins->Id, MaxRoomIdLength);
+    if (sent.Online && sent.Online->RoomWithMostWins && sent.Online->RoomWithMostWins->Id) {
+        Limited(*sent.Online->RoomWithMostWins->Id, MaxRoomIdLength);
     }
     _users.Update(id, [&](User& user) {
         TakeIfPresent(user.Highlights.HighestReachedCpuLevel, sent.HighestReachedCpuLevel);

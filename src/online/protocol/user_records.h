@@ -110,7 +110,8 @@ struct ChallengesProgressDto {
 };
 
 struct RoomWithMostWinsDto {
-    QString Id;
+    /// Absent when the record leaves it out, which is not the same as empty.
+    std::optional<QString> Id;
     int WinsCount = 0;
 
     bool operator==(const RoomWithMostWinsDto&) const = default;
@@ -150,7 +151,8 @@ using OnlineData = OnlineDto;
 /// Each part is there only when the request asked for it.
 struct UserIncludedDto {
     std::optional<HighlightsDto> Highlights;
-    std::vector<RatingDto> Ratings;
+    /// Absent when not asked for; an empty list is a player without ratings.
+    std::optional<std::vector<RatingDto>> Ratings;
 
     bool operator==(const UserIncludedDto&) const = default;
     void VisitMembers(auto& visit) {

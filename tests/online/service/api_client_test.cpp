@@ -54,7 +54,7 @@ TEST_F(ApiClientTest, AProfileIsWrittenReadByAnotherPlayerAndDeleted) {
     const UserDto user = Await(bob.Get<ApiClient>().GetUserAsync(Me, true, true));
     EXPECT_EQ(user.Data, (UserProfileDto{Me, Get<RtsClient>().UserId(), "Zoë", 5, "PL"}));
     EXPECT_EQ(user.Included.value().Highlights, highlights);
-    EXPECT_THAT(user.Included.value().Ratings, Contains(RatingDto{1234, RatingDto::Elo}));
+    EXPECT_THAT(user.Included.value().Ratings.value(), Contains(RatingDto{1234, RatingDto::Elo}));
     EXPECT_THAT(Await(Api.GetUsersAsync({Me, bob.Get<TestAccount>().Fruid()})).Entries, SizeIs(2));
 
     EXPECT_EQ(ErrorOf(bob.Get<ApiClient>().DeleteUserAsync(Me, {})).Status, 403);

@@ -152,7 +152,7 @@ Task<std::optional<FoundMatch>> Matchmaker::JoinAndAwaitStart(Ticket ticket, std
         co_return std::nullopt;
     }
     UserIncludedDto included;
-    included.Ratings = {{watch.OpponentElo, RatingDto::Elo}};
+    included.Ratings = std::vector{RatingDto{watch.OpponentElo, RatingDto::Elo}};
     isHandedOver = true;
     co_return FoundMatch{ticket, match, _users.FromRawData(*ticket.OpponentDto, included)};
 }
