@@ -258,6 +258,8 @@ TEST_F(OnlineGames, DrawOffersHintsAndEmoji) {
     WaitForText("hintButton", "750");
     EXPECT_EQ(Gold(), 800);
     EXPECT_FALSE(CanTap("hintButton"));
+    // The screen's helpers write in its name.
+    EXPECT_TRUE(Logged("[GenericGameViewModel] Hint"));
 
     Tap("emojiButton");
     Screenshot("online_emoji_popup");
@@ -267,6 +269,9 @@ TEST_F(OnlineGames, DrawOffersHintsAndEmoji) {
     EXPECT_EQ(Gold(), 750);
     Opponent().SendEmoji(6);
     Wait("opponentEmoji/emojiBubble");
+    Opponent().SendEmoji(99);
+    WaitUntil([&] { return Logged("[GenericGameViewModel] Missing emoji with id: 99"); },
+              "the unknown emoji");
     Screenshot("online_game");
 
     ChooseFromMenu("draw");
@@ -318,6 +323,7 @@ TEST_F(OnlineGames, TheAnalysisStepsBackOverCapturesAndIsFreeOnce) {
     Tap("analysisButton");
     WaitForText("currentMoveStatus", "0 / 19", 5min);
     EXPECT_EQ(Position(), StartPosition);
+    EXPECT_TRUE(Logged("[GenericGameViewModel] _requestAnalyis: "));
     EXPECT_EQ(Gold(), gold);
     EXPECT_FALSE(Stats().HasFreeAnalysis());
 

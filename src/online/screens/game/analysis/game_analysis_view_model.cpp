@@ -8,6 +8,7 @@
 #include "core/texts/localization_manager.h"
 #include "game/board/board_overlays.h"
 #include "online/screens/game/board/online_board.h"
+#include "online/screens/game/game_screen_log.h"
 #include "results/analysis/analysis_in_progress_popup_view_model.h"
 #include "results/analysis/mate_texts.h"
 #include "ui/framework/popups/ui_manager.h"
@@ -45,7 +46,7 @@ Task<> GameAnalysisViewModel::LaunchAnalysis() {
     }
     const std::stop_token token = _review->Run.Restart();
     const CompleteGame game = _review->Game;
-    Log::Info("_requestAnalyis: " + game.Len + " | " + game.Fen, this);
+    Log::Info("_requestAnalyis: " + game.Len + " | " + game.Fen, GameScreenLogPrefix);
     Analysis analysis;
     analysis.SetPlayerColor(static_cast<int>(game.PlayerColor));
     for (const Move& move : _review->Record.Moves()) {
