@@ -329,6 +329,16 @@ TEST_F(OnlineGames, TheAnalysisStepsBackOverCapturesAndIsFreeOnce) {
 
     Tap("showLastMoveButton");
     EXPECT_EQ(Position(), ShowGameEnd);
+    // A jump sets the board up afresh, and its pieces pop up one after another as at the start.
+    const Game::BoardModel& board = Screen().Board().View().Board();
+    const auto isPopping = [&] {
+        return std::ranges::any_of(std::views::iota(0, 64), [&](int square) {
+            const auto* piece = board.PeekPiece(square);
+            return piece && piece->Scale() != 1.0;
+        });
+    };
+    EXPECT_TRUE(isPopping());
+    WaitUntil([&] { return !isPopping(); }, "the pieces to settle");
     Tap("showPreviousMoveButton");
     // A step's buttons wait for its piece to land.
     EXPECT_FALSE(CanTap("showNextMoveButton"));

@@ -122,7 +122,7 @@ void GameAnalysisViewModel::RequestAnalysisPreviousStep() {
 void GameAnalysisViewModel::RequestAnalysisShowTimelineMove(int index) {
     if (State().IsInReview && index != State().CurrentProgress) {
         _review->Board.SetPieces(_review->Record.PositionAfter(_review->Result->Select(index).Number + 1),
-                                 false);
+                                 true);
         ShowStep();
     }
 }
