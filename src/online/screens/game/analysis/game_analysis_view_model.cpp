@@ -168,6 +168,9 @@ void GameAnalysisViewModel::MarkBoard(const Analysis::Result::Step& step) {
         board.SetBoardAnalysisMarkings(step.AnalysisMove(), step.AnalysisCommentMove(),
                                        step.AnalysisComment());
     }
+    // Only the engine's own move is marked as the best: another move to the same square, from elsewhere or
+    // by another piece, is not it, and the mark would praise a move that the remark beside it may call an
+    // error.
     if (step.IsPlayerMove && step.IsBestMove()) {
         board.MarkPlayerBestMove(step.AnalysisMove());
     }
