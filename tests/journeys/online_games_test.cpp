@@ -16,6 +16,7 @@
 #include "learning/book/book_data.h"
 #include "online/match/rooms/rooms_repository.h"
 #include "online/screens/friend_game/friend_states.h"
+#include "online/screens/game/analysis/game_analysis_view_model.h"
 #include "online/screens/game/board/online_board.h"
 #include "online/screens/game/generic_game_view_model.h"
 #include "online/screens/quick/quick_game_events.h"
@@ -337,6 +338,10 @@ TEST_F(OnlineGames, TheAnalysisStepsBackOverCapturesAndIsFreeOnce) {
             return piece && piece->Scale() != 1.0;
         });
     };
+    EXPECT_TRUE(isPopping());
+    WaitUntil([&] { return !isPopping(); }, "the pieces to settle");
+    // The mark of the step shown too.
+    Get<Online::GameAnalysisViewModel>().RequestAnalysisShowTimelineMove(19);
     EXPECT_TRUE(isPopping());
     WaitUntil([&] { return !isPopping(); }, "the pieces to settle");
     Tap("showPreviousMoveButton");

@@ -119,8 +119,20 @@ void GameAnalysisViewModel::RequestAnalysisPreviousStep() {
     }
 }
 
+void GameAnalysisViewModel::RequestAnalysisRewindBackward() {
+    if (State().IsInReview && _review->Result->HasPrevious()) {
+        RequestAnalysisShowTimelineMove(0);
+    }
+}
+
+void GameAnalysisViewModel::RequestAnalysisRewindForward() {
+    if (State().IsInReview && _review->Result->HasNext()) {
+        RequestAnalysisShowTimelineMove(State().TimelineLength);
+    }
+}
+
 void GameAnalysisViewModel::RequestAnalysisShowTimelineMove(int index) {
-    if (State().IsInReview && index != State().CurrentProgress) {
+    if (State().IsInReview) {
         _review->Board.SetPieces(_review->Record.PositionAfter(_review->Result->Select(index).Number + 1),
                                  true);
         ShowStep();
