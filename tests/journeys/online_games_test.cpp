@@ -16,6 +16,7 @@
 #include "learning/book/book_data.h"
 #include "online/match/rooms/rooms_repository.h"
 #include "online/screens/friend_game/friend_states.h"
+#include "online/screens/game/analysis/game_analysis_view_model.h"
 #include "online/screens/game/board/online_board.h"
 #include "online/screens/game/generic_game_view_model.h"
 #include "online/screens/quick/quick_game_events.h"
@@ -258,6 +259,8 @@ TEST_F(OnlineGames, DrawOffersHintsAndEmoji) {
     WaitForText("hintButton", "750");
     EXPECT_EQ(Gold(), 800);
     EXPECT_FALSE(CanTap("hintButton"));
+    // The screen's helpers write in its name.
+    EXPECT_TRUE(Logged("[GenericGameViewModel] Hint"));
 
     Tap("emojiButton");
     Screenshot("online_emoji_popup");
@@ -267,6 +270,9 @@ TEST_F(OnlineGames, DrawOffersHintsAndEmoji) {
     EXPECT_EQ(Gold(), 750);
     Opponent().SendEmoji(6);
     Wait("opponentEmoji/emojiBubble");
+    Opponent().SendEmoji(99);
+    WaitUntil([&] { return Logged("[GenericGameViewModel] Missing emoji with id: 99"); },
+              "the unknown emoji");
     Screenshot("online_game");
 
     ChooseFromMenu("draw");
@@ -318,11 +324,26 @@ TEST_F(OnlineGames, TheAnalysisStepsBackOverCapturesAndIsFreeOnce) {
     Tap("analysisButton");
     WaitForText("currentMoveStatus", "0 / 19", 5min);
     EXPECT_EQ(Position(), StartPosition);
+    EXPECT_TRUE(Logged("[GenericGameViewModel] _requestAnalyis: "));
     EXPECT_EQ(Gold(), gold);
     EXPECT_FALSE(Stats().HasFreeAnalysis());
 
     Tap("showLastMoveButton");
     EXPECT_EQ(Position(), ShowGameEnd);
+    // A jump sets the board up afresh, and its pieces pop up one after another as at the start.
+    const Game::BoardModel& board = Screen().Board().View().Board();
+    const auto isPopping = [&] {
+        return std::ranges::any_of(std::views::iota(0, 64), [&](int square) {
+            const auto* piece = board.PeekPiece(square);
+            return piece && piece->Scale() != 1.0;
+        });
+    };
+    EXPECT_TRUE(isPopping());
+    WaitUntil([&] { return !isPopping(); }, "the pieces to settle");
+    // The mark of the step shown too.
+    Get<Online::GameAnalysisViewModel>().RequestAnalysisShowTimelineMove(19);
+    EXPECT_TRUE(isPopping());
+    WaitUntil([&] { return !isPopping(); }, "the pieces to settle");
     Tap("showPreviousMoveButton");
     // A step's buttons wait for its piece to land.
     EXPECT_FALSE(CanTap("showNextMoveButton"));

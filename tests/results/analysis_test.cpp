@@ -78,7 +78,9 @@ TEST_F(AnalysisTest, AStoppedRunGivesNothing) {
 }
 
 TEST_F(AnalysisTest, ThePointerStopsAtBothEnds) {
-    Result result({{.Info = {.postMoveScore = -120}}, {.Info = {.postMoveScore = 750}}}, 1, {"a", "b", "c"});
+    Result result(
+        {{.Info = {.postMoveScore = -120}}, {.Info = {.postMoveScore = 750}, .SquaresNotForKing = {13}}}, 1,
+        {"a", "b", "c"});
     EXPECT_FLOAT_EQ(result.Previous().ScoreDeviation(), 0.24f);
     EXPECT_FALSE(result.HasPrevious() || result.Current().IsPlayerMove);
     EXPECT_EQ(result.Select(2).ScoreDeviation(), -1);
@@ -86,6 +88,7 @@ TEST_F(AnalysisTest, ThePointerStopsAtBothEnds) {
     EXPECT_EQ(result.Select(1000).Number, 2);
     EXPECT_EQ(result.Next().Number, 2);
     EXPECT_FALSE(result.HasNext() || result.Current().IsBestMove()) << "a step without a record";
+    EXPECT_EQ(result.Current().SquaresNotForKing, std::vector{13}) << "the king stands where it stood";
     EXPECT_TRUE(Logged("Result LEN:  | info null? [True]"));
     EXPECT_TRUE(result.Select(-5).IsZeroStep());
 }

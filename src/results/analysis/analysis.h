@@ -74,7 +74,11 @@ public:
                                   isMissing ? std::string() : records[i].Info.gameMoveObject.ToString(),
                                   isMissing ? "True" : "False");
                 });
-                _steps.emplace_back(record(i).Info, i, i % 2 == side, moves[i], record(i).SquaresNotForKing);
+                // A move beyond the records leaves the position as the last record left it.
+                const std::vector<int>& squares = !isMissing        ? records[i].SquaresNotForKing
+                                                  : records.empty() ? std::vector<int>()
+                                                                    : records.back().SquaresNotForKing;
+                _steps.emplace_back(record(i).Info, i, i % 2 == side, moves[i], squares);
             }
         }
 

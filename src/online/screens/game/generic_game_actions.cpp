@@ -98,10 +98,18 @@ Task<> GenericGameViewModel::RejectDraw() {
 
 void GenericGameViewModel::RequestHint() {
     LogCall("RequestHint");
-    if (_localState.HintButton.IsInteractable && _hints.TryBuy(_data.Match)) {
+    if (_localState.HintButton.IsInteractable) {
+        Forget(Hint());
+    }
+}
+
+Task<> GenericGameViewModel::Hint() {
+    if (_hints.TryPay()) {
         _localState.HintButton.IsInteractable = false;
         Publish();
+        co_await _hints.Send(_data.Match);
     }
+    Log::Info("Hint", this);
 }
 
 void GenericGameViewModel::RequestShowSurrenderPopup() {

@@ -138,7 +138,8 @@ void GenericGameViewModel::OnMessageSetOpponentClockStateDelegate(const ClockSta
 void GenericGameViewModel::OnMessageShowHintDelegate(const ShowHint& hint) {
     LogCall("OnMessageShowHintDelegate",
             Format("StartFieldIndex={0}, EndFieldIndex={1}", hint.StartFieldIndex, hint.EndFieldIndex));
-    // A hint that the player's move has overtaken is of no use.
+    // A hint that the player's move has overtaken points into a position that has gone: its marks would
+    // mislead, so it is not shown, and its gold goes back.
     if (!_turn.IsBoardEnabled) {
         return _hints.Refund();
     }

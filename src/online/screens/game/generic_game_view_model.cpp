@@ -10,6 +10,7 @@
 #include "game/model/game_services.h"
 #include "online/screens/game/analysis/game_analysis_view_model.h"
 #include "online/screens/game/emoji/emoji_chat.h"
+#include "online/screens/game/game_screen_log.h"
 #include "online/screens/game/hint_purchases.h"
 
 #include <QScopedValueRollback>
@@ -142,7 +143,7 @@ void GenericGameViewModel::PublishWithBoard() {
 
 void GenericGameViewModel::LogCall(const char* name, const QString& detail) const {
     Log::Info([&] { return Format("{0}(){1}{2}", name, detail.isEmpty() ? "" : ": ", detail); },
-              "GenericGameViewModel");
+              GameScreenLogPrefix);
 }
 
 } // namespace Chess::Online

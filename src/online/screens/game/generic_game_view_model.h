@@ -149,6 +149,7 @@ private:
     void HandleInactiveBoardPressed();
     void FinishPromotion(const Move& move, int pieceKind);
     void SendMove(const Move& move);
+    Task<> Hint();
     void Confirm(const SimplePopupDataPack& question, Task<> (GenericGameViewModel::*action)());
     Task<> ProposeDraw();
     Task<> AcceptDraw();

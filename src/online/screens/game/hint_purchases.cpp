@@ -6,7 +6,6 @@
 #include "account/wallet/wallet.h"
 #include "core/analytics/user_activity.h"
 #include "core/config/game_remote_config.h"
-#include "core/log/log.h"
 
 namespace Chess::Online {
 
@@ -25,16 +24,16 @@ QString HintPurchases::CostText() const {
     return QString::number(_wallet.AmountOf(OnlineGameHints[_costIndex]).Gold);
 }
 
-bool HintPurchases::TryBuy(MatchPtr match) {
-    if (!IsFree()) {
-        if (!_wallet.IsAffordable(OnlineGameHints[_costIndex])) {
-            _offer.UserNeedsGold({}, false);
-            return false;
-        }
-        Refund();
-        _awaited.emplace(_wallet.New(OnlineGameHints[_costIndex])).Commit();
+bool HintPurchases::TryPay() {
+    if (IsFree()) {
+        return true;
     }
-    Forget(Send(std::move(match)));
+    if (!_wallet.IsAffordable(OnlineGameHints[_costIndex])) {
+        _offer.UserNeedsGold({}, false);
+        return false;
+    }
+    Refund();
+    _awaited.emplace(_wallet.New(OnlineGameHints[_costIndex])).Commit();
     return true;
 }
 
@@ -60,7 +59,6 @@ Task<> HintPurchases::Send(MatchPtr match) {
     } else {
         _activity.GameOnlineHint();
     }
-    Log::Info("Hint", this);
 }
 
 } // namespace Chess::Online

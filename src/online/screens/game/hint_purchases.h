@@ -26,16 +26,16 @@ public:
     bool IsFree() const;
     QString CostText() const;
 
-    /// Takes the fee and asks the server. False, after opening the offer of gold, if the player can't pay.
-    bool TryBuy(MatchPtr match);
+    /// Takes the fee. False, after opening the offer of gold, if the player can't pay.
+    bool TryPay();
+    /// Asks the server for the hint that is paid for, and returns the fee if the server refuses.
+    Task<> Send(MatchPtr match);
     /// The hint has come: the fee is kept, and the next one may be dearer.
     void Deliver();
     /// Returns the fee of the hint that is awaited, if there is one.
     void Refund();
 
 private:
-    Task<> Send(MatchPtr match);
-
     Accounts::Account& _account;
     Accounts::Wallet& _wallet;
     Accounts::IOutOfCurrencyOffer& _offer;

@@ -8,6 +8,7 @@
 #include "core/texts/localization_manager.h"
 #include "game/board/board_overlays.h"
 #include "online/screens/game/board/online_board.h"
+#include "online/screens/game/game_screen_log.h"
 #include "results/analysis/analysis_in_progress_popup_view_model.h"
 #include "results/analysis/mate_texts.h"
 #include "ui/framework/popups/ui_manager.h"
@@ -45,7 +46,7 @@ Task<> GameAnalysisViewModel::LaunchAnalysis() {
     }
     const std::stop_token token = _review->Run.Restart();
     const CompleteGame game = _review->Game;
-    Log::Info("_requestAnalyis: " + game.Len + " | " + game.Fen, this);
+    Log::Info("_requestAnalyis: " + game.Len + " | " + game.Fen, GameScreenLogPrefix);
     Analysis analysis;
     analysis.SetPlayerColor(static_cast<int>(game.PlayerColor));
     for (const Move& move : _review->Record.Moves()) {
@@ -118,10 +119,22 @@ void GameAnalysisViewModel::RequestAnalysisPreviousStep() {
     }
 }
 
+void GameAnalysisViewModel::RequestAnalysisRewindBackward() {
+    if (State().IsInReview && _review->Result->HasPrevious()) {
+        RequestAnalysisShowTimelineMove(0);
+    }
+}
+
+void GameAnalysisViewModel::RequestAnalysisRewindForward() {
+    if (State().IsInReview && _review->Result->HasNext()) {
+        RequestAnalysisShowTimelineMove(State().TimelineLength);
+    }
+}
+
 void GameAnalysisViewModel::RequestAnalysisShowTimelineMove(int index) {
-    if (State().IsInReview && index != State().CurrentProgress) {
+    if (State().IsInReview) {
         _review->Board.SetPieces(_review->Record.PositionAfter(_review->Result->Select(index).Number + 1),
-                                 false);
+                                 true);
         ShowStep();
     }
 }
@@ -167,6 +180,9 @@ void GameAnalysisViewModel::MarkBoard(const Analysis::Result::Step& step) {
         board.SetBoardAnalysisMarkings(step.AnalysisMove(), step.AnalysisCommentMove(),
                                        step.AnalysisComment());
     }
+    // Only the engine's own move is marked as the best: another move to the same square, from elsewhere or
+    // by another piece, is not it, and the mark would praise a move that the remark beside it may call an
+    // error.
     if (step.IsPlayerMove && step.IsBestMove()) {
         board.MarkPlayerBestMove(step.AnalysisMove());
     }

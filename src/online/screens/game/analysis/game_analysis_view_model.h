@@ -62,10 +62,9 @@ public:
 
     Q_INVOKABLE void RequestAnalysisNextStep();
     Q_INVOKABLE void RequestAnalysisPreviousStep();
-    Q_INVOKABLE void RequestAnalysisRewindBackward() { RequestAnalysisShowTimelineMove(0); }
-    Q_INVOKABLE void RequestAnalysisRewindForward() {
-        RequestAnalysisShowTimelineMove(State().TimelineLength);
-    }
+    Q_INVOKABLE void RequestAnalysisRewindBackward();
+    Q_INVOKABLE void RequestAnalysisRewindForward();
+    /// Sets the board up afresh, also for the step that it shows.
     Q_INVOKABLE void RequestAnalysisShowTimelineMove(int index);
 
 private:

@@ -3,6 +3,7 @@
 #include "core/links/mini_chat_message.h"
 #include "core/log/log.h"
 #include "online/screens/game/emoji/emoji_provider.h"
+#include "online/screens/game/game_screen_log.h"
 #include "online/service/service.h"
 
 namespace Chess::Online {
@@ -28,7 +29,7 @@ void EmojiChat::ShowEmojiLocally(int emojiId, bool isPlayers) {
     if (const auto emoji = EmojiProvider::GetEmoji(emojiId)) {
         emit Shown(emoji->Icon(), isPlayers);
     } else {
-        Log::Error(Format("Missing emoji with id: {0}", emojiId), this);
+        Log::Error(Format("Missing emoji with id: {0}", emojiId), GameScreenLogPrefix);
     }
 }
 
@@ -39,14 +40,14 @@ Task<> EmojiChat::SendEmojiToOpponent(int emojiId) {
     try {
         co_await _onlineService.Try(send);
     } catch (const std::exception& error) {
-        Log::Error(Format("Emoji was not sent to opponent because: {0}", error.what()), this);
+        Log::Error(Format("Emoji was not sent to opponent because: {0}", error.what()), GameScreenLogPrefix);
     }
 }
 
 void EmojiChat::OnFirebaseMessageReceived(const PushData& data) {
     const MiniChatMessage message(data);
     if (!message.IsValid() || message.GameId != _gameId) {
-        return Log::Error("Mini chat message is not valid", this);
+        return Log::Error("Mini chat message is not valid", GameScreenLogPrefix);
     }
     bool isNumber = false;
     const int emojiId = message.Content.toInt(&isNumber);
