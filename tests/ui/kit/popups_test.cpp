@@ -126,6 +126,122 @@ TEST_F(Dialogs, ADialogTakenOffTheScreenMidShowStillRunsItsCallbackOnce) {
     EXPECT_EQ(TakeLog(), "");
 }
 
+// The brisk dialog for views, sampled on whole frames of its 0.25 s sequences, eased in-out sine as a whole.
+struct BriskDialogs : KitTest {
+    BriskDialogs() {
+        Show(R"(
+            MVVMDialogView {
+                id: dialog
+                objectName: "dialog"
+                function resetButtonsInteractability() { log("buttons" + (visible ? "" : " gone")) }
+                onShown: log("shown")
+                onHidden: log("hidden")
+            })");
+    }
+
+    struct Sample {
+        Duration At;
+        double Scale;
+        double Alpha;
+    };
+    // Plays the sequence under way to its end, checking it at each sample, and that it takes no input before.
+    void Expect(std::initializer_list<Sample> samples) {
+        Duration played{};
+        for (const Sample& sample : samples) {
+            Play(sample.At - played);
+            played = sample.At;
+            EXPECT_NEAR(Scale(), sample.Scale, 0.005) << sample.At.count() << " ms";
+            EXPECT_NEAR(Alpha(), sample.Alpha, 0.005) << sample.At.count() << " ms";
+            EXPECT_FALSE(IsInteractable()) << sample.At.count() << " ms";
+        }
+        Play(Sequence - played);
+    }
+    void Shown() {
+        Run("dialog.show()");
+        Play(Sequence);
+        TakeLog();
+    }
+
+    double Scale() { return Number("dialog.children[1].scale"); }
+    double Alpha() { return Number("dialog.children[1].opacity"); }
+    bool IsInteractable() { return Run("dialog.interactable").toBool(); }
+    bool IsVisible() { return Run("dialog.visible").toBool(); }
+
+    // The first frame after the quarter second.
+    static constexpr Duration Sequence = 256ms;
+};
+
+TEST_F(BriskDialogs, ShowingGrowsPastTheSizeInAFifthOfASecondAndTakesInputOnlyWhenSettled) {
+    Run("dialog.show(() => log('show action, input ' + dialog.interactable))");
+    EXPECT_EQ(Scale(), 0.3);
+    EXPECT_EQ(Alpha(), 0);
+    EXPECT_TRUE(IsVisible());
+    Expect({{48ms, 0.386, 0.110}, {128ms, 0.806, 0.649}, {208ms, 1.027, 1}, {240ms, 1.002, 1}});
+    EXPECT_EQ(Scale(), 1);
+    EXPECT_EQ(Alpha(), 1);
+    EXPECT_TRUE(IsInteractable());
+    EXPECT_EQ(TakeLog(), "show action, input true shown");
+    Play(1s);
+    EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(BriskDialogs, HidingSwellsThenShrinksAndFadesAndLetsGoOnlyAtTheEnd) {
+    Shown();
+    Run("dialog.hide(() => log('hide action, input ' + dialog.interactable))");
+    EXPECT_FALSE(IsInteractable()) << "a tap while it leaves would act twice";
+    Expect({{48ms, 1.035, 1}, {128ms, 0.769, 0.602}, {208ms, 0.366, 0.084}});
+    EXPECT_EQ(TakeLog(), "hide action, input false buttons hidden") << "let go after the buttons";
+    EXPECT_FALSE(IsVisible());
+
+    Shown();
+    Run("dialog.hide(null, true, false)");
+    Play(200ms);
+    EXPECT_TRUE(IsVisible());
+    EXPECT_EQ(TakeLog(), "");
+    Play(Sequence - 200ms);
+    EXPECT_EQ(TakeLog(), "buttons hidden");
+    EXPECT_TRUE(IsVisible()) << "kept, only shrunk away";
+    EXPECT_NEAR(Scale(), 0.3, 1e-9);
+    EXPECT_EQ(Alpha(), 0);
+    EXPECT_FALSE(IsInteractable());
+}
+
+TEST_F(BriskDialogs, AShowDuringAHideEndsShownAndKillingAHideEndsItAtOnce) {
+    Shown();
+    Run("dialog.hide(() => log('hide action'))");
+    Play(96ms);
+    Run("dialog.show(() => log('show action'))");
+    EXPECT_EQ(TakeLog(), "hide action buttons hidden") << "the hide's callback still runs";
+    EXPECT_EQ(Scale(), 0.3);
+    EXPECT_EQ(Alpha(), 0);
+    Play(Sequence);
+    EXPECT_EQ(TakeLog(), "show action shown");
+    EXPECT_TRUE(IsVisible()) << "the later show wins";
+    EXPECT_TRUE(IsInteractable());
+
+    Run("dialog.hide(() => log('hide action'))");
+    Play(96ms);
+    Run("dialog.killAnimations()");
+    EXPECT_EQ(TakeLog(), "hide action buttons hidden");
+    EXPECT_FALSE(IsVisible());
+    EXPECT_NEAR(Scale(), 0.3, 1e-9);
+    Run("dialog.killAnimations()");
+    Play(1s);
+    EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(BriskDialogs, WithoutAnimationItComesAndGoesAtOnce) {
+    Run("dialog.show(() => log('show action'), false)");
+    EXPECT_EQ(TakeLog(), "show action shown");
+    EXPECT_TRUE(IsInteractable());
+    EXPECT_EQ(Scale(), 1);
+    EXPECT_EQ(Alpha(), 1);
+    Run("dialog.hide(() => log('hide action'), false)");
+    EXPECT_EQ(TakeLog(), "hide action buttons hidden");
+    EXPECT_FALSE(IsVisible());
+    EXPECT_FALSE(IsInteractable());
+}
+
 } // namespace
 } // namespace Chess::Testing
 
