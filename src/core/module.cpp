@@ -13,6 +13,7 @@
 #include "core/links/share_notice.h"
 #include "core/log/crashlytics_exceptions.h"
 #include "core/log/system_console_redirector.h"
+#include "core/modules/main_thread_dispatcher_module.h"
 #include "core/player/profile_stats.h"
 #include "core/player/storage_migrator.h"
 #include "core/player/storages.h"
@@ -31,6 +32,7 @@ void RegisterCore(Services& services, AppConfig config) {
     services.Add<Clock>();
     services.Add<Random>();
     services.Add<AsyncTaskUtils>();
+    services.Add<MainThreadDispatcherModule>();
 
     services.Add<AppConfig>([config](Services&) { return std::make_unique<AppConfig>(config); });
     services.Add<FirebaseConnection>();

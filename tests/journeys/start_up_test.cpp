@@ -1,9 +1,12 @@
 #include "app/splash/splash_view_model.h"
+#include "core/modules/main_thread_dispatcher_module.h"
 #include "journey_support/journey.h"
 #include "journey_support/other_player.h"
 #include "platform/application_events.h"
 #include "ui/framework/home/home_context.h"
 #include "ui/framework/window/game_window.h"
+
+#include <thread>
 
 namespace Chess::Testing {
 namespace {
@@ -98,6 +101,14 @@ TEST_F(StartUp, DamagedFilesDoNotKeepTheGameFromStarting) {
     }
     ASSERT_GT(damaged, 0);
     Start();
+}
+
+TEST_F(StartUp, WorkHandedToTheMainThreadRunsOnTheGamesFrames) {
+    Start();
+    bool hasRun = false;
+    std::thread([&] { Get<MainThreadDispatcherModule>().Enqueue([&] { hasRun = true; }); }).join();
+    Time.Advance(Time.FrameLength());
+    EXPECT_TRUE(hasRun);
 }
 
 TEST_F(StartUp, MinimizingPausesTheGame) {

@@ -5,6 +5,7 @@
 #include "core/config/firebase_connection.h"
 #include "core/config/game_remote_config.h"
 #include "core/log/system_console_redirector.h"
+#include "core/modules/main_thread_dispatcher_module.h"
 #include "core/player/storage_migrator.h"
 #include "platform/analytics.h"
 #include "platform/crash_reporter.h"
@@ -13,6 +14,9 @@ namespace Chess {
 
 void WireCore(Services& services, StartUpSteps& steps) {
     steps.Add(StartUpStep::Window, [&] { services.Get<SystemConsoleRedirector>().Redirect(); });
+    // The game's clock lives for the run and drives every frame, so queued work runs on it.
+    steps.Add(StartUpStep::Window,
+              [&] { services.Get<MainThreadDispatcherModule>().Init(&services.Get<Clock>()); });
     steps.Add(StartUpStep::CheckConnection,
               [&] { return services.Get<FirebaseConnection>().CheckConnectionAsync(); });
     steps.Add(StartUpStep::LoadRemoteConfig, [&](std::stop_token token) {
