@@ -188,5 +188,39 @@ TEST_F(OffersTest, WithoutTheStoreEitherOfferClosesAndAnswersItsCaller) {
     EXPECT_EQ(Closings, 2);
 }
 
+/// A store whose payment sheet fails to open.
+struct BrokenStore : SandboxStore {
+    using SandboxStore::SandboxStore;
+    void InitiatePurchase(const QString&) override { throw std::runtime_error("billing is gone"); }
+};
+
+struct BrokenStoreTest : OffersTest {
+    BrokenStoreTest() {
+        Use([](Services& services) {
+            services.Add<BrokenStore>();
+            services.Bind<AppStore, BrokenStore>();
+        });
+    }
+};
+
+TEST_F(BrokenStoreTest, AStoreErrorIsLoggedAsTheSellingScreensAndLeavesItOpen) {
+    RunOutOfGold();
+    auto& special = Get<SpecialOfferPopupViewModel>();
+    special.RequestBuySpecialOffer();
+    EXPECT_TRUE(special.State().IsInteractable);
+    Ui().CloseAllPopups();
+
+    SetRemote("special_offer_enabled", false);
+    RunOutOfGold();
+    Get<CurrencyOfferPopupViewModel>().RequestBuyIAP();
+    EXPECT_TRUE(Ui().IsOpen(CurrencyOfferPopupViewModel::Tag));
+    Window->Start<ShopViewModel>().RequestBuyProduct("chess_gold_big_pack");
+
+    for (const char* screen :
+         {"SpecialOfferPopupViewModel", "CurrencyOfferPopupViewModel", "ShopViewModel"}) {
+        EXPECT_TRUE(Logged(Format("[{0}] Purchase error = billing is gone", screen))) << screen;
+    }
+}
+
 } // namespace
 } // namespace Chess::Shop
