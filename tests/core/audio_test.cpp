@@ -16,6 +16,7 @@ TEST_F(AudioTest, OverlappingSoundsGrowThePoolUnlessSoundIsOff) {
     Fakes.Audio.Sources[0] = false;
     audio.PlaySound(AudioClipKey::WIN_SOUND);
     audio.PlaySound(AudioClipKey::NONE);
+    audio.PlaySound("fanfare");
     Get<PrefsStorage>().AudioOn.Set(false);
     audio.PlaySound(AudioClipKey::COIN);
     audio.StopSound();
@@ -23,6 +24,7 @@ TEST_F(AudioTest, OverlappingSoundsGrowThePoolUnlessSoundIsOff) {
     EXPECT_EQ(Fakes.Audio.Played, QStringList({"coin", "map_click_1", "win_sound"}));
     EXPECT_THAT(Fakes.Audio.Sources, testing::ElementsAre(false, false));
     EXPECT_TRUE(Logged("No audio clip found for NONE key"));
+    EXPECT_TRUE(Logged("No audio clip found for FANFARE key")) << "named as the keys are";
 }
 
 TEST_F(AudioTest, EventsSoundByTheTableOfTheScene) {

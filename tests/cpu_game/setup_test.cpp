@@ -108,7 +108,7 @@ TEST_F(SetupTest, WithoutEnergyNeitherAGameNorATrialIsSpent) {
     auto& preview = PreviewLockedSkin();
     preview.RequestTry();
     EXPECT_THAT(Offers(), ElementsAre("energy", "energy"));
-    EXPECT_THAT(Get<SkinUnlockDataHandler>().TriedSkinIds(), IsEmpty());
+    EXPECT_FALSE(Get<SkinUnlockDataHandler>().WasSkinTried(4));
 
     SetBalance(*this, {400, 1});
     preview.RequestTry();
@@ -133,6 +133,20 @@ TEST_F(SetupTest, ASecondTrialCostsGoldAndNeverStartsALockedLevel) {
     EXPECT_EQ(Balance(), Accounts::Amount(0, 0));
     EXPECT_EQ(TheGame().CurrentAiLevel(), 1);
     EXPECT_EQ(TheGame().Board().GetSkin().SkinId, 4);
+}
+
+TEST_F(SetupTest, AnOwnedSkinEndsATrialAndStoresTheNoSkinEntryThatNoSkinMatches) {
+    Get<SkinUnlockDataHandler>().SetCurrentlyTriedSkinId(4);
+    OpenSetup();
+    Get<SkinsController>().SelectPage(1);
+    EXPECT_EQ(Get<PurchaseStorage>().PurchasesCurrentlyTriedSkinId.Value(), -1);
+    EXPECT_EQ(Get<PurchaseStorage>().PurchasesTriedSkinIds.Value(), "[4,-1]");
+
+    SetBalance(*this, {400, 1});
+    auto& preview = PreviewLockedSkin();
+    preview.RequestTry();
+    Window->FinishTransition();
+    EXPECT_EQ(Balance(), Accounts::Amount(0, 0)) << "skin 4 was tried before, so its second trial costs gold";
 }
 
 } // namespace

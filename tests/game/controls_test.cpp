@@ -195,13 +195,26 @@ TEST_F(BoardTest, AMatchingCardWaitsAndThenShowsThePlayer) {
     Advance(600ms);
     EXPECT_EQ(card->Avatar(), PlayerAvatarViewState{.AvatarID = 3});
     card->StopWaitingAnimation();
+    Advance(1s);
+    EXPECT_EQ(card->Avatar(), PlayerAvatarViewState{.AvatarID = 3}) << "the last avatar stays";
 
     card->UpdateAvatarView(MatchingPlayer{7, "Ada", "PL"}, 1200);
     card->StartWaitingAnimation(AnimationKind::Fade);
     Advance(3s);
     EXPECT_TRUE(card->Avatar().Dim);
     card->StopWaitingAnimation();
+    Advance(1499ms);
+    EXPECT_TRUE(card->Avatar().Dim) << "until its next step";
+    Advance(1ms);
     EXPECT_EQ(card->Avatar(), (PlayerAvatarViewState{7, "1200", "Poland", "qrc:/flags/pl.png"}));
+
+    card->StartWaitingAnimation(AnimationKind::Fade);
+    card->StopWaitingAnimation();
+    card->StartWaitingAnimation(AnimationKind::Fade);
+    Advance(1500ms);
+    EXPECT_FALSE(card->Avatar().Dim) << "a stop and a start run one animation";
+    Advance(1500ms);
+    EXPECT_TRUE(card->Avatar().Dim);
 }
 
 } // namespace

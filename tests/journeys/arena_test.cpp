@@ -6,6 +6,7 @@
 #include "journey_support/online_journey.h"
 #include "online/service/service.h"
 #include "platform/application_events.h"
+#include "platform/data_folder.h"
 #include "tournaments/arena/hub/arena_entrance.h"
 #include "ui/framework/window/game_window.h"
 
@@ -201,6 +202,25 @@ TEST_F(ArenaJourney, TheFirstGameIsFreeAndWinsAndVideosBringPoints) {
     EXPECT_FALSE(IsShown("rvBonusButton"));
     EXPECT_EQ(Stats().GamesPlayedPerRoom("pawn-blitz"), 2);
     EXPECT_EQ(Reported("ad_rv_arena"), 2);
+}
+
+TEST_F(ArenaJourney, ABonusTheServerCannotApplyKeepsThePointsAndIsReported) {
+    ConsentsToAds = true;
+    JoinAt(Midweek);
+    LetOpponentJoin();
+    PlayArenaGame("Start playing");
+    WinOnlineGame(Summary);
+    WaitForText("newPointsText", "(+3)");
+    Server().Stop();
+    Tap("rvBonusButton");
+    WatchAd();
+    WaitUntil([this] { return Logged("Unable to apply rv bonus: "); }, "the bonus to fail", 2min);
+    EXPECT_EQ(Text("newPointsText"), "(+3)");
+    const std::optional<QByteArray> reports = Get<DataFolder>().Read("crash_reports.jsonl");
+    ASSERT_TRUE(reports);
+    EXPECT_TRUE(reports->contains(R"({"breadcrumb":"Unable to apply rv bonus","time")"))
+        << reports->toStdString();
+    Server().Start();
 }
 
 TEST_F(ArenaJourney, WithoutAVideoTheBonusButtonSaysSoUncovered) {

@@ -399,7 +399,9 @@ TEST_F(UnreachedViews, TheOlderWidgetsShowTheBalancesTheRatingAndTheTurnTime) {
     WaitForText("turnTimer", "01:15");
     timer->SetRemainingSeconds(9);
     WaitForText("turnTimer", "00:09");
+    timer->Dim(true);
     Advance(1s);
+    EXPECT_EQ(Property("turnTimer/clockText", "opacity").toDouble(), 0.4);
     Screenshot("TurnTimerView");
 }
 

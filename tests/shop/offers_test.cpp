@@ -1,6 +1,7 @@
 #include "core/player/storages.h"
 #include "core/texts/localization_manager.h"
 #include "platform/application_events.h"
+#include "platform/preference_store.h"
 #include "shop/currency_offer/currency_offer_popup_view_model.h"
 #include "shop/shop_screen/shop_view_model.h"
 #include "shop/shop_test.h"
@@ -55,6 +56,19 @@ TEST_F(OffersTest, OffersTakeTurnsWithABreakAndStartOverAfterAPurchase) {
     for (const int expected : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1}) {
         EXPECT_EQ(OfferAfter(120h), expected);
     }
+}
+
+TEST_F(OffersTest, AnUnreadableStartTimeIsLongPastAndStartsTheNextOffer) {
+    Get<PreferenceStore>().Set("key_special_offer_start_time", QString("next tuesday"));
+    Restart();
+    StartUp();
+    EXPECT_EQ(OfferAfter(0s), 1);
+    EXPECT_TRUE(
+        Logged("SpecialOfferHelper -> GetSpecialOfferStartTime inner exception: std::invalid_argument, "
+               "inner exception message: The text is not a valid date"));
+    EXPECT_FALSE(Logged("Error reading value for key key_special_offer_start_time"));
+    EXPECT_THAT(Fakes.Crashes.Exceptions, Contains("The text is not a valid date"));
+    EXPECT_EQ(Get<PrefsStorage>().SpecialOfferStartTime.Value(), floor<std::chrono::seconds>(Time.UtcNow()));
 }
 
 TEST_F(OffersTest, OnlyOffersThatCanBeSoldAndDrawnAreRotated) {
@@ -186,6 +200,40 @@ TEST_F(OffersTest, WithoutTheStoreEitherOfferClosesAndAnswersItsCaller) {
     RunOutOfGold();
     EXPECT_TRUE(Logged("Product with ID chess_gold_big_pack does not exist"));
     EXPECT_EQ(Closings, 2);
+}
+
+/// A store whose payment sheet fails to open.
+struct BrokenStore : SandboxStore {
+    using SandboxStore::SandboxStore;
+    void InitiatePurchase(const QString&) override { throw std::runtime_error("billing is gone"); }
+};
+
+struct BrokenStoreTest : OffersTest {
+    BrokenStoreTest() {
+        Use([](Services& services) {
+            services.Add<BrokenStore>();
+            services.Bind<AppStore, BrokenStore>();
+        });
+    }
+};
+
+TEST_F(BrokenStoreTest, AStoreErrorIsLoggedAsTheSellingScreensAndLeavesItOpen) {
+    RunOutOfGold();
+    auto& special = Get<SpecialOfferPopupViewModel>();
+    special.RequestBuySpecialOffer();
+    EXPECT_TRUE(special.State().IsInteractable);
+    Ui().CloseAllPopups();
+
+    SetRemote("special_offer_enabled", false);
+    RunOutOfGold();
+    Get<CurrencyOfferPopupViewModel>().RequestBuyIAP();
+    EXPECT_TRUE(Ui().IsOpen(CurrencyOfferPopupViewModel::Tag));
+    Window->Start<ShopViewModel>().RequestBuyProduct("chess_gold_big_pack");
+
+    for (const char* screen :
+         {"SpecialOfferPopupViewModel", "CurrencyOfferPopupViewModel", "ShopViewModel"}) {
+        EXPECT_TRUE(Logged(Format("[{0}] Purchase error = billing is gone", screen))) << screen;
+    }
 }
 
 } // namespace

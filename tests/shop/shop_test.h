@@ -46,7 +46,7 @@ struct ShopTest : ScreenTest {
     }
 
     bool Buy(const QString& productId, SandboxStore::Answer answer = SandboxStore::Answer::Pay) {
-        auto purchase = Get<ChessPurchaser>().BuyProductAsync(productId);
+        auto purchase = Get<ChessPurchaser>().BuyProductAsync(productId, this);
         Pay(answer);
         return Await(std::move(purchase));
     }

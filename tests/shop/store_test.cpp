@@ -62,7 +62,7 @@ TEST_F(StoreTest, APurchaseCutShortIsCreditedOnceWhereverTheGameWasKilled) {
     StartUp();
     for (const bool wasCredited : {false, true}) {
         SetBalance(*this, {});
-        Forget(Get<ChessPurchaser>().BuyProductAsync(BigGoldPack));
+        Forget(Get<ChessPurchaser>().BuyProductAsync(BigGoldPack, this));
         Get<SandboxStore>().Reply(Answer::Pay);
         const StorePurchase paid = Get<SandboxStore>().UnfinishedPurchases().at(0);
         if (wasCredited) {
@@ -80,7 +80,7 @@ TEST_F(StoreTest, APurchaseCutShortIsCreditedOnceWhereverTheGameWasKilled) {
 TEST_F(StoreTest, ALateDeliveryIsCreditedByItsOwnIdAndDoesNotAnswerAnotherBuyer) {
     StartUp();
     EXPECT_FALSE(Buy(BigGoldPack, Answer::PayLate));
-    auto other = Get<ChessPurchaser>().BuyProductAsync("chess_energy_big_pack");
+    auto other = Get<ChessPurchaser>().BuyProductAsync("chess_energy_big_pack", this);
     Advance(SandboxStore::LateDeliveryTime);
     EXPECT_EQ(Balance(), Amount(7000, 0));
     EXPECT_FALSE(other.isReady());
@@ -99,8 +99,8 @@ TEST_F(StoreTest, EveryBuyThatComesToNothingIsAnswered) {
     EXPECT_FALSE(Buy(BigGoldPack, Answer::Decline));
     EXPECT_EQ(Balance(), Amount());
 
-    auto first = Get<ChessPurchaser>().BuyProductAsync(BigGoldPack);
-    EXPECT_FALSE(Await(Get<ChessPurchaser>().BuyProductAsync(BigGoldPack)));
+    auto first = Get<ChessPurchaser>().BuyProductAsync(BigGoldPack, this);
+    EXPECT_FALSE(Await(Get<ChessPurchaser>().BuyProductAsync(BigGoldPack, this)));
     Pay();
     EXPECT_TRUE(Await(std::move(first)));
     EXPECT_EQ(Balance(), Amount(7000, 0));
@@ -120,11 +120,11 @@ TEST_F(StoreTest, OnlyIosRestrictsPaymentsAndOnlyAndroidForcesConsumption) {
     StartUp();
     Get<SandboxStore>().ArePaymentsAllowed = false;
     Application.Target = Platform::Ios;
-    EXPECT_FALSE(Await(Get<ChessPurchaser>().BuyUnlessRestrictedAsync(BigGoldPack)));
+    EXPECT_FALSE(Await(Get<ChessPurchaser>().BuyUnlessRestrictedAsync(BigGoldPack, this)));
     EXPECT_THAT(Fakes.Alerts.Message().toStdString(), testing::HasSubstr("switched off"));
 
     Application.Target = Platform::Android;
-    Forget(Get<ChessPurchaser>().BuyUnlessRestrictedAsync(BigGoldPack));
+    Forget(Get<ChessPurchaser>().BuyUnlessRestrictedAsync(BigGoldPack, this));
     Pay(Answer::PayLate);
     ASSERT_EQ(Get<SandboxStore>().UnfinishedPurchases().size(), 1u);
     Await(Get<Purchaser>().ForceConsumeProducts());

@@ -33,9 +33,10 @@ void AudioController::PlaySound(AudioClipKey key) {
 }
 
 void AudioController::PlaySound(const QString& name) {
-    const auto clip = _clips.find(name.toUpper());
+    const QString key = name.toUpper();
+    const auto clip = _clips.find(key);
     if (clip == _clips.end()) {
-        PrintErrorMessage(Format("No audio clip found for {0} key", name));
+        PrintErrorMessage(Format("No audio clip found for {0} key", key));
     } else if (AudioSource* source = _prefs.AudioOn.Value() ? FreeSource() : nullptr) {
         source->Play(clip->second);
     }

@@ -59,6 +59,15 @@ public:
         return *_cache;
     }
 
+    /// As `Value`, but a stored value that can't be read raises, for a caller that handles that itself.
+    T ValueOrThrow() const {
+        if (!_cache) {
+            const auto stored = Stored();
+            _cache.emplace(stored ? StorageCodec<T>::Read(*stored).value_or(_default) : _default);
+        }
+        return *_cache;
+    }
+
     const T& Default() const { return _default; }
 
     void Set(T value) {

@@ -53,7 +53,8 @@ void SelectNewGameViewModel::RequestUpdateGameLevel(int level) {
 
 void SelectNewGameViewModel::HandleSkinSelected(int skinId) {
     if (_skins.Unlocked.WasSkinUnlocked(skinId)) {
-        _skins.Unlocked.ClearTriedSkinId();
+        // Ends any trial; the tried list keeps a "no skin" entry, which matches no skin of the catalogue.
+        _skins.Unlocked.SetCurrentlyTriedSkinId(Game::SkinUnlockDataHandler::NoSkin);
     }
 }
 

@@ -10,6 +10,9 @@ ClockView {
     property bool showFromLeft: false
 
     dim: timer?.IsDimmed ?? false
+    dimsPlate: false
+    dimmedTextOpacity: 0.4
+    fadeEasing: Easing.InSine
     runningOut: timer?.IsRunningOut ?? false
     shown: timer?.IsShown ?? false
     text: timer?.Text ?? ""

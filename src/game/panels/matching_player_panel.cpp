@@ -21,9 +21,11 @@ void MatchingPlayerPanel::UpdateAvatarView(const std::optional<MatchingPlayer>& 
 }
 
 void MatchingPlayerPanel::StartWaitingAnimation(AnimationKind kind, std::optional<int> avatarId) {
-    if (_animation.IsActive()) {
+    if (_drawAnimationEnabled) {
         return;
     }
+    // One that was stopped but has not reached its next step yet gives way to this one.
+    _drawAnimationEnabled = true;
     const bool isCarousel = kind == AnimationKind::Carousel;
     if (!isCarousel) {
         _current.AvatarID = avatarId.value_or(_current.AvatarID);
@@ -34,14 +36,14 @@ void MatchingPlayerPanel::StartWaitingAnimation(AnimationKind kind, std::optiona
     ShowStep(kind);
 }
 
-void MatchingPlayerPanel::StopWaitingAnimation() {
-    _animation.Stop();
-    if (_shown.Dim) {
-        Show(_current);
-    }
-}
-
 void MatchingPlayerPanel::ShowStep(AnimationKind kind) {
+    if (!_drawAnimationEnabled) {
+        _animation.Stop();
+        if (kind == AnimationKind::Fade) {
+            Show(_current);
+        }
+        return;
+    }
     PlayerAvatarViewState state = _current;
     if (kind == AnimationKind::Carousel) {
         state.AvatarID = _step % _avatars.Count() + 1;

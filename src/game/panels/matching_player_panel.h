@@ -45,7 +45,8 @@ public:
     void UpdateAvatarView(const std::optional<MatchingPlayer>& currentPlayer, int elo);
     /// Ignored while one runs.
     void StartWaitingAnimation(AnimationKind kind, std::optional<int> avatarId = {});
-    void StopWaitingAnimation();
+    /// The animation ends at its next step; a fade ends undimmed.
+    void StopWaitingAnimation() { _drawAnimationEnabled = false; }
 
 signals:
     void changed();
@@ -62,6 +63,7 @@ private:
     PlayerAvatarViewState _shown;
     QString _nickname;
     Timer _animation;
+    bool _drawAnimationEnabled = false;
     int _step = 0;
 };
 

@@ -34,7 +34,7 @@ void CurrencyOfferPopupViewModel::Init(const HandOver&) {
 
 Task<> CurrencyOfferPopupViewModel::Buy() {
     _activity.UserClickBuyCurrencyOffer();
-    if (co_await _purchaser.BuyUnlessRestrictedAsync(_offer.ProductID)) {
+    if (co_await _purchaser.BuyUnlessRestrictedAsync(_offer.ProductID, this)) {
         RequestClose();
     }
 }

@@ -50,7 +50,7 @@ void ShopViewModel::RequestWatchRv(const QString& currency) {
 }
 
 Task<> ShopViewModel::Buy(QString productId) {
-    if (!co_await _purchaser.BuyUnlessRestrictedAsync(productId)) {
+    if (!co_await _purchaser.BuyUnlessRestrictedAsync(productId, this)) {
         // The attempt may have connected the store, which brings the prices.
         Refresh();
     }

@@ -10,6 +10,9 @@ namespace {
 
 using Ids = std::vector<QString>;
 
+/// The first moment of the year 1.
+constexpr UtcTime ZeroTime{std::chrono::sys_days{std::chrono::year{1} / 1 / 1}};
+
 Duration FromHours(float hours) {
     return FromSeconds(hours * ToSeconds(1h));
 }
@@ -27,8 +30,7 @@ void SpecialOfferHelper::UpdateSpecialOffer() {
 }
 
 bool SpecialOfferHelper::IsTimeToShowSpecialOffer() const {
-    return _prefs.SpecialOfferStartTime.Value() <= _clock.UtcNow() &&
-           _clock.UtcNow() <= GetSpecialOfferEndTime();
+    return GetSpecialOfferStartTime() <= _clock.UtcNow() && _clock.UtcNow() <= GetSpecialOfferEndTime();
 }
 
 QString SpecialOfferHelper::GetCurrentValidSpecialOfferId() const {
@@ -68,9 +70,23 @@ void SpecialOfferHelper::AddProductToSpecialOffersBoughtPrefs(const QString& spe
     }
 }
 
+UtcTime SpecialOfferHelper::GetSpecialOfferStartTime() const {
+    try {
+        return _prefs.SpecialOfferStartTime.ValueOrThrow();
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        Log::Error(
+            Format("SpecialOfferHelper -> GetSpecialOfferStartTime inner exception: {0}, inner exception "
+                   "message: {1}",
+                   LogPrefix::FullTypeName(typeid(error)), error.what()),
+            {}, Log::Breadcrumb);
+        Log::RecordException(error);
+        return ZeroTime;
+    }
+}
+
 UtcTime SpecialOfferHelper::GetSpecialOfferEndTime() const {
-    return _prefs.SpecialOfferStartTime.Value() +
-           FromHours(_remoteConfig.GetSpecialOfferDisplayTimeInHours());
+    return GetSpecialOfferStartTime() + FromHours(_remoteConfig.GetSpecialOfferDisplayTimeInHours());
 }
 
 QString SpecialOfferHelper::GetNextSpecialOfferId() const {

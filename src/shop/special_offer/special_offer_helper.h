@@ -41,6 +41,8 @@ public:
     void AddProductToSpecialOffersBoughtPrefs(const QString& specialOfferId);
 
 private:
+    /// A start time that can't be read counts as long past.
+    UtcTime GetSpecialOfferStartTime() const;
     UtcTime GetSpecialOfferEndTime() const;
     QString GetNextSpecialOfferId() const;
     bool IsValid(const QString& specialOfferId) const;

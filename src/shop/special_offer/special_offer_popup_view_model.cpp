@@ -66,7 +66,7 @@ Task<> SpecialOfferPopupViewModel::Buy() {
         });
     };
     setBuying(true);
-    const bool isBought = co_await _purchaser.BuyProductAsync(_currentSpecialOfferId);
+    const bool isBought = co_await _purchaser.BuyProductAsync(_currentSpecialOfferId, this);
     setBuying(false);
     if (isBought) {
         RequestClose();

@@ -27,21 +27,21 @@ Task<bool> ChessPurchaser::ConnectAsync() {
     }
 }
 
-Task<bool> ChessPurchaser::BuyProductAsync(QString productId) {
+Task<bool> ChessPurchaser::BuyProductAsync(QString productId, LogPrefix buyer) {
     try {
         co_return (co_await _purchaser.BuyProduct(productId)).IsSuccess();
     } catch (const std::exception& error) {
-        Log::Error(Format("Purchase error = {0}", error.what()), this);
+        Log::Error(Format("Purchase error = {0}", error.what()), buyer);
         co_return false;
     }
 }
 
-Task<bool> ChessPurchaser::BuyUnlessRestrictedAsync(QString productId) {
+Task<bool> ChessPurchaser::BuyUnlessRestrictedAsync(QString productId, LogPrefix buyer) {
     if (_purchaser.ArePaymentsRestricted()) {
         _alerts.DisplayDialog(_texts.Localize("error_key"), _texts.Localize("iap_disabled"));
         return CompletedTask(false);
     }
-    return BuyProductAsync(std::move(productId));
+    return BuyProductAsync(std::move(productId), std::move(buyer));
 }
 
 } // namespace Chess::Shop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/log/log.h"
 #include "shop/store/purchaser.h"
 
 namespace Chess {
@@ -22,10 +23,10 @@ public:
     /// False if it fails or takes too long. A slow connection goes on, and still delivers what it finds.
     Task<bool> ConnectAsync();
 
-    /// Whether the product was bought and credited. Errors are logged.
-    Task<bool> BuyProductAsync(QString productId);
+    /// Whether the product was bought and credited. An error is logged as the selling screen's, `buyer`.
+    Task<bool> BuyProductAsync(QString productId, LogPrefix buyer);
     /// The same, but if the device allows no payments it says so instead.
-    Task<bool> BuyUnlessRestrictedAsync(QString productId);
+    Task<bool> BuyUnlessRestrictedAsync(QString productId, LogPrefix buyer);
 
     /// None until the store is connected.
     std::optional<StoreProduct> GetProduct(const QString& productId) const {

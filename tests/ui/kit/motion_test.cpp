@@ -3,6 +3,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cmath>
+#include <numbers>
+
 namespace Chess::Testing {
 namespace {
 
@@ -163,6 +166,36 @@ TEST_F(Motion, ARestWaitsOnTheGameClockAndStopsWhenAsked) {
     Run("rest.start()");
     Play(150ms);
     EXPECT_EQ(TakeLog(), "beat false");
+}
+
+TEST_F(Motion, ADimmedClockIsSeenInItsDimColourAndFadesOnItsEase) {
+    Show(R"(ClockView { id: clock; text: "00:42"; shown: false; dimsPlate: false; dimmedTextOpacity: 0.4
+                        fadeEasing: Easing.InSine })");
+    const auto dialColour = [&] {
+        const QImage frame = Shot();
+        const QQuickItem* dial = Find("clockDial");
+        // A point of the face, left of the hands.
+        return frame.pixelColor(dial->mapToScene({dial->width() * 0.34, dial->height() * 0.56}).toPoint());
+    };
+    Run("clock.shown = true");
+    Play(100ms);
+    EXPECT_NEAR(Find("clockFace")->opacity(), 1 - std::cos(std::numbers::pi / 4), 0.05) << "sine in";
+    Play(200ms);
+    const QColor bright = dialColour();
+    ASSERT_EQ(Find("dimmedDial"), nullptr);
+
+    Run("clock.dim = true");
+    EXPECT_EQ(Find("clockText")->opacity(), 0.4);
+    Play(300ms);
+    const QColor dimmed = dialColour();
+    EXPECT_NEAR(dimmed.red(), bright.red() * 96 / 255, 2);
+    EXPECT_NEAR(dimmed.green(), bright.green() * 78 / 255, 2);
+    EXPECT_NEAR(dimmed.blue(), bright.blue() * 78 / 255, 2);
+
+    Run("clock.dim = false");
+    Play(300ms);
+    EXPECT_EQ(dialColour(), bright);
+    EXPECT_EQ(Find("clockText")->opacity(), 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/config/game_remote_config.h"
 #include "core/log/log.h"
 #include "online/match/types/match_summary.h"
+#include "platform/crash_reporter.h"
 #include "shop/ads/advertisement.h"
 
 namespace Chess::Arena {
@@ -77,8 +78,8 @@ Task<> SummaryArenaPopupViewModel::HandleRvAdWatched() {
     } catch (const std::exception& error) {
         // Named after the popup of the game's result, as each of the three reports it.
         const QString prefix = Format("SummaryArena{0}PopupViewModel", EnumName(_game.Popup.Result));
-        Log::Error(Format("Unable to apply rv bonus: {0}", Accounts::CurrentError()), prefix,
-                   Log::Breadcrumb);
+        Log::Error(Format("Unable to apply rv bonus: {0}", Accounts::CurrentError()), prefix);
+        _crashReporter.AddBreadcrumb("Unable to apply rv bonus");
         Log::RecordException(error);
     }
 }

@@ -4,8 +4,9 @@
 #include "tournaments/arena/game/arena_summary_popup_data.h"
 
 namespace Chess {
+class CrashReporter;
 class UserActivity;
-}
+} // namespace Chess
 
 namespace Chess::Arena {
 
@@ -41,9 +42,10 @@ public:
     static constexpr int RvBonus = 1;
 
     SummaryArenaPopupViewModel(Results::SummaryVariants& variants, Shop::Advertisement& advertisement,
-                               GameRemoteConfig& remoteConfig, UserActivity& activity, Clock& clock)
+                               GameRemoteConfig& remoteConfig, UserActivity& activity,
+                               CrashReporter& crashReporter, Clock& clock)
         : SummaryPopupViewModel(variants, advertisement, clock), _videos(advertisement),
-          _remoteConfig(remoteConfig), _activity(activity) {}
+          _remoteConfig(remoteConfig), _activity(activity), _crashReporter(crashReporter) {}
 
     Q_INVOKABLE void RequestShowRvAd();
     /// The new figures show once the point has landed.
@@ -62,6 +64,7 @@ private:
     Shop::Advertisement& _videos;
     GameRemoteConfig& _remoteConfig;
     UserActivity& _activity;
+    CrashReporter& _crashReporter;
     ArenaSummaryPopupData _game;
     SummaryArenaViewState _rows;
 };

@@ -63,20 +63,41 @@ QSize NaturalSize(const QString& source) {
     return sizes.value(source);
 }
 
-QImage Rasterize(const QString& source, QSize size, QColor tint) {
+/// What is laid over a picture, and the light that it is seen in.
+struct Colours {
+    QColor Tint;
+    QColor Shade;
+};
+
+QImage Rasterize(const QString& source, QSize size, Colours colours) {
     QImageReader reader(PathOf(source));
     reader.setScaledSize(size);
     QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (tint.alpha() > 0 && !image.isNull()) {
+    if (colours.Tint.alpha() > 0 && !image.isNull()) {
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        painter.fillRect(image.rect(), tint);
+        painter.fillRect(image.rect(), colours.Tint);
+    }
+    if (colours.Shade.rgb() != QColor(Qt::white).rgb()) {
+        const QRgb shade = colours.Shade.rgb();
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                line[x] = qRgba(qRed(line[x]) * qRed(shade) / 255, qGreen(line[x]) * qGreen(shade) / 255,
+                                qBlue(line[x]) * qBlue(shade) / 255, qAlpha(line[x]));
+            }
+        }
     }
     return image;
 }
 
-QString KeyOf(const QString& source, QSize size, QColor tint) {
-    return QString("%1x%2 %3 ").arg(size.width()).arg(size.height()).arg(tint.rgba()) + source;
+QString KeyOf(const QString& source, QSize size, Colours colours) {
+    return QString("%1x%2 %3 %4 ")
+               .arg(size.width())
+               .arg(size.height())
+               .arg(colours.Tint.rgba())
+               .arg(colours.Shade.rgb()) +
+           source;
 }
 
 /// One image being rasterized. Whichever thread takes it first makes it, so a frame that needs an image that
@@ -84,15 +105,15 @@ QString KeyOf(const QString& source, QSize size, QColor tint) {
 /// outlive the picture that asked for it.
 class Rasterizing {
 public:
-    Rasterizing(QString source, QSize size, QColor tint)
-        : _source(std::move(source)), _size(size), _tint(tint) {}
+    Rasterizing(QString source, QSize size, Colours colours)
+        : _source(std::move(source)), _size(size), _colours(std::move(colours)) {}
 
     void MakeUnlessTaken() {
         if (_isTaken.exchange(true)) {
             return;
         }
         try {
-            _made.set_value(Rasterize(_source, _size, _tint));
+            _made.set_value(Rasterize(_source, _size, _colours));
         } catch (...) {
             _made.set_exception(std::current_exception());
         }
@@ -108,7 +129,7 @@ public:
 private:
     const QString _source;
     const QSize _size;
-    const QColor _tint;
+    const Colours _colours;
     std::atomic<bool> _isTaken = false;
     std::promise<QImage> _made;
     std::shared_future<QImage> _image = _made.get_future().share();
@@ -125,24 +146,24 @@ public:
     }
 
     /// Begins to rasterize the image on the pool, unless it is made or on its way.
-    void Prepare(const QString& key, const QString& source, QSize size, QColor tint) {
+    void Prepare(const QString& key, const QString& source, QSize size, const Colours& colours) {
         if (_cache.contains(key) || _rasterizing.contains(key)) {
             return;
         }
         KeepDone();
-        auto job = std::make_shared<Rasterizing>(source, size, tint);
+        auto job = std::make_shared<Rasterizing>(source, size, colours);
         _rasterizing.insert(key, job);
         // The largest first, since the frame waits for the one that ends last.
         QThreadPool::globalInstance()->start([job] { job->MakeUnlessTaken(); }, size.width() * size.height());
     }
 
     /// The image, waiting for the pool if it is making it.
-    QImage Get(const QString& key, const QString& source, QSize size, QColor tint) {
+    QImage Get(const QString& key, const QString& source, QSize size, const Colours& colours) {
         if (const QImage* cached = _cache.object(key)) {
             return *cached;
         }
         const auto job = _rasterizing.take(key);
-        const QImage image = job ? job->Take() : Rasterize(source, size, tint);
+        const QImage image = job ? job->Take() : Rasterize(source, size, colours);
         Keep(key, image);
         return image;
     }
@@ -284,14 +305,16 @@ void Picture::Refresh() {
 // side by side, while the frame goes on.
 void Picture::updatePolish() {
     if (const QSize pixels = PixelsOf(PaintedRect()); IsShown(pixels)) {
-        Images::Shared().Prepare(KeyOf(_source, pixels, _tint), _source, pixels, _tint);
+        const Colours colours{_tint, _shade};
+        Images::Shared().Prepare(KeyOf(_source, pixels, colours), _source, pixels, colours);
     }
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     const QRectF painted = PaintedRect();
     const QSize pixels = PixelsOf(painted);
-    const QString key = KeyOf(_source, pixels, _tint);
+    const Colours colours{_tint, _shade};
+    const QString key = KeyOf(_source, pixels, colours);
     auto* node = static_cast<PictureNode*>(oldNode);
     if (!IsShown(pixels)) {
         delete node;
@@ -299,7 +322,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     }
     if (!node || node->Key() != key) {
         auto texture = WindowTextures::Of(*window()).Get(
-            key, [&] { return Images::Shared().Get(key, _source, pixels, _tint); });
+            key, [&] { return Images::Shared().Get(key, _source, pixels, colours); });
         if (!texture) {
             delete node;
             return nullptr;

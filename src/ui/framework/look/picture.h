@@ -21,6 +21,9 @@ class Picture : public QQuickItem {
     Q_PROPERTY(FillMode fillMode MEMBER _fillMode NOTIFY lookChanged)
     /// Laid over the picture's own shape, as strongly as its alpha says.
     Q_PROPERTY(QColor tint MEMBER _tint NOTIFY lookChanged)
+    /// The light that it is seen in: each colour of the picture is multiplied by this one. White leaves it as
+    /// it is. To dim a picture gradually, fade a shaded copy in over it.
+    Q_PROPERTY(QColor shade MEMBER _shade NOTIFY lookChanged)
 
 public:
     enum FillMode { Fit, Crop, Stretch };
@@ -50,6 +53,7 @@ private:
     QString _source;
     FillMode _fillMode = Fit;
     QColor _tint = Qt::transparent;
+    QColor _shade = Qt::white;
     QSize _naturalSize;
 };
 
