@@ -23,6 +23,8 @@ bool IsAboutClans(Social::NotificationType type) {
 
 void ClansViewModel::Init(const HandOver&) {
     _hasClanNews = false;
+    // Observed before the first decision, so that a join, a leave or an acceptance that comes while the clans
+    // load is not missed.
     const ClansRepository& repository = _services.Repository;
     Observe(repository, &ClansRepository::OnClanJoin,
             [this](const ClanPtr& clan) { HandleClanJoined(clan); });
@@ -35,6 +37,8 @@ void ClansViewModel::Init(const HandOver&) {
     if (AreClansUnlocked()) {
         Forget(DecideFirst());
     } else {
+        // Nothing loads here, so no loading panel either: showing and closing it in this one call would draw
+        // nothing, and closing the shared panel would end another load's spinner.
         Show(ClansContent::UnlockPanel);
     }
 }
