@@ -62,6 +62,20 @@ TEST_F(QueueTest, AFailingHandlerLeavesTheRestForTheNextBatch) {
     EXPECT_EQ(Heard(), "");
 }
 
+TEST_F(QueueTest, KindsTheGameTakesNoActionOnAreOnlyLoggedAndAnUnknownOneIsAnError) {
+    Messages.SetMatchDelegate(&Screen);
+    for (const MessageType kind : {MessageType::ShowMoveAnalysis, MessageType::MarkEndTurn,
+                                   MessageType::ErrorNotAParticipant, MessageType::ErrorConfirmReadiness}) {
+        Messages.Enqueue({kind});
+    }
+    Messages.Enqueue({static_cast<MessageType>(999)});
+    EndBatch();
+    EXPECT_EQ(Heard(), "|");
+    EXPECT_TRUE(Logged("MessageType.ShowMoveAnalysis: support not implemented"));
+    EXPECT_TRUE(Logged("MessageType.ErrorConfirmReadiness: support not implemented"));
+    EXPECT_TRUE(Logged("_processNext(): Unsupported message type: MessageType."));
+}
+
 TEST(MatchSummary, ALateListenerGetsTheLastOfEachItem) {
     using Change = ShowSummary::Change;
     MatchSummary summary;
