@@ -12,6 +12,7 @@
 #include "online/service/service.h"
 #include "platform/crash_reporter.h"
 #include "platform/share_sheet.h"
+#include "runtime/errors.h"
 #include "social/bare_avatar.h"
 #include "social/friend_chat/friend_chat_view_model.h"
 #include "social/friends/friends_repository.h"
@@ -127,6 +128,9 @@ Task<> FriendsTabViewModel::LoadRating(QString fruid, bool isAgain) {
     int elo = 0;
     try {
         elo = (co_await entry->Rating(false, Lifetime())).Elo;
+    } catch (const OperationCanceledException&) {
+        // The tab has gone: what it knew went with it, and the next one asks afresh.
+        co_return;
     } catch (const std::exception&) {
         Log::Warning(Format("Could not load the rating of {0}: {1}", fruid, Accounts::CurrentError()), this);
         ShowRatingMissing(fruid);
