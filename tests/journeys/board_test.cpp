@@ -67,6 +67,8 @@ TEST_F(BoardJourney, TapsASwipeAndAHeldDragEachMoveAndADropOffTheBoardDoesNot) {
 
     Tap("square_g1");
     Screenshot("board_selection");
+    EXPECT_GT(Property("piece_white_knight_g1", "z").toReal(), Property("piece_white_pawn_g2", "z").toReal())
+        << "the selected knight pulses over its neighbours";
     Tap("square_f3");
     WaitForTurnAfter(2);
     Drag("square_a2", "square_a3");
