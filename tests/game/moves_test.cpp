@@ -117,6 +117,34 @@ TEST_F(Moves, ADraggedPieceGoesBackUnlessItIsDroppedOnATarget) {
     EXPECT_EQ(game.GetLen(), "") << "The popup is still up";
 }
 
+TEST_F(Moves, APawnDroppedOnItsPromotionSquareWaitsThereForTheChoiceAndFliesOnFromThere) {
+    Save("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+    auto& game = Open(QStringList{"e8e7"});
+    BoardModel& board = game.Board();
+    const QPointF finger = board.GetTilePosition(Square("b8")) + QPointF(0.3, 0.2);
+    board.Input()->Press(board.GetTilePosition(Square("b7")));
+    Advance(GestureRecognizer::HoldTimeThreshold + Clock::FrameInterval);
+    board.Input()->Move(finger);
+    board.Input()->Release(finger);
+    ASSERT_TRUE(game.IsInState<PauseGameState>()) << "the choice is open";
+    const ChessPiece& pawn = *board.PieceAt(Square("b7"));
+    EXPECT_EQ(pawn.Position(), finger + ChessPiece::DragOffset);
+    EXPECT_DOUBLE_EQ(pawn.Scale(), 1);
+    EXPECT_FALSE(pawn.IsRaised());
+    EXPECT_EQ(board.Overlays().DragTile, NoTile);
+
+    // From where it lies to its square, 1.33 squares away: 200 ms rather than the 150 ms of one square.
+    game.ContinuePromotionWithFigure(Queen);
+    ASSERT_EQ(board.Pieces()->Flying(), &pawn);
+    Advance(180ms);
+    EXPECT_EQ(board.Pieces()->Flying(), &pawn);
+    Advance(30ms);
+    EXPECT_EQ(board.Pieces()->Flying(), nullptr);
+    Advance(6s);
+    EXPECT_EQ(game.GetLen(), "b7b8Q e8e7");
+    ExpectBoardInStep();
+}
+
 TEST_F(Moves, ASwipeTooQuickToPickThePieceUpStillPlaysItsMove) {
     // A finger drags after 96 ms: the piece is left behind when it has moved on from its square by then.
     for (const Duration onTheWay : {48ms, 160ms}) {
