@@ -28,7 +28,7 @@ struct ReviewTest : CpuGameTest {
         const BoardModel& board = TheGame().Board();
         int count = 0;
         for (int tile = 0; tile < board.TileCount(); ++tile) {
-            const ChessPiece* piece = board.PeekPiece(tile);
+            const ChessPiece* piece = board.PieceAt(tile);
             const std::string where = when + ", on " + board.TileName(tile).toStdString();
             if (game.board.IsEmpty(tile)) {
                 EXPECT_EQ(piece, nullptr) << where;
@@ -74,7 +74,7 @@ TEST_F(ReviewTest, AJumpPopsThePiecesUpOneAfterAnother) {
     const auto shown = [&] {
         int count = 0;
         for (int tile = 0; tile < 64; ++tile) {
-            count += TheGame().Board().HasPiece(tile) && TheGame().Board().PeekPiece(tile)->Scale() > 0;
+            count += TheGame().Board().HasPiece(tile) && TheGame().Board().PieceAt(tile)->Scale() > 0;
         }
         return count;
     };

@@ -58,7 +58,7 @@ TEST_F(TutorialsTest, TheGuidedGameShowsItsHintByHandAndIsCompletedByAnyResult) 
     EXPECT_FALSE(Screen().State().IsSettingsInteractable);
     ASSERT_TRUE(RunUntil([&] { return TheGame().CurrentPlayer().BestMove().has_value(); }));
     const MoveObject hint = *TheGame().CurrentPlayer().BestMove();
-    EXPECT_TRUE(TheGame().Board().PeekPiece(hint.firstSquare)->IsPulsing());
+    EXPECT_TRUE(TheGame().Board().PieceAt(hint.firstSquare)->IsPulsing());
     for (const auto& [wait, tile] : {std::pair(4499ms, NoTile),
                                      {1ms, hint.firstSquare},
                                      {1500ms, hint.secondSquare},

@@ -31,7 +31,7 @@ QString MarkAt(const BoardModel& board, const QString& square) {
 QString ShownPosition(BoardModel& board) {
     QString position(64, '.');
     for (int tile = 0; tile < 64; ++tile) {
-        const ChessPiece* piece = board.PeekPiece(tile);
+        const ChessPiece* piece = board.PieceAt(tile);
         if (piece && piece->Position() == board.GetTilePosition(tile) && !piece->IsRaised()) {
             position[tile] = Letter(piece->GetPieceColor(), piece->GetPieceIndex());
         }

@@ -23,7 +23,7 @@ TEST_F(Moves, PiecesAppearByTurnsFromBothCampsBeforeAnyResult) {
     for (int beat = 0; beat < 3; ++beat) {
         Advance(beat == 0 ? 180ms : 70ms);
         for (int tile = 0; tile < 64; ++tile) {
-            if (board.HasPiece(tile) && board.PeekPiece(tile)->Scale() > 0 &&
+            if (board.HasPiece(tile) && board.PieceAt(tile)->Scale() > 0 &&
                 !order.contains(board.TileName(tile))) {
                 order << board.TileName(tile);
             }
@@ -37,7 +37,7 @@ TEST_F(Moves, PiecesAppearByTurnsFromBothCampsBeforeAnyResult) {
         std::vector<double> scales;
         for (int tile = 0; tile < 64; ++tile) {
             if (board.HasPiece(tile)) {
-                scales.push_back(board.PeekPiece(tile)->Scale());
+                scales.push_back(board.PieceAt(tile)->Scale());
             }
         }
         return scales;
@@ -70,14 +70,15 @@ TEST_F(Moves, APressShowsTargetsOrAMistake) {
     Tap(board, "g1");
     EXPECT_EQ(MarkAt(board, "f3"), "");
     EXPECT_EQ(MarkAt(board, "e4"), "available_piece");
-    EXPECT_FALSE(board.PeekPiece(Square("e4"))->IsPulsing());
-    EXPECT_TRUE(board.PeekPiece(Square("g1"))->IsPulsing());
+    EXPECT_FALSE(board.PieceAt(Square("e4"))->IsPulsing());
+    EXPECT_TRUE(board.PieceAt(Square("g1"))->IsPulsing());
+    EXPECT_TRUE(board.PieceAt(Square("g1"))->IsRaised()) << "pulsing over its neighbours";
 }
 
 TEST_F(Moves, AFlightSwellsAndTheEngineWaitsOutItsThinkingTime) {
     Save(StartFen, {}, PlayerColor::White, 5);
     auto& game = Open(QStringList{"e7e5"});
-    const ChessPiece* pawn = game.Board().PeekPiece(Square("e2"));
+    const ChessPiece* pawn = game.Board().PieceAt(Square("e2"));
     TapMove("e2e4");
     Advance(150ms);
     EXPECT_NEAR(pawn->Scale(), 1.2, 0.01);
@@ -106,7 +107,7 @@ TEST_F(Moves, ADraggedPieceGoesBackUnlessItIsDroppedOnATarget) {
         board.Input()->Press(board.GetTilePosition(Square("e2")));
         Advance(GestureRecognizer::HoldTimeThreshold + Clock::FrameInterval);
         board.Input()->Move(board.GetTilePosition(Square("e4")));
-        EXPECT_EQ(board.PeekPiece(Square("e2"))->Position(), QPointF(4.5, 3));
+        EXPECT_EQ(board.PieceAt(Square("e2"))->Position(), QPointF(4.5, 3));
         EXPECT_EQ(board.Overlays().DragTile, Square("e4"));
         end();
         EXPECT_EQ(ShownPosition(board), EnginePosition(StartFen, ""));
@@ -114,6 +115,34 @@ TEST_F(Moves, ADraggedPieceGoesBackUnlessItIsDroppedOnATarget) {
     }
     Play("e2e4");
     EXPECT_EQ(game.GetLen(), "") << "The popup is still up";
+}
+
+TEST_F(Moves, APawnDroppedOnItsPromotionSquareWaitsThereForTheChoiceAndFliesOnFromThere) {
+    Save("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+    auto& game = Open(QStringList{"e8e7"});
+    BoardModel& board = game.Board();
+    const QPointF finger = board.GetTilePosition(Square("b8")) + QPointF(0.3, 0.2);
+    board.Input()->Press(board.GetTilePosition(Square("b7")));
+    Advance(GestureRecognizer::HoldTimeThreshold + Clock::FrameInterval);
+    board.Input()->Move(finger);
+    board.Input()->Release(finger);
+    ASSERT_TRUE(game.IsInState<PauseGameState>()) << "the choice is open";
+    const ChessPiece& pawn = *board.PieceAt(Square("b7"));
+    EXPECT_EQ(pawn.Position(), finger + ChessPiece::DragOffset);
+    EXPECT_DOUBLE_EQ(pawn.Scale(), 1);
+    EXPECT_FALSE(pawn.IsRaised());
+    EXPECT_EQ(board.Overlays().DragTile, NoTile);
+
+    // From where it lies to its square, 1.33 squares away: 200 ms rather than the 150 ms of one square.
+    game.ContinuePromotionWithFigure(Queen);
+    ASSERT_EQ(board.Pieces()->Flying(), &pawn);
+    Advance(180ms);
+    EXPECT_EQ(board.Pieces()->Flying(), &pawn);
+    Advance(30ms);
+    EXPECT_EQ(board.Pieces()->Flying(), nullptr);
+    Advance(6s);
+    EXPECT_EQ(game.GetLen(), "b7b8Q e8e7");
+    ExpectBoardInStep();
 }
 
 TEST_F(Moves, ASwipeTooQuickToPickThePieceUpStillPlaysItsMove) {
@@ -176,7 +205,7 @@ TEST_F(Moves, RandomGamesWithRandomUndosKeepTheBoardInStep) {
         auto& game = *TheGame;
         const auto pick = [&] {
             MoveObject move = chance.Pick(game.Engine().GetAvailableMoves(game.InitialFen(), game.GetLen()));
-            const bool isPawn = game.Board().PeekPiece(move.firstSquare)->GetPieceIndex() == Pawn;
+            const bool isPawn = game.Board().PieceAt(move.firstSquare)->GetPieceIndex() == Pawn;
             move.promotedPiece = isPawn && move.secondSquare / 8 % 7 == 0 ? chance.Range(1, 5) : 0;
             return move;
         };

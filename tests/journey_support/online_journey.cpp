@@ -101,7 +101,7 @@ QString OnlineJourney::Position() {
     for (int rank = 7; rank >= 0; --rank) {
         QString text;
         for (int file = 0; file < 8; ++file) {
-            if (const auto* piece = board.View().Board().PeekPiece(rank * 8 + file)) {
+            if (const auto* piece = board.View().Board().PieceAt(rank * 8 + file)) {
                 text += (piece->GetPieceColor() == PlayerColor::White ? "PNBRQK"
                                                                       : "pnbrqk")[piece->GetPieceIndex()];
             } else if (!text.isEmpty() && text.back().isDigit()) {

@@ -67,6 +67,8 @@ TEST_F(BoardJourney, TapsASwipeAndAHeldDragEachMoveAndADropOffTheBoardDoesNot) {
 
     Tap("square_g1");
     Screenshot("board_selection");
+    EXPECT_GT(Property("piece_white_knight_g1", "z").toReal(), Property("piece_white_pawn_g2", "z").toReal())
+        << "the selected knight pulses over its neighbours";
     Tap("square_f3");
     WaitForTurnAfter(2);
     Drag("square_a2", "square_a3");
@@ -130,7 +132,15 @@ TEST_F(BoardJourney, BlackSitsAtTheBottomAndBuysAHintAndAnUndo) {
 
 TEST_F(BoardJourney, APawnTakesAndBecomesTheKnightThatWasSelectedWhenThePopupClosed) {
     OpenGame("r3k3/1P5p/8/8/8/8/8/4K3 w - - 0 1");
-    Drag("square_b7", "square_a8");
+    Press("square_b7");
+    Advance(300ms);
+    MoveTo("square_a8");
+    Release();
+    // The pawn waits where it was dropped, over the finger, until it flies on.
+    BoardModel& board = TheGame().Board();
+    const QPointF dropped =
+        board.PieceAt(49)->Position() - board.GetTilePosition(56) - ChessPiece::DragOffset;
+    EXPECT_LT(std::hypot(dropped.x(), dropped.y()), 0.1);
     Tap("promoteTo_knight");
     Screenshot("board_promotion");
     Tap("PawnPromotionPopupView/closeButton");

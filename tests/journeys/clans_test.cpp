@@ -7,6 +7,7 @@
 #include "core/config/app_config.h"
 #include "journey_support/journey.h"
 #include "online/protocol/chat_encoder.h"
+#include "online/service/service.h"
 #include "platform/data_folder.h"
 #include "social/chat/chat_row.h"
 
@@ -242,6 +243,33 @@ TEST_F(ClansJourney, TheLeaderSeesTheRankingRemovesAMemberAndLeavesLast) {
     WaitGone("ClanInfoView");
     Wait("viewClanButton");
     EXPECT_TRUE(Reported("clan_kick_member") && Reported("clan_leave"));
+}
+
+// The list's own empty note would show under the loading panel at every load, and bare after a failure that
+// has its panel.
+TEST_F(ClansJourney, TheRankingShowsNoEmptyNoteWhileItLoadsNorWhenTheServerIsAway) {
+    StartAsLeaderWithBob();
+    Wait("clanInfoButton");
+    Server().Stop();
+    ASSERT_TRUE(RunUntil([this] { return !Get<Online::Service>().IsConnected(); }));
+    Tap("clanRankingTab");
+    Wait("ErrorPanelView", 1min);
+    EXPECT_FALSE(IsShown("clanRanking/noticeIcon"));
+    WaitGone("ErrorPanelView");
+    Shoot("clans_ranking_offline");
+    EXPECT_FALSE(IsShown("clanRanking/noticeIcon"));
+
+    Server().Start();
+    Tap("clanChatTab");
+    Tap("clanRankingTab");
+    bool wasNoteShown = false;
+    WaitUntil(
+        [&] {
+            wasNoteShown = wasNoteShown || IsShown("clanRanking/noticeIcon");
+            return IsShown("rank_1") && !IsShown("LoadingPanel");
+        },
+        "the ranking", 1min);
+    EXPECT_FALSE(wasNoteShown);
 }
 
 TEST_F(ClansJourney, AMemberBackFromTheSettingsOpensTheInfoWhoseTitleOutlastsACard) {

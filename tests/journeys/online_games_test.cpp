@@ -233,7 +233,7 @@ TEST_F(OnlineGames, WhitesClockWaitsUntilThePiecesHaveLanded) {
             bool isFlying = false;
             bool isEmpty = true;
             for (int square = 0; square < 64; ++square) {
-                if (const auto* piece = board.PeekPiece(square)) {
+                if (const auto* piece = board.PieceAt(square)) {
                     isEmpty = false;
                     isFlying |= piece->Scale() != 1.0;
                 }
@@ -334,7 +334,7 @@ TEST_F(OnlineGames, TheAnalysisStepsBackOverCapturesAndIsFreeOnce) {
     const Game::BoardModel& board = Screen().Board().View().Board();
     const auto isPopping = [&] {
         return std::ranges::any_of(std::views::iota(0, 64), [&](int square) {
-            const auto* piece = board.PeekPiece(square);
+            const auto* piece = board.PieceAt(square);
             return piece && piece->Scale() != 1.0;
         });
     };

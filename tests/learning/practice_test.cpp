@@ -20,7 +20,7 @@ testing::AssertionResult Shows(const Game::BoardModel& board, const QString& fen
     Engine::Toolbox game;
     game.SetPosition(fen.toStdString(), len.toStdString());
     for (int tile = 0; tile < board.TileCount(); ++tile) {
-        const Game::ChessPiece* piece = board.PeekPiece(tile);
+        const Game::ChessPiece* piece = board.PieceAt(tile);
         const int shown =
             piece ? Engine::Piece::CreatePiece(Game::SideOf(piece->GetPieceColor()), piece->GetPieceIndex())
                   : Engine::Piece::Empty;

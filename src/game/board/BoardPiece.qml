@@ -27,7 +27,9 @@ Item {
         fillMode: Picture.Stretch
         scale: root.size
         source: "markers/drag_shadow"
-        visible: root.isRaised
+        // Lifted off the board while it is larger than at rest: held or in flight. A piece at rest may be raised
+        // too, which only draws it over its neighbours.
+        visible: root.isRaised && root.size > 1
     }
     Picture {
         anchors.centerIn: parent

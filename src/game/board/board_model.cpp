@@ -66,9 +66,17 @@ bool BoardModel::IsLight(int tileIndex) const {
     return isEven == IsMap();
 }
 
-ChessPiece* BoardModel::PeekPiece(int tileIndex) const {
+ChessPiece* BoardModel::PieceAt(int tileIndex) const {
     const bool isOccupied = tileIndex >= 0 && tileIndex < TileCount() && !_tiles[tileIndex].empty();
     return isOccupied ? _tiles[tileIndex].front() : nullptr;
+}
+
+ChessPiece* BoardModel::PeekPiece(int tileIndex) {
+    ChessPiece* piece = PieceAt(tileIndex);
+    if (piece) {
+        piece->Raise();
+    }
+    return piece;
 }
 
 ChessPiece& BoardModel::AddPiece(PlayerColor color, int kind, int tileIndex, std::optional<int> delayIndex) {
@@ -82,7 +90,7 @@ ChessPiece& BoardModel::AddPiece(PlayerColor color, int kind, int tileIndex, std
 }
 
 ChessPiece& BoardModel::TakePiece(int tileIndex) {
-    ChessPiece* piece = PeekPiece(tileIndex);
+    ChessPiece* piece = PieceAt(tileIndex);
     if (!piece) {
         throw std::out_of_range("No piece stands on tile " + std::to_string(tileIndex));
     }
@@ -125,7 +133,7 @@ void BoardModel::DragPiece(int tileIndex, QPointF fingerPosition) {
 }
 
 void BoardModel::ReturnPiece(int tileIndex) {
-    if (ChessPiece* piece = PeekPiece(tileIndex)) {
+    if (ChessPiece* piece = PieceAt(tileIndex)) {
         piece->SetPosition(GetTilePosition(tileIndex));
         piece->ResetScale();
         piece->Drop();

@@ -61,9 +61,12 @@ public:
     QString TileName(int tileIndex) const;
     bool IsLight(int tileIndex) const;
 
-    bool HasPiece(int tileIndex) const { return PeekPiece(tileIndex) != nullptr; }
-    /// The piece that has stood on the tile longest; null for none, and for no such tile.
-    ChessPiece* PeekPiece(int tileIndex) const;
+    bool HasPiece(int tileIndex) const { return PieceAt(tileIndex) != nullptr; }
+    /// The piece that has stood on the tile longest, untouched; null for none, and for no such tile.
+    ChessPiece* PieceAt(int tileIndex) const;
+    /// The same piece raised, so that whatever is done to it (a selection's pulse) is drawn over its
+    /// neighbours. It stays raised until it is put down on a tile or dropped.
+    ChessPiece* PeekPiece(int tileIndex);
     /// With a delay index the piece pops up after so many beats; without one it is there at once.
     ChessPiece& AddPiece(PlayerColor color, int kind, int tileIndex, std::optional<int> delayIndex = {});
     /// Lifts that piece off its tile, until `SetPiece` puts it down. Throws if there is none.

@@ -64,15 +64,19 @@ bool PlayerTurnGameState::CanUseHint(const ChessGame& game) const {
 }
 
 void PlayerDragPieceGameState::OnExit(ChessGame& game) {
-    // A piece that is being moved has left its tile by now, and flies from where it was dropped.
-    game.Board().ReturnPiece(_tileIndex);
+    // The piece stays where it was dropped: a pawn waits there for its promotion's choice, and sets off from
+    // there. A piece that has set off already has left its tile, and its flight keeps it over the others.
+    if (ChessPiece* piece = game.Board().PieceAt(_tileIndex)) {
+        piece->ResetScale();
+        piece->Drop();
+    }
     game.CurrentPlayer().DragHighlightTileIndex = NoTile;
     game.Board().SetDragTile(NoTile);
 }
 
 void PlayerDragPieceGameState::OnTileRelease(ChessGame& game, int tileIndex) {
     if (!ReleaseAndMove(game, tileIndex)) {
-        game.SetState<PlayerTurnGameState>();
+        PutBack(game);
     }
 }
 
@@ -84,6 +88,11 @@ void PlayerDragPieceGameState::OnDrag(ChessGame& game, int, int currTileIndex, Q
 }
 
 void PlayerDragPieceGameState::OnDragOutOfBounds(ChessGame& game) {
+    PutBack(game);
+}
+
+void PlayerDragPieceGameState::PutBack(ChessGame& game) {
+    game.Board().ReturnPiece(_tileIndex);
     game.SetState<PlayerTurnGameState>();
 }
 

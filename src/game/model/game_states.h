@@ -69,6 +69,9 @@ public:
     bool IsAnimating() const override { return true; }
 
 private:
+    /// Back on its own square, and the turn goes on.
+    void PutBack(ChessGame& game);
+
     const int _tileIndex;
 };
 

@@ -23,6 +23,7 @@ Item {
     Rectangle {
         id: overlay
 
+        objectName: "chestOverlay"
         anchors.fill: parent
         color: "black"
         opacity: 0
@@ -57,10 +58,12 @@ Item {
 
         onFinished: root.opened()
 
+        // Eased out, as every other motion of the event boards is.
         FadeTo {
             target: overlay
             to: 0.5
             duration: 300
+            easing.type: Easing.OutQuad
         }
         ScaleTo {
             target: chest

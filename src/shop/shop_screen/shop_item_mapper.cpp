@@ -13,14 +13,17 @@ namespace {
 
 struct PackSize {
     const char* Name;
-    /// The key of the ribbon's text; empty for none.
+    /// The ribbon's text, the same in every language; empty for none.
     const char* Ribbon = "";
     std::optional<int> AnimationTurn = {};
 };
 
+constexpr auto LabelTextMostPopular = "MOST\nPOPULAR";
+constexpr auto LabelTextBestValue = "BEST\nVALUE";
+
 /// The last is the reference for the bonus of the others.
-constexpr std::array PackSizes{PackSize{"monster", "shop_ribbon_best_value", 0}, PackSize{"giant", "", 1},
-                               PackSize{"huge", "shop_ribbon_most_popular", 2}, PackSize{"big"},
+constexpr std::array PackSizes{PackSize{"monster", LabelTextBestValue, 0}, PackSize{"giant", "", 1},
+                               PackSize{"huge", LabelTextMostPopular, 2}, PackSize{"big"},
                                PackSize{"medium"}};
 
 constexpr int BundleCount = 4;
@@ -60,7 +63,7 @@ std::vector<CurrencyOfferItem> ShopItemMapper::Packs(CurrencyType currency) cons
     for (const PackSize& size : PackSizes) {
         CurrencyOfferItem& pack =
             packs.emplace_back(MapPack(PackId(currency, size), currency, PackId(currency, PackSizes.back())));
-        pack.RibbonLabelText = _texts.Localize(size.Ribbon);
+        pack.RibbonLabelText = size.Ribbon;
         pack.AnimationTurn = size.AnimationTurn;
     }
     return packs;

@@ -25,6 +25,9 @@ View {
 
             objectName: "clanRanking"
             anchors.fill: parent
+            // The rows are emptied for each load, under the loading panel, and a failure to reach the server has
+            // its own panel: the only note is that there is no ranking.
+            emptyIcon: ""
             errorIcon: "ranking"
             errorText: root.viewState.IsRankingNotAvailableEnabled ? Texts.get("ranking_not_available") : ""
             items: root.viewState.RankingItems

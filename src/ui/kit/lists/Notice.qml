@@ -18,6 +18,7 @@ ColumnLayout {
     spacing: Theme.gap
 
     Icon {
+        objectName: "noticeIcon"
         Layout.alignment: Qt.AlignHCenter
         name: root.icon
         size: Theme.iconLarge
