@@ -9,14 +9,16 @@ namespace Chess::Testing {
 namespace {
 
 struct SetupTest : CpuGameTest {
+    SetupTest() {
+        // The last made is the first complete.
+        Window->Nest(ChessScreen::SelectNewGame.Name,
+                     {"SkinsViewPager", "StartingSideChoicePanel", CPULevelChangePanel::Tag});
+    }
     SelectNewGameViewModel& Model() { return Get<SelectNewGameViewModel>(); }
 
     void OpenSetup() {
         Get<NewGameLauncher>().OpenNewGame();
         Window->FinishTransition();
-        Window->Start<CPULevelChangePanel>({}, CPULevelChangePanel::Tag);
-        Window->Start<StartingSideChoicePanel>({}, "StartingSideChoicePanel");
-        Window->Start<SkinsController>({}, "SkinsViewPager");
     }
     SkinPreviewDialogViewModel& PreviewLockedSkin() {
         Get<SkinsController>().SelectPage(3);
@@ -147,6 +149,21 @@ TEST_F(SetupTest, AnOwnedSkinEndsATrialAndStoresTheNoSkinEntryThatNoSkinMatches)
     preview.RequestTry();
     Window->FinishTransition();
     EXPECT_EQ(Balance(), Accounts::Amount(0, 0)) << "skin 4 was tried before, so its second trial costs gold";
+}
+
+TEST_F(SetupTest, TheOwnedSkinThatTheSetupOpensOnEndsATrialThatAKilledGameLeft) {
+    Get<SkinUnlockDataHandler>().SetCurrentlyTriedSkinId(4);
+    Saved().Game.LEN = "e2e4 e7e5";
+    OpenSetup();
+    const int owned = Get<SkinsController>().CurrentSelection().value();
+    EXPECT_NE(owned, 4);
+    EXPECT_EQ(Get<PurchaseStorage>().PurchasesCurrentlyTriedSkinId.Value(), -1);
+    EXPECT_EQ(Get<PurchaseStorage>().PurchasesTriedSkinIds.Value(), "[4,-1]");
+
+    Model().RequestStartGame();
+    Window->FinishTransition();
+    EXPECT_EQ(TheGame().GetLen(), "e2e4 e7e5");
+    EXPECT_EQ(TheGame().Board().GetSkin().SkinId, owned) << "the resumed game is no second trial";
 }
 
 } // namespace

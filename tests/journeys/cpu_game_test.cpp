@@ -4,6 +4,8 @@
 #include "core/player/storages.h"
 #include "cpu_game/game_screen/game_controller.h"
 #include "game/saved_game/game_preference_manager.h"
+#include "game/skins/board_preferences.h"
+#include "game/skins/skin_unlock_data_handler.h"
 #include "game/tutorial/tutorial_storage.h"
 #include "journey_support/journey.h"
 
@@ -305,6 +307,29 @@ TEST_F(CpuGameJourney, ASkinIsTriedForOneGameAndTheSetupSurvivesAFailedPurchase)
     Tap("GameScene/backButton");
     Wait("SelectNewGame");
     EXPECT_NE(Get<PurchaseStorage>().PurchasesCurrentlyTriedSkinId.Value(), 4);
+}
+
+TEST_F(CpuGameJourney, AGameKilledDuringATrialResumesWithTheOwnedSkinTheSetupShows) {
+    SetBalance({0, 1});
+    OpenSetup();
+    for (int page = 0; page < 3; ++page) {
+        Tap("skinsPager/nextButton");
+    }
+    Tap("playButton");
+    Tap("tryButton");
+    Wait("GameScene");
+    WaitForTurnAfter(0);
+    Move("e2e4");
+    WaitForTurnAfter(2);
+
+    Restart();
+    Tap("newGameButton");
+    WaitForText("playButton", "Resume");
+    EXPECT_EQ(Get<PurchaseStorage>().PurchasesCurrentlyTriedSkinId.Value(), SkinUnlockDataHandler::NoSkin);
+    Play();
+    EXPECT_EQ(TheGame().GetLen().split(' ').size(), 2);
+    EXPECT_EQ(TheGame().Board().GetSkin().SkinId, Get<BoardPreferences>().CurrSkin().SkinId);
+    EXPECT_NE(TheGame().Board().GetSkin().SkinId, 4);
 }
 
 TEST_F(Journey, InDevelopmentModeTheConsoleOpensOverTheBoard) {

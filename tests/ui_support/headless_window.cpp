@@ -4,6 +4,8 @@
 #include "ui/framework/navigation/chess_screen.h"
 #include "ui/framework/navigation/loading_scene_animation.h"
 
+#include <list>
+
 namespace Chess::Testing {
 namespace {
 
@@ -16,6 +18,7 @@ struct HeadlessView : IOpenView {
 
     QStringList& Open;
     QString Name;
+    std::list<ViewBinding> Inner;
     std::optional<ViewBinding> Binding;
 };
 
@@ -57,6 +60,9 @@ void HeadlessWindow::FinishTransition() {
 
 std::unique_ptr<IOpenView> HeadlessWindow::Open(ViewLayer, const QString& name) {
     auto view = std::make_unique<HeadlessView>(_open, name);
+    for (const QString& inner : _inner[name]) {
+        view->Inner.emplace_back(_catalog, inner).Start();
+    }
     if (const auto& entry = _catalog.Get(name); entry.ProvideViewModel) {
         view->Binding.emplace(_catalog, name).Start();
     } else if (_standIns.contains(name)) {

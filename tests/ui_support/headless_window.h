@@ -26,6 +26,10 @@ public:
         _started.erase(view);
     }
 
+    /// The views that the view's QML holds, which start with it, and before it, in this order: QML completes
+    /// an item's children before the item itself.
+    void Nest(const QString& view, QStringList inner) { _inner[view] = std::move(inner); }
+
     /// Registers a view that only remembers what it is handed.
     void AddStandIn(const QString& view);
     /// What the stand-in was handed when it last opened.
@@ -46,6 +50,7 @@ private:
     ViewCatalog& _catalog;
     QStringList _open;
     std::map<QString, HandOver> _standIns;
+    std::map<QString, QStringList> _inner;
     std::map<QString, std::shared_ptr<ViewBinding>> _started;
 };
 

@@ -25,8 +25,9 @@ void SelectNewGameViewModel::Init(const HandOver&) {
             [this](int level) { RequestUpdateGameLevel(level); });
     Observe(_sides, &Game::StartingSideChoicePanel::OnPlayerColorChange,
             [this](PlayerColor color) { Update([&](auto& state) { state.CurrentPlayerColor = color; }); });
-    Observe(_skins.Picker, &SkinsController::OnSkinSelected,
-            [this](int skinId) { HandleSkinSelected(skinId); });
+    // The picker starts before this screen, with the selection of the current skin, which ends a trial.
+    ObserveCurrent(_skins.Picker, &SkinsController::OnSkinSelected, &SkinsController::CurrentSelection,
+                   [this](int skinId) { HandleSkinSelected(skinId); });
     Observe(_skins.Picker, &SkinsController::OnSkinBought, [this] { Forget(RequestProperGame()); });
     Observe(_skins.Picker, &SkinsController::OnSkinTried,
             [this](int skinId) { RequestTriedSkinGame(skinId); });

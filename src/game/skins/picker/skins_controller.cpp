@@ -53,6 +53,13 @@ SkinCellViewState SkinsController::Cell(const Skin& skin) const {
     };
 }
 
+std::optional<int> SkinsController::CurrentSelection() const {
+    if (!IsInitialized() || State().Cells.empty()) {
+        return std::nullopt;
+    }
+    return SelectedId();
+}
+
 bool SkinsController::IsPreviewOpen() const {
     return _dialogs.IsAttached(PreviewTag) || _preview.IsInitialized();
 }

@@ -56,6 +56,9 @@ public:
     Q_INVOKABLE void ClickCell(int index);
     Q_INVOKABLE void UseArrows();
 
+    /// The skin that the picker shows selected, once it has started: the last one `OnSkinSelected` reached.
+    std::optional<int> CurrentSelection() const;
+
     /// Of the selected skin.
     void ShowSkinPreviewDialog();
     void HideSkinPreviewDialog(std::function<void()> onHidden = {});

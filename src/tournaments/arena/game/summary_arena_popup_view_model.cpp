@@ -29,11 +29,8 @@ void SummaryArenaPopupViewModel::Init(const HandOver&) {
         Publish();
     });
     auto& summary = *std::get<Results::OnlineProgressData>(_game.Popup.Data).MatchSummary;
-    Observe(summary, &Online::MatchSummary::OnShowSummaryReceived,
-            [this](const Online::ShowSummary& received) { TakeSummary(received); });
-    if (summary.Last()) {
-        TakeSummary(*summary.Last());
-    }
+    ObserveCurrent(summary, &Online::MatchSummary::OnShowSummaryReceived, &Online::MatchSummary::Last,
+                   [this](const Online::ShowSummary& received) { TakeSummary(received); });
     ShowStanding();
 }
 

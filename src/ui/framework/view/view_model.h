@@ -6,6 +6,8 @@
 
 #include <QScopeGuard>
 
+#include <functional>
+
 namespace Chess {
 
 /// What views know of a view model, whatever its state and effects. Derive from `ViewModel`.
@@ -25,6 +27,19 @@ signals:
     void OnEffectAppeared(const QVariantMap& effect);
 
 protected:
+    /// `Observe`, and the handler hears at once the value that `current` gives the sender now, if it gives
+    /// one (an optional). A view inside another is complete before that one is, so what the inner view's
+    /// model announces as it starts comes before the outer one's `Init` can listen for it.
+    template <class Sender, class Signal, class Current, class Handler>
+    QMetaObject::Connection ObserveCurrent(const Sender& sender, Signal signal, Current current,
+                                           Handler handler) {
+        auto connection = Observe(sender, signal, handler);
+        if (const auto& value = std::invoke(current, sender)) {
+            std::invoke(handler, *value);
+        }
+        return connection;
+    }
+
     /// Starts loads and observations. The view is complete and shows the first state by now.
     virtual void Init(const HandOver& /*data*/) {}
     /// Runs in place of `InitState` and `Init` when a view observes it while it is initialised.
