@@ -52,6 +52,15 @@ TEST_F(AccountWidgets, TheEnergyHeaderFollowsSpendingAndRechargesToTheCap) {
     Advance(5h);
     EXPECT_EQ(Run("energy.header.text"), "8");
     EXPECT_FALSE(Find("timerPanel"));
+    EXPECT_FALSE(Logged("Rechargeable energy not set"));
+}
+
+TEST_F(AccountWidgets, AnEnergyHeaderWithoutItsCapSaysSoAndShowsTheEnergyAlone) {
+    SetRemote("key_energy_recharge_cap", -1);
+    SetBalance(*this, {0, 5});
+    ShowWidget("EnergyHeader { id: energy }");
+    EXPECT_EQ(Run("energy.header.text"), "5");
+    EXPECT_TRUE(Logged("Rechargeable energy not set"));
 }
 
 TEST_F(AccountWidgets, TheProfileButtonShowsARatingOnlyOnceThereIsOne) {

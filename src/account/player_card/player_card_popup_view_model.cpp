@@ -102,6 +102,8 @@ Task<> PlayerCardPopupViewModel::SetFriendship(bool isWanted) {
     } catch (const std::exception& error) {
         Log::Error(Format("Cannot {0} friend = {1}", isWanted ? "add" : "remove", error.what()), this);
     }
+    // A request that the friends couldn't make is a failure here too: taking it as done would turn the
+    // buttons, reload the friends and close the card as if the friendship had changed when it hasn't.
     if (!isDone) {
         _ui.ShowPanelFor(*this, ErrorPanelViewModel::Tag, GenericErrorStrings::SomethingWentWrong(_texts));
         co_return;

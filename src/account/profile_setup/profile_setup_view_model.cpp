@@ -71,6 +71,8 @@ UserData ProfileSetupViewModel::ReadProfileData() const {
     const Profile& profile = _account.Profile;
     const bool hasAvatar = profile.AvatarId() != AvatarProvider::TempAvatarId;
     UserData user{profile.Name(), hasAvatar ? profile.AvatarId() : _avatarProvider.GetRandomUnlocked().Id};
+    // A country without a flag leaves the picture empty, and the flag hidden: drawn anyway, it would be a
+    // blank white card where the flag belongs.
     SetCountry(user, profile.CountryCode());
     return user;
 }

@@ -22,6 +22,9 @@ Account::Account(UserRepository& users, LocalProfileStorage& storedProfile,
       _onlineService(onlineService), _link(link), _identity(identity), _crashReporter(crashReporter),
       _tasks(tasks), _storage(storage),
       _storedState(storage, "key_account_setup_state", StateNumber::CreateFirebaseUser, Transfer::No),
+      // A stored number that names no step (a damaged entry) would leave the walk no step to enter, so that
+      // every walk failed and the account was never completed: it starts at the first step, as a new one
+      // does.
       _state(IsKnown(_storedState.Value()) ? _storedState.Value() : StateNumber::CreateFirebaseUser),
       _clearOnDelete{this} {
     storedProfile.SaveHandler = [this] { return SaveChanges(Upload::Profile, true); };

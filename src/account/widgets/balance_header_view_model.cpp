@@ -1,5 +1,6 @@
 #include "account/widgets/balance_header_view_model.h"
 
+#include "core/log/log.h"
 #include "platform/application_events.h"
 
 namespace Chess::Accounts {
@@ -41,6 +42,9 @@ void RechargingHeaderViewModel::Init(const HandOver&) {
 }
 
 void RechargingHeaderViewModel::Show(bool isCounting) {
+    if (State().RechargeableEnergy == BalanceHeaderViewState::NotSet) {
+        Log::Error("Rechargeable energy not set", this);
+    }
     BalanceHeaderViewModel::Show(isCounting);
     UpdateTimerView();
 }

@@ -12,10 +12,13 @@ class ApplicationEvents;
 namespace Chess::Accounts {
 
 struct BalanceHeaderViewState {
+    static constexpr int NotSet = -1;
+
     int Value = 0;
     /// Whether the label counts to the value rather than jumps.
     bool IsCounting = false;
-    int RechargeableEnergy = 0;
+    /// The energy up to which energy recharges by itself. Only the energy header sets it.
+    int RechargeableEnergy = NotSet;
     /// The time to the next unit of energy; empty at the cap.
     QString TimerText;
 

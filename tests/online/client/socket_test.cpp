@@ -192,6 +192,15 @@ TEST_F(SocketTest, DisconnectingDuringAnAttemptFailsIt) {
     EXPECT_THAT(Events, ElementsAre("closed", "closed", "failed+"));
 }
 
+TEST_F(SocketTest, ARefusedAttemptSaysWhyItFailed) {
+    Start();
+    Client().Disconnect();
+    Network.Cut();
+    EXPECT_FALSE(Await(Client().Connect()));
+    EXPECT_TRUE(Logged("Connect(): failed: ConnectionRefusedError"));
+    EXPECT_FALSE(Logged("the connection was closed"));
+}
+
 TEST_F(SocketTest, WithoutASessionItRetriesAfterTheInterval) {
     Start();
     const std::function<Task<bool>()> ways[] = {[&] { return Client().Connect(); },

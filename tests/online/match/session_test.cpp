@@ -96,6 +96,19 @@ TEST_F(MatchSessionTest, CancellingDeletesTheTicketWhetherOrNotItHasBeenAnswered
     }
 }
 
+TEST_F(MatchSessionTest, ASearchCancelledBeforeItsTicketIsRefusedHasNothingToDelete) {
+    Network.Answer("POST /matchmaking",
+                   {400, ToText({{"error", ApiError{.Status = 400, .Type = "other"}}}).toUtf8()});
+    auto search = Search();
+    Stop.request_stop();
+    EXPECT_THROW(Await(std::move(search)), OperationCanceledException);
+    ASSERT_TRUE(RunUntil([&] { return Logged("rethrow as OnlineOperationException"); }));
+    Pass(1s);
+    EXPECT_FALSE(Logged("Unable to delete matchmaking ticket"));
+    EXPECT_THAT(Fakes.Crashes.Breadcrumbs.filter("matchmaking ticket"), testing::IsEmpty());
+    EXPECT_EQ(Network.Count("DELETE /matchmaking"), 0);
+}
+
 TEST_F(MatchSessionTest, CancellingBeforeTheStartLeavesTheMatch) {
     Bob.Search();
     auto search = Search();

@@ -38,6 +38,8 @@ ClanInfoViewState ClanInfoViewModel::InitState(const HandOver& data) {
 }
 
 void ClanInfoViewModel::Init(const HandOver&) {
+    // Observed before the first load, so that a moderation answer, a leave or a change of screen that comes
+    // while the members load still closes the panel or updates its button instead of being missed.
     const auto hide = [this] { RequestHideClanInfo(); };
     Observe(_services.Repository, &ClansRepository::OnClanAcceptedByModeration, hide);
     Observe(_services.Repository, &ClansRepository::OnClanLeave, hide);

@@ -67,7 +67,13 @@ void WebSocketAdapter::Close() {
     }
     _protocolKeepAlive.stop();
     before == Phase::Open ? _socket->close(QWebSocketProtocol::CloseCodeNormal) : _socket->abort();
-    QMetaObject::invokeMethod(this, &WebSocketAdapter::Closed, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            _isCloseReported = true;
+            emit Closed();
+        },
+        Qt::QueuedConnection);
 }
 
 void WebSocketAdapter::OnConnected() {
@@ -85,10 +91,13 @@ void WebSocketAdapter::OnConnected() {
 }
 
 void WebSocketAdapter::OnFailed(const QString& reason) {
-    if (_phase != Phase::Closed) {
-        Close();
-        emit Failed(reason);
+    // A refused connection reports its end before its error. Until `Closed` is out, the reason still goes
+    // ahead of it, or the owner would hear that the connection closed and never why.
+    if (_isCloseReported || std::exchange(_hasFailed, true)) {
+        return;
     }
+    Close();
+    emit Failed(reason);
 }
 
 void WebSocketAdapter::OnReceived(const QString& text) {

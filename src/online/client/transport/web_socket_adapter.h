@@ -39,7 +39,7 @@ signals:
     void Connected();
     /// Raised once, however the connection ends.
     void Closed();
-    /// The reason never holds the URL, where a token stands.
+    /// Raised at most once, and before `Closed`. The reason never holds the URL, where a token stands.
     void Failed(const QString& reason);
     void Received(const QString& text);
 
@@ -53,6 +53,8 @@ private:
     Clock& _clock;
     const Duration _sendTimeout;
     Phase _phase = Phase::Connecting;
+    bool _isCloseReported = false;
+    bool _hasFailed = false;
     std::unique_ptr<QWebSocket> _socket;
     QTimer _protocolKeepAlive;
 };

@@ -158,9 +158,18 @@ Task<std::optional<FoundMatch>> Matchmaker::JoinAndAwaitStart(Ticket ticket, std
 }
 
 Task<> Matchmaker::DeleteOnceCreated(Completion<Ticket> creation) {
+    std::optional<Ticket> ticket;
     try {
-        const Ticket ticket = co_await creation.Wait(Lifetime());
-        co_await DeleteTicket(ticket.Id, _onlineService, Lifetime());
+        ticket = co_await creation.Wait(Lifetime());
+    } catch (const std::exception&) {
+        // A creation that failed made no ticket, so there is nothing to delete: a failed deletion reported
+        // here would send whoever reads the crash reports after a ticket that never existed.
+    }
+    if (!ticket) {
+        co_return;
+    }
+    try {
+        co_await DeleteTicket(ticket->Id, _onlineService, Lifetime());
     } catch (const std::exception& error) {
         _crashReporter.AddBreadcrumb("Unable to delete matchmaking ticket");
         Log::RecordException(error);

@@ -33,6 +33,9 @@ bool HintPurchases::TryPay() {
         return false;
     }
     Refund();
+    // Paid before it is asked for, and refunded if it doesn't come. Paid only after the server's answer, the
+    // fee could find the gold spent while the hint was already on its way, and the player would have the
+    // hint for nothing.
     _awaited.emplace(_wallet.New(OnlineGameHints[_costIndex])).Commit();
     return true;
 }

@@ -34,6 +34,8 @@ QtObject {
     signal finished
 
     function setScore(newScore) {
+        // A count still running would count on to this score, which shows at once, and then call back as if
+        // it had reached its own target.
         clear();
         score = newScore;
         shown = newScore;
