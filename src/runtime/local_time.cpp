@@ -1,0 +1,45 @@
+#include "runtime/local_time.h"
+
+namespace Chess {
+namespace {
+
+/// Wider than any change of a zone's offset, and than the time between two changes around one reading.
+constexpr Duration Margin = 24h;
+
+Duration OffsetAt(const QTimeZone& zone, UtcTime moment) {
+    return std::chrono::seconds(
+        zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(moment.time_since_epoch().count(), Qt::UTC)));
+}
+
+} // namespace
+
+UtcTime LocalMoment(QDate date, QTime time, const QTimeZone& zone) {
+    // The reading taken as if it were UTC; the moment lies one of the zone's offsets away from it.
+    const UtcTime reading(Duration(QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch()));
+    const Duration before = OffsetAt(zone, reading - Margin);
+    const Duration after = OffsetAt(zone, reading + Margin);
+    std::optional<UtcTime> earliest;
+    for (const Duration offset : {before, after}) {
+        const UtcTime moment = reading - offset;
+        if (OffsetAt(zone, moment) == offset && (!earliest || moment < *earliest)) {
+            earliest = moment;
+        }
+    }
+    if (earliest) {
+        return *earliest;
+    }
+    // In a gap the clocks jump from `before` to `after` somewhere between these two: find the jump.
+    UtcTime skipped = reading - after;
+    UtcTime shown = reading - before;
+    while (shown - skipped > 1ms) {
+        const UtcTime middle = skipped + (shown - skipped) / 2;
+        (OffsetAt(zone, middle) == after ? shown : skipped) = middle;
+    }
+    return shown;
+}
+
+QDateTime LocalReading(UtcTime moment, const QTimeZone& zone) {
+    return QDateTime::fromMSecsSinceEpoch(moment.time_since_epoch().count(), zone);
+}
+
+} // namespace Chess
