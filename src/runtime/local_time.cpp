@@ -38,6 +38,18 @@ UtcTime LocalMoment(QDate date, QTime time, const QTimeZone& zone) {
     return shown;
 }
 
+std::optional<UtcTime> MomentOfIso8601(const QString& text, const QTimeZone& zone) {
+    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+    // A text without a zone keeps its date and time even where Qt finds it invalid, in a gap.
+    if (parsed.timeSpec() == Qt::LocalTime && parsed.date().isValid() && parsed.time().isValid()) {
+        return LocalMoment(parsed.date(), parsed.time(), zone);
+    }
+    if (!parsed.isValid()) {
+        return std::nullopt;
+    }
+    return UtcTime(Duration(parsed.toMSecsSinceEpoch()));
+}
+
 QDateTime LocalReading(UtcTime moment, const QTimeZone& zone) {
     return QDateTime::fromMSecsSinceEpoch(moment.time_since_epoch().count(), zone);
 }

@@ -13,6 +13,11 @@ namespace Chess {
 /// before every valid time.
 UtcTime LocalMoment(QDate date, QTime time, const QTimeZone& zone = QTimeZone::systemTimeZone());
 
+/// The moment that an ISO 8601 date and time names: with "Z" or an offset that instant, without either the
+/// local time as `LocalMoment` takes it. None for a text that is no date and time.
+std::optional<UtcTime> MomentOfIso8601(const QString& text,
+                                       const QTimeZone& zone = QTimeZone::systemTimeZone());
+
 /// The date and time that clocks in the zone show at the moment.
 QDateTime LocalReading(UtcTime moment, const QTimeZone& zone = QTimeZone::systemTimeZone());
 

@@ -1,11 +1,10 @@
+#include "account/unix_time.h"
 #include "account/wallet/wallet.h"
 #include "account_support/signed_in_player.h"
 #include "backend/live_ops/event_schedule.h"
 #include "liveops/module.h"
 #include "liveops/schedule/live_ops_repository.h"
-#include "runtime/local_time.h"
-
-#include <ctime>
+#include "support/device_zone.h"
 
 namespace Chess::LiveOps {
 namespace {
@@ -37,35 +36,6 @@ const Json Arena = {{"id", "a"},
                     {"end_at", "2025-03-13T00:00:00Z"},
                     {"type", "arena_tournament"},
                     {"details", {{"category_id", 7}}}};
-
-QString Utc(UtcTime moment) {
-    return QDateTime::fromMSecsSinceEpoch(moment.time_since_epoch().count(), Qt::UTC).toString(Qt::ISODate);
-}
-
-/// Sets the zone of the device's clock while it lives.
-class DeviceZone {
-public:
-    explicit DeviceZone(const char* zone)
-        : _name(zone), _before(qgetenv("TZ")), _hadOne(qEnvironmentVariableIsSet("TZ")) {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~DeviceZone() {
-        _hadOne ? qputenv("TZ", _before) : qunsetenv("TZ");
-        tzset();
-    }
-    DeviceZone(const DeviceZone&) = delete;
-    DeviceZone& operator=(const DeviceZone&) = delete;
-
-    /// The moment at which the device's clock shows this date and time, which is neither skipped nor shown
-    /// twice.
-    UtcTime At(QDate date, QTime time) const { return LocalMoment(date, time, QTimeZone(_name)); }
-
-private:
-    QByteArray _name;
-    QByteArray _before;
-    bool _hadOne;
-};
 
 struct ServerTournament : ILiveOpsTournament {
     static constexpr LiveOpsType Type = LiveOpsType::Arena;
@@ -141,7 +111,6 @@ TEST_F(ScheduleTest, TheBackendsDailyRacesMeetAndComeBackWhereTheClocksChange) {
     };
     UseTheBackendsEvents();
     for (const Weekend& weekend : weekends) {
-        ASSERT_TRUE(QTimeZone(weekend.Zone).isValid()) << "the tests need the tz database (tzdata)";
         const DeviceZone zone(weekend.Zone);
         const auto idOn = [](QDate day) { return Format("voruzo_rira-{0}-0-0", day.dayOfYear()); };
         const QDate sunday = weekend.Saturday.addDays(1);
@@ -151,12 +120,12 @@ TEST_F(ScheduleTest, TheBackendsDailyRacesMeetAndComeBackWhereTheClocksChange) {
         const auto saturday = RunningAt(zone.At(weekend.Saturday, {12, 0}));
         ASSERT_EQ(saturday.size(), 1u) << weekend.Zone;
         EXPECT_EQ(saturday[0].Id, idOn(weekend.Saturday)) << weekend.Zone;
-        EXPECT_EQ(Utc(saturday[0].EndAt), QString(weekend.SundayBegins)) << weekend.Zone;
+        EXPECT_EQ(UtcText(saturday[0].EndAt), QString(weekend.SundayBegins)) << weekend.Zone;
 
         const auto sundayRaces = RunningAt(zone.At(sunday, {12, 0}));
         ASSERT_EQ(sundayRaces.size(), 1u) << weekend.Zone;
         EXPECT_EQ(sundayRaces[0].Id, idOn(sunday)) << weekend.Zone;
-        EXPECT_EQ(Utc(sundayRaces[0].StartAt), QString(weekend.SundayBegins)) << weekend.Zone;
+        EXPECT_EQ(UtcText(sundayRaces[0].StartAt), QString(weekend.SundayBegins)) << weekend.Zone;
 
         const auto next = RunningAt(zone.At(nextSaturday, {12, 0}));
         ASSERT_EQ(next.size(), 1u) << weekend.Zone;
@@ -166,7 +135,6 @@ TEST_F(ScheduleTest, TheBackendsDailyRacesMeetAndComeBackWhereTheClocksChange) {
 }
 
 TEST_F(ScheduleTest, ARaceAtATimeThatTheClocksSkipOrShowTwiceKeepsItsLength) {
-    ASSERT_TRUE(QTimeZone("Europe/Berlin").isValid()) << "the tests need the tz database (tzdata)";
     const DeviceZone zone("Europe/Berlin");
     const QDate spring(2025, 3, 30);
     const QDate autumn(2025, 10, 26);
@@ -207,9 +175,22 @@ TEST_F(ScheduleTest, ARaceAtATimeThatTheClocksSkipOrShowTwiceKeepsItsLength) {
         Repository().Clear();
         for (const Look& look : race.Looks) {
             EXPECT_THAT(RacesAt(look.At), look.IsRunning ? QStringList{race.Id} : QStringList())
-                << race.Start << " to " << race.End << " at " << Utc(look.At).toStdString();
+                << race.Start << " to " << race.End << " at " << UtcText(look.At).toStdString();
         }
     }
+}
+
+TEST_F(ScheduleTest, AnArenaAnnouncedAtALocalTimeThatTheClocksSkipStartsAtTheGapsEnd) {
+    const DeviceZone zone("Europe/Berlin");
+    const QDate spring(2025, 3, 30);
+    SetRemote("live_ops_events_v2", Json::array({With(With(Arena, "start_at", "2025-03-30T02:30:00"),
+                                                      "end_at", "2025-03-31T00:00:00")}));
+    Time.SetUtcNow(zone.At(spring, {12, 0}));
+    const std::vector<LiveOpsEvent> events = Repository().GetCurrentLiveOpsEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].As<LiveOpsEvent::Arena>().StartAtUtc, Accounts::UnixSeconds(zone.At(spring, {3, 0})));
+    EXPECT_EQ(events[0].As<LiveOpsEvent::Arena>().EndAtUtc,
+              Accounts::UnixSeconds(zone.At(spring.addDays(1), {0, 0})));
 }
 
 TEST_F(ScheduleTest, OnlyAHigherVersionReplacesTheCache) {

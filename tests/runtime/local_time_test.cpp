@@ -1,13 +1,10 @@
 #include "runtime/local_time.h"
 
 #include "support/async.h"
+#include "support/device_zone.h"
 
 namespace Chess::Testing {
 namespace {
-
-QString Utc(UtcTime moment) {
-    return QDateTime::fromMSecsSinceEpoch(moment.time_since_epoch().count(), Qt::UTC).toString(Qt::ISODate);
-}
 
 struct Reading {
     const char* Zone;
@@ -42,10 +39,28 @@ TEST(LocalTime, ASkippedReadingIsTheGapsEndAndOneShownTwiceTheEarlier) {
         const QTimeZone zone(reading.Zone);
         ASSERT_TRUE(zone.isValid()) << reading.Zone << " is missing: the tests need the tz database (tzdata)";
         const UtcTime moment = LocalMoment(reading.Date, reading.Time, zone);
-        EXPECT_EQ(Utc(moment), QString(reading.Moment))
+        EXPECT_EQ(UtcText(moment), QString(reading.Moment))
             << reading.Zone << ' ' << reading.Date.toString(Qt::ISODate).toStdString() << ' '
             << reading.Time.toString().toStdString() << ": " << reading.Why;
         EXPECT_EQ(LocalReading(moment, zone).date(), reading.Date) << reading.Zone << ": " << reading.Why;
+    }
+}
+
+TEST(LocalTime, AnIso8601TextWithoutAZoneIsALocalTime) {
+    const QTimeZone berlin("Europe/Berlin");
+    ASSERT_TRUE(berlin.isValid()) << "the tests need the tz database (tzdata)";
+    const std::pair<const char*, QString> texts[] = {
+        {"2025-03-30T02:30:00", "2025-03-30T01:00:00Z"},
+        {"2025-10-26T02:30:00", "2025-10-26T00:30:00Z"},
+        {"2025-03-30T02:30:00Z", "2025-03-30T02:30:00Z"},
+        {"2025-03-30T02:30:00+05:00", "2025-03-29T21:30:00Z"},
+        {"2025-03-30T12:00:00.250", "2025-03-30T10:00:00Z"},
+        {"soon", "none"},
+        {"2025-02-30T00:00:00", "none"},
+    };
+    for (const auto& [text, moment] : texts) {
+        const std::optional<UtcTime> read = MomentOfIso8601(text, berlin);
+        EXPECT_EQ(read ? UtcText(*read) : "none", moment) << text;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "liveops/schedule/live_ops_event_mapper.h"
 
+#include "account/unix_time.h"
 #include "account/wallet/rewards.h"
 #include "runtime/local_time.h"
 
@@ -18,9 +19,9 @@ void Require(bool isSound, const QString& fault) {
 }
 
 int UnixSecondsOf(const QString& text) {
-    const QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
-    Require(time.isValid(), "Not a date and time: " + text);
-    return static_cast<int>(time.toSecsSinceEpoch());
+    const std::optional<UtcTime> moment = MomentOfIso8601(text);
+    Require(moment.has_value(), "Not a date and time: " + text);
+    return static_cast<int>(Accounts::UnixSeconds(*moment));
 }
 
 /// A date and time as the device's clock shows them, which may be one that it skips or shows twice.
