@@ -3,8 +3,8 @@
 namespace Chess {
 namespace {
 
-/// Wider than any change of a zone's offset, and than the time between two changes around one reading.
-constexpr Duration Margin = 24h;
+/// Wider than any change of a zone's offset (a whole day, at most), and than any gap or overlap.
+constexpr Duration Margin = 48h;
 
 Duration OffsetAt(const QTimeZone& zone, UtcTime moment) {
     return std::chrono::seconds(
