@@ -9,6 +9,7 @@
 #include "liveops/voruzo_rira/voruzo_rira_prize_popup_view_model.h"
 #include "liveops/voruzo_rira/voruzo_rira_tournament.h"
 #include "liveops/weekly/event_popups.h"
+#include "support/device_zone.h"
 #include "ui/framework/errors/wrong_api_view_models.h"
 #include "ui/framework/home/developer_actions.h"
 #include "ui/framework/home/home_context.h"
@@ -111,6 +112,18 @@ TEST_F(LiveOpsJourney, TheMenuShowsTheEventsInTheirOrderOnEveryDayOfAWeek) {
         EXPECT_TRUE(tops[0] < tops[1] && tops[1] < tops[2]);
         Restart(25h);
     }
+}
+
+TEST_F(LiveOpsJourney, WhereTheClocksGoForwardAtMidnightTheDaysRaceEndsAtThatMidnight) {
+    const DeviceZone zone("America/Santiago");
+    Time.SetUtcNow(zone.At({2025, 9, 6}, {13, 0}));
+    Start();
+    Tap("raceButton");
+    Wait("VoruzoRiraJoinPopupView/timeLeft");
+    // Eleven hours until Sunday's first moment, 01:00; not a week more.
+    EXPECT_TRUE(Text("VoruzoRiraJoinPopupView/timeLeft").startsWith("10h 59m"))
+        << Text("VoruzoRiraJoinPopupView/timeLeft").toStdString();
+    Screenshot("race_join_at_a_clock_change");
 }
 
 TEST_F(LiveOpsJourney, TheRaceSurvivesARestartAndTheRivalsMoveOnUntilItIsOver) {

@@ -1,8 +1,10 @@
+#include "account/unix_time.h"
 #include "account/wallet/wallet.h"
 #include "account_support/signed_in_player.h"
 #include "backend/live_ops/event_schedule.h"
 #include "liveops/module.h"
 #include "liveops/schedule/live_ops_repository.h"
+#include "support/device_zone.h"
 
 namespace Chess::LiveOps {
 namespace {
@@ -56,6 +58,20 @@ struct ScheduleTest : OnlineTest {
     void Schedule(int version, const std::vector<Json>& events) {
         SetRemote("live_ops_events_v3", {{"version", version}, {"events", events}});
     }
+    std::vector<LiveOpsEvent::VoruzoRira> RunningAt(UtcTime time) {
+        Time.SetUtcNow(time);
+        std::vector<LiveOpsEvent::VoruzoRira> races;
+        for (const LiveOpsEvent& event : Repository().GetCurrentLiveOpsEvents()) {
+            if (event.Type() == LiveOpsType::VoruzoRira) {
+                races.push_back(event.As<LiveOpsEvent::VoruzoRira>());
+            }
+        }
+        return races;
+    }
+    void UseTheBackendsEvents() {
+        const Json values = Server.Call("GET", "/config").Body.at("data");
+        SetRemote("live_ops_events_v3", values.at("live_ops_events_v3"));
+    }
     QStringList RacesAt(UtcTime time) {
         Time.SetUtcNow(time);
         QStringList ids;
@@ -76,6 +92,105 @@ TEST_F(ScheduleTest, AnOccurrenceIsSeenFromItsFirstDayAndKeptUntilItEnds) {
     EXPECT_THAT(RacesAt(February(10, 9, 59)), ElementsAre("voruzo_rira-38-18-5"));
     EXPECT_THAT(RacesAt(February(10, 10)), IsEmpty());
     EXPECT_THAT(RacesAt(February(15, 0)), ElementsAre("voruzo_rira-45-18-5"));
+}
+
+// Santiago and Beirut change their clocks at midnight, Berlin at two in the morning.
+TEST_F(ScheduleTest, TheBackendsDailyRacesMeetAndComeBackWhereTheClocksChange) {
+    struct Weekend {
+        const char* Zone;
+        QDate Saturday;
+        const char* SundayBegins;
+    };
+    const Weekend weekends[] = {
+        {"America/Santiago", {2025, 9, 6}, "2025-09-07T04:00:00Z"}, // Sunday begins at 01:00
+        {"America/Santiago", {2025, 4, 5}, "2025-04-06T04:00:00Z"}, // Saturday has 23:00 twice
+        {"Asia/Beirut", {2025, 3, 29}, "2025-03-29T22:00:00Z"},     // Sunday begins at 01:00
+        {"Asia/Beirut", {2025, 10, 25}, "2025-10-25T22:00:00Z"},    // Saturday has 23:00 twice
+        {"Europe/Berlin", {2025, 3, 29}, "2025-03-29T23:00:00Z"},   // Sunday has no 02:00
+        {"Europe/Berlin", {2025, 10, 25}, "2025-10-25T22:00:00Z"},  // Sunday has 02:00 twice
+    };
+    UseTheBackendsEvents();
+    for (const Weekend& weekend : weekends) {
+        const DeviceZone zone(weekend.Zone);
+        const auto idOn = [](QDate day) { return Format("voruzo_rira-{0}-0-0", day.dayOfYear()); };
+        const QDate sunday = weekend.Saturday.addDays(1);
+        const QDate nextSaturday = weekend.Saturday.addDays(7);
+        Repository().Clear();
+
+        const auto saturday = RunningAt(zone.At(weekend.Saturday, {12, 0}));
+        ASSERT_EQ(saturday.size(), 1u) << weekend.Zone;
+        EXPECT_EQ(saturday[0].Id, idOn(weekend.Saturday)) << weekend.Zone;
+        EXPECT_EQ(UtcText(saturday[0].EndAt), QString(weekend.SundayBegins)) << weekend.Zone;
+
+        const auto sundayRaces = RunningAt(zone.At(sunday, {12, 0}));
+        ASSERT_EQ(sundayRaces.size(), 1u) << weekend.Zone;
+        EXPECT_EQ(sundayRaces[0].Id, idOn(sunday)) << weekend.Zone;
+        EXPECT_EQ(UtcText(sundayRaces[0].StartAt), QString(weekend.SundayBegins)) << weekend.Zone;
+
+        const auto next = RunningAt(zone.At(nextSaturday, {12, 0}));
+        ASSERT_EQ(next.size(), 1u) << weekend.Zone;
+        EXPECT_EQ(next[0].Id, idOn(nextSaturday)) << weekend.Zone;
+        EXPECT_EQ(next[0].EndAt, zone.At(nextSaturday.addDays(1), {0, 0})) << weekend.Zone;
+    }
+}
+
+TEST_F(ScheduleTest, ARaceAtATimeThatTheClocksSkipOrShowTwiceKeepsItsLength) {
+    const DeviceZone zone("Europe/Berlin");
+    const QDate spring(2025, 3, 30);
+    const QDate autumn(2025, 10, 26);
+    const UtcTime autumnUtc = std::chrono::sys_days(std::chrono::year(2025) / 10 / 26);
+    const auto idOn = [](QDate day, int hour, int minute) {
+        return Format("voruzo_rira-{0}-{1}-{2}", day.dayOfYear(), hour, minute);
+    };
+    struct Look {
+        UtcTime At;
+        bool IsRunning;
+    };
+    const struct {
+        const char* Start;
+        const char* End;
+        QString Id;
+        std::vector<Look> Looks;
+    } cases[] = {
+        // Starts in the gap: from its end, 03:00, until 04:00.
+        {"Sun 02:30",
+         "Sun 04:00",
+         idOn(spring, 2, 30),
+         {{zone.At(spring, {1, 59}), false},
+          {zone.At(spring, {3, 0}), true},
+          {zone.At(spring, {4, 0}), false}}},
+        // Lies wholly in the gap: it doesn't run that day, rather than for a week.
+        {"Sun 02:15",
+         "Sun 02:45",
+         idOn(spring, 2, 15),
+         {{zone.At(spring, {3, 0}), false}, {zone.At(spring.addDays(3), {12, 0}), false}}},
+        // Shown twice: the earlier quarter of an hour, and not the later.
+        {"Sun 02:30",
+         "Sun 02:45",
+         idOn(autumn, 2, 30),
+         {{autumnUtc + 30min, true}, {autumnUtc + 1h + 30min, false}}},
+    };
+    for (const auto& race : cases) {
+        Schedule(1, {Race(race.Start, race.End)});
+        Repository().Clear();
+        for (const Look& look : race.Looks) {
+            EXPECT_THAT(RacesAt(look.At), look.IsRunning ? QStringList{race.Id} : QStringList())
+                << race.Start << " to " << race.End << " at " << UtcText(look.At).toStdString();
+        }
+    }
+}
+
+TEST_F(ScheduleTest, AnArenaAnnouncedAtALocalTimeThatTheClocksSkipStartsAtTheGapsEnd) {
+    const DeviceZone zone("Europe/Berlin");
+    const QDate spring(2025, 3, 30);
+    SetRemote("live_ops_events_v2", Json::array({With(With(Arena, "start_at", "2025-03-30T02:30:00"),
+                                                      "end_at", "2025-03-31T00:00:00")}));
+    Time.SetUtcNow(zone.At(spring, {12, 0}));
+    const std::vector<LiveOpsEvent> events = Repository().GetCurrentLiveOpsEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].As<LiveOpsEvent::Arena>().StartAtUtc, Accounts::UnixSeconds(zone.At(spring, {3, 0})));
+    EXPECT_EQ(events[0].As<LiveOpsEvent::Arena>().EndAtUtc,
+              Accounts::UnixSeconds(zone.At(spring.addDays(1), {0, 0})));
 }
 
 TEST_F(ScheduleTest, OnlyAHigherVersionReplacesTheCache) {

@@ -3,6 +3,7 @@
 #include "core/player/storages.h"
 #include "online/client/socket_client.h"
 #include "social/social_test.h"
+#include "support/device_zone.h"
 
 namespace Chess::Testing {
 namespace {
@@ -112,6 +113,8 @@ TEST(ChatMessageTest, ShowsTheDayOfAnOldMessageOnly) {
     EXPECT_EQ(stampOf("2024-02-03T11:00:00"), "11:00|");
     EXPECT_EQ(stampOf("2024-02-03T09:05:00"), "09:05|03-02-2024");
     EXPECT_EQ(stampOf("soon"), "00:00|01-01-1");
+    const DeviceZone zone("Europe/Berlin");
+    EXPECT_EQ(stampOf("2023-03-26T02:30:00"), "02:30|26-03-2023");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "liveops/schedule/live_ops_event_mapper.h"
 
+#include "account/unix_time.h"
 #include "account/wallet/rewards.h"
+#include "runtime/local_time.h"
 
 namespace Chess::LiveOps::LiveOpsEventMapper {
 namespace {
@@ -17,17 +19,30 @@ void Require(bool isSound, const QString& fault) {
 }
 
 int UnixSecondsOf(const QString& text) {
-    const QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
-    Require(time.isValid(), "Not a date and time: " + text);
-    return static_cast<int>(time.toSecsSinceEpoch());
+    const std::optional<UtcTime> moment = MomentOfIso8601(text);
+    Require(moment.has_value(), "Not a date and time: " + text);
+    return static_cast<int>(Accounts::UnixSeconds(*moment));
 }
 
-QDateTime GetDateTime(const QString& text, QDate today) {
+/// A date and time as the device's clock shows them, which may be one that it skips or shows twice.
+struct Reading {
+    QDate Date;
+    QTime Time;
+    bool operator<=(const Reading& other) const {
+        return std::tie(Date, Time) <= std::tie(other.Date, other.Time);
+    }
+};
+
+Reading GetDateTime(const QString& text, QDate today) {
     static const QStringList days = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     const qsizetype day = days.indexOf(text.section(' ', 0, 0)) + Qt::Monday;
     const QTime time = QTime::fromString(text.section(' ', 1, 1).section(':', 0, 1), "H:m");
     Require(day >= Qt::Monday && time.isValid(), "Not a weekday and time: " + text);
     return {today.addDays((day - today.dayOfWeek() + DaysInWeek) % DaysInWeek), time};
+}
+
+qint64 MillisecondsOf(const Reading& reading, const QTimeZone& zone) {
+    return LocalMoment(reading.Date, reading.Time, zone).time_since_epoch().count();
 }
 
 LiveOpsEvent::Weekly WeeklyOf(const LiveOpsRcCacheEntity& entity) {
@@ -63,16 +78,21 @@ LiveOpsEvent Map(const LiveOpsRcCacheEntity& entity) {
 }
 
 LiveOpsRcCacheEntity Map(const LiveOpsRcEntity& entity, UtcTime now) {
-    const QDate today = QDateTime::fromMSecsSinceEpoch(now.time_since_epoch().count()).date();
-    const QDateTime start = GetDateTime(entity.StartAt, today);
-    QDateTime end = GetDateTime(entity.EndAt, today);
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QDate today = LocalReading(now, zone).date();
+    const Reading start = GetDateTime(entity.StartAt, today);
+    Reading end = GetDateTime(entity.EndAt, today);
+    // The readings are compared and named as the schedule gives them, and only then made moments. A Qt
+    // date-time at a reading that the clocks skip, such as midnight where they go forward at midnight, is
+    // invalid and compares before every other: that day's occurrence would last a week longer, and the next
+    // one would be missed.
     if (end <= start) {
-        end = end.addDays(DaysInWeek);
+        end.Date = end.Date.addDays(DaysInWeek);
     }
-    return {.Id = Format("{0}-{1}-{2}-{3}", entity.Type, start.date().dayOfYear(), start.time().hour(),
-                         start.time().minute()),
-            .StartAt = start.toMSecsSinceEpoch(),
-            .EndAt = end.toMSecsSinceEpoch(),
+    return {.Id = Format("{0}-{1}-{2}-{3}", entity.Type, start.Date.dayOfYear(), start.Time.hour(),
+                         start.Time.minute()),
+            .StartAt = MillisecondsOf(start, zone),
+            .EndAt = MillisecondsOf(end, zone),
             .Type = entity.Type,
             .TransactionsRewards = entity.TransactionsRewards};
 }

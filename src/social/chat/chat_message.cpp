@@ -7,9 +7,13 @@ namespace Chess::Social {
 
 ChatMessage ChatMessage::From(const Online::ChannelMessage& record, Accounts::UserPtr sender, bool isOwn,
                               UtcTime now) {
-    const QDateTime created = QDateTime::fromString(record.CreateTime, Qt::ISODate).toLocalTime();
-    const QDate day = created.isValid() ? created.date() : QDate(1, 1, 1);
-    const QTime time = created.isValid() ? created.time() : QTime(0, 0);
+    const QDateTime parsed = QDateTime::fromString(record.CreateTime, Qt::ISODate);
+    // A stamp without a zone is read as it stands. At a time that the local clocks skip Qt finds it invalid,
+    // and it would show as the first day of year 1.
+    const QDateTime created = parsed.timeSpec() == Qt::LocalTime ? parsed : parsed.toLocalTime();
+    const bool isRead = created.date().isValid() && created.time().isValid();
+    const QDate day = isRead ? created.date() : QDate(1, 1, 1);
+    const QTime time = isRead ? created.time() : QTime(0, 0);
     // The local reading is held against UTC as it is, with no correction for the zone.
     const Duration age = now - UtcTime(Duration(QDateTime(day, time, Qt::UTC).toMSecsSinceEpoch()));
 

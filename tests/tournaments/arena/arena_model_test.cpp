@@ -1,4 +1,5 @@
 #include "account/signed_in/account.h"
+#include "account/unix_time.h"
 #include "account/users/user_repository.h"
 #include "account/wallet/fees.h"
 #include "account/wallet/rewards.h"
@@ -10,6 +11,7 @@
 #include "core/texts/localization_manager.h"
 #include "online/service/service.h"
 #include "online_support/online_test.h"
+#include "support/device_zone.h"
 #include "tournaments/arena/model/arena_payments.h"
 #include "tournaments/arena/ranking/arena_ranking_item.h"
 
@@ -69,6 +71,14 @@ TEST_F(ArenaModel, EachPhaseIncludesItsStartAndExcludesItsEnd) {
         EXPECT_EQ(tournament->TimeLeftToStateChange(), left) << now;
         EXPECT_EQ(tournament->IsStarted(), now >= 1000) << now;
     }
+}
+
+TEST(ArenaTournamentTimes, ATimeWithoutAZoneIsLocalEvenWhereTheClocksSkipIt) {
+    const DeviceZone zone("Europe/Berlin");
+    EXPECT_EQ(ArenaTournamentData::ConvertIso8601ToUnixTime("2025-03-30T02:30:00"),
+              Accounts::UnixSeconds(zone.At({2025, 3, 30}, {3, 0})));
+    EXPECT_EQ(ArenaTournamentData::ConvertIso8601ToUnixTime("2025-03-30T02:30:00+01:00"), 1743298200);
+    EXPECT_EQ(ArenaTournamentData::ConvertIso8601ToUnixTime("soon"), 0);
 }
 
 TEST_F(ArenaModel, DamagedMetadataLosesOnlyWhatIsDamaged) {

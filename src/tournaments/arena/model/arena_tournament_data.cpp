@@ -1,7 +1,9 @@
 #include "tournaments/arena/model/arena_tournament_data.h"
 
+#include "account/unix_time.h"
 #include "core/log/log.h"
 #include "runtime/format.h"
+#include "runtime/local_time.h"
 #include "ui/framework/view/view_value.h"
 
 namespace Chess::Arena {
@@ -26,8 +28,8 @@ ArenaTournamentData::ArenaTournamentData(const Online::ServerTournament& tournam
       Metadata(ReadMetadata(tournament.Metadata)) {}
 
 int ArenaTournamentData::ConvertIso8601ToUnixTime(const QString& text) {
-    const QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
-    return time.isValid() ? static_cast<int>(time.toSecsSinceEpoch()) : 0;
+    const std::optional<UtcTime> moment = MomentOfIso8601(text);
+    return moment ? static_cast<int>(Accounts::UnixSeconds(*moment)) : 0;
 }
 
 int ArenaTournamentData::GetFee(ArenaFeeForReason reason, ResourceType type) const {
