@@ -47,6 +47,7 @@ void RegisterAdsAndPanels(Services& services) {
     services.Add<RateApp>();
     AddView<RateAppQuestionPopupViewModel>(services);
 
+    services.Add<CurrencyHeaderHolds>();
     AddView<GoldHeaderViewModel>(services);
     AddView<EnergyHeaderViewModel>(services);
     AddView<CurrencyPanelViewModel>(services, CurrencyPanelViewModel::Tag);

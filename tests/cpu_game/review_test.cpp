@@ -1,7 +1,7 @@
 #include "core/texts/len_utils.h"
 #include "cpu_game/cpu_game_test.h"
 #include "engine/rules/toolbox.h"
-#include "shop/currency_panel/currency_header_view_models.h"
+#include "shop/currency_panel/currency_header_holds.h"
 
 namespace Chess::Testing {
 namespace {
@@ -19,7 +19,7 @@ struct ReviewTest : CpuGameTest {
         Analysis().OnAnalysisClick();
         ASSERT_TRUE(RunUntil([&] { return Screen().State().Analysis.Status == COMPLETED; }, 120s));
     }
-    bool AreHeadersUsable() { return Get<Shop::GoldHeaderViewModel>().State().IsCurrencyButtonEnabled; }
+    bool AreHeadersUsable() { return Get<Shop::CurrencyHeaderHolds>().AreHeadersFree(); }
     int PieceCount() { return TheGame().Board().Pieces()->rowCount(); }
     /// Each piece of the record's position at rest on its square at full size, and no other piece.
     void ExpectBoardToShow(const QString& len, const std::string& when) {
@@ -259,12 +259,32 @@ TEST_F(ReviewTest, APaidAnalysisIsRefundedOnceWhenStoppedAndChargedAgain) {
     Analysis().StopGameAnalysis();
     EXPECT_EQ(Balance().Gold, 200);
     EXPECT_TRUE(TheGame().IsPaused());
+    EXPECT_FALSE(AreHeadersUsable()) << "until the refund's question is answered";
     Question().Accept();
     EXPECT_FALSE(TheGame().IsPaused());
+    EXPECT_TRUE(AreHeadersUsable());
     EXPECT_FALSE(Screen().State().Analysis.IsOffered) << "the bar's offer stays hidden after a stop";
 
     Analyse();
     EXPECT_EQ(Balance().Gold, 0);
+}
+
+TEST_F(ReviewTest, LeavingTheGameFreesTheHeadersThatARunOrItsRefundsQuestionHeld) {
+    Get<StatsStorage>().AvailableFreeGameAnalysisCount.Set(0);
+    for (const bool isStopped : {false, true}) {
+        SCOPED_TRACE(isStopped);
+        OpenReview(WhiteIsMated);
+        Analysis().OnAnalysisClick();
+        if (isStopped) {
+            Analysis().StopGameAnalysis();
+            Window->FinishTransition();
+            ASSERT_TRUE(Ui().IsOpen("SimplePopupView"));
+        }
+        EXPECT_FALSE(AreHeadersUsable());
+        Get<HomeContext>().OpenMenuHomeScreen();
+        Window->FinishTransition();
+        EXPECT_TRUE(AreHeadersUsable());
+    }
 }
 
 } // namespace

@@ -318,6 +318,43 @@ TEST_F(LiveOpsJourney, ABoardAllowsNoGameWithoutItsRoomOrItsFee) {
     EXPECT_EQ(Reported("vadove_zadire_game_start"), 0);
 }
 
+// The board hands a shortage over to an offer: the race's board stays closed after it, the islands' comes
+// back. Either way, once the popups have gone, the headers show their plus again and open the shop.
+TEST_F(LiveOpsJourney, AfterEitherBoardsOfferTheCurrencyHeadersOpenTheShopAgain) {
+    Start();
+    Get<Accounts::Prefs>().MarkRoomAsVisited("pawn-blitz");
+    const auto expectTappable = [&](const QString& header) {
+        EXPECT_TRUE(CanTap(header)) << header.toStdString();
+        EXPECT_EQ(Item(header).findChild<QQuickItem*>("addIcon")->opacity(), 1) << header.toStdString();
+    };
+
+    SetBalance({0, 50});
+    Join("raceButton", RaceBoard);
+    Tap("eventPlayButton");
+    Wait("CurrencyOfferPopupView");
+    Screenshot("race_offer");
+    Close("CurrencyOfferPopupView");
+    EXPECT_FALSE(IsShown(RaceBoard));
+    Tap("friendsTab");
+    Tap("menuTab");
+    expectTappable("goldHeader");
+    expectTappable("energyHeader");
+    Screenshot("race_offer_closed");
+    Tap("goldHeader");
+    Wait("chess_gold_big_pack/buyButton");
+
+    Tap("menuTab");
+    SetBalance({5000, 0});
+    Join("islandsButton", IslandBoard);
+    Tap("eventPlayButton");
+    Close("CurrencyOfferPopupView");
+    Close(IslandBoard);
+    expectTappable("goldHeader");
+    expectTappable("energyHeader");
+    Tap("energyHeader");
+    Wait("chess_energy_big_pack/buyButton");
+}
+
 TEST_F(LiveOpsJourney, TheBlitzEntryIsTakenOnceTheSlotsAreFullAndThreeWinsCrownTheChampion) {
     Start();
     SetBalance({499, 50});

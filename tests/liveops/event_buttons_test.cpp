@@ -5,7 +5,11 @@
 #include "liveops/vadove_zadire/vadove_zadire_retry_popup_view_model.h"
 #include "liveops/vadove_zadire/vadove_zadire_tournament.h"
 #include "liveops/voruzo_rira/voruzo_rira_tournament.h"
+#include "liveops/weekly/event_join_popup_view_model.h"
+#include "liveops/weekly/event_variant.h"
 #include "runtime/completion.h"
+#include "shop/currency_panel/currency_header_view_models.h"
+#include "shop_support/test_shop.h"
 #include "ui/framework/module.h"
 #include "ui/framework/popups/ui_manager.h"
 #include "ui_support/headless_window.h"
@@ -52,10 +56,15 @@ struct EventButtonsTest : OnlineTest {
         Use(RegisterTestAccount);
         Use(RegisterLiveOpsSchedule);
         Use(RegisterUiFramework);
+        Use(RegisterTestShop);
         Use<VoruzoRiraPrefs, VadoveZadirePrefs, EventPopups, EventButtons>();
         SignIn(*this);
+        Use([](Services& services) {
+            AddView<EventJoinPopupViewModel>(services, EventVariant::Of(LiveOpsType::VoruzoRira).JoinPopup);
+        });
         Window.emplace(All());
         Window->AddStandIn(RetryPopup);
+        Window->AddStandIn(EventVariant::Of(LiveOpsType::VoruzoRira).PrizePopup);
         AddFactory<VoruzoRiraTournament, LiveOpsEvent::VoruzoRira>();
         AddFactory<VadoveZadireTournament, LiveOpsEvent::VadoveZadire>();
     }
@@ -132,6 +141,36 @@ TEST_F(EventButtonsTest, EveryEventOfAKindIsSeenToAndATripAsksForItsRetryOnce) {
     Ui().ClosePopup(RetryPopup);
     Window->FinishTransition();
     EXPECT_FALSE(Ui().IsOpen(RetryPopup));
+}
+
+// The headers are held from the invitation through the board that follows it, and freed however that ends.
+TEST_F(EventButtonsTest, ThePopupsOfAnEventHoldTheCurrencyHeadersUntilTheyAreGone) {
+    Schedule({Race});
+    const auto race =
+        Await(Get<LiveOpsRepository>().GetCurrentLiveOpsTournamentAsync<VoruzoRiraTournament>());
+    const QString board = EventVariant::Of(LiveOpsType::VoruzoRira).PrizePopup;
+    const auto& gold = Window->Start<Shop::GoldHeaderViewModel>();
+    const auto areTappable = [&] { return gold.State().IsCurrencyButtonEnabled; };
+    auto& popups = Get<EventPopups>();
+
+    popups.Open(race);
+    Window->FinishTransition();
+    EXPECT_FALSE(areTappable());
+    Get<EventJoinPopupViewModel>().RequestJoin();
+    EXPECT_FALSE(areTappable());
+    // A change of screen while the invitation hides drops the board, which never shows.
+    Ui().CloseAllPopups();
+    EXPECT_FALSE(Ui().IsOpen(board));
+    EXPECT_TRUE(areTappable());
+
+    popups.Open(race);
+    popups.Open(race);
+    Window->FinishTransition();
+    EXPECT_FALSE(areTappable());
+    Ui().ClosePopup(board);
+    Window->FinishTransition();
+    EXPECT_FALSE(Ui().IsOpen(board));
+    EXPECT_TRUE(areTappable());
 }
 
 } // namespace

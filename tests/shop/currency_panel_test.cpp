@@ -59,6 +59,49 @@ TEST_F(CurrencyPanelTest, EnergyThatReachedTheCapDuringARefillCountsDownAgainOnc
     EXPECT_EQ(energy.State().CurrencyAmount, 6);
 }
 
+TEST_F(CurrencyPanelTest, EachHolderLetsGoOfItsOwnHoldAndTheHeadersTakeTapsOnceNoneIsLeft) {
+    auto& gold = Window->Start<GoldHeaderViewModel>();
+    auto& energy = Window->Start<EnergyHeaderViewModel>();
+    auto& panel = Get<CurrencyPanelViewModel>();
+    const auto areTappable = [&] {
+        EXPECT_EQ(gold.State().IsCurrencyButtonEnabled, energy.State().IsCurrencyButtonEnabled);
+        return gold.State().IsCurrencyButtonEnabled;
+    };
+    EXPECT_TRUE(areTappable());
+
+    CurrencyHeaderHold popup = panel.HoldHeaders();
+    EXPECT_FALSE(areTappable());
+    {
+        // A holder that goes without a word, and one that lets go twice, free only themselves.
+        const CurrencyHeaderHold screen = panel.HoldHeaders();
+        CurrencyHeaderHold offer = panel.HoldHeaders();
+        offer.Release();
+        offer.Release();
+    }
+    EXPECT_FALSE(areTappable());
+
+    // The first to come goes first; one that takes the headers afresh holds them once.
+    CurrencyHeaderHold analysis = panel.HoldHeaders();
+    popup.Release();
+    EXPECT_FALSE(areTappable());
+    analysis = panel.HoldHeaders();
+    EXPECT_FALSE(areTappable());
+    CurrencyHeaderHold moved = std::move(analysis);
+    analysis.Release();
+    EXPECT_FALSE(areTappable());
+    moved.Release();
+    EXPECT_TRUE(areTappable());
+
+    // A header made while they are held starts held, and a hold may outlast the count.
+    popup = panel.HoldHeaders();
+    Window->Close<GoldHeaderViewModel>();
+    EXPECT_FALSE(Window->Start<GoldHeaderViewModel>().State().IsCurrencyButtonEnabled);
+    auto holds = std::make_unique<CurrencyHeaderHolds>();
+    CurrencyHeaderHold late = holds->Take();
+    holds.reset();
+    late.Release();
+}
+
 TEST_F(CurrencyPanelTest, AHiddenEnergyHeaderComesBackWithTheTrueBalance) {
     auto& energy = Window->Start<EnergyHeaderViewModel>();
     auto& panel = Window->Start<CurrencyPanelViewModel>({}, CurrencyPanelViewModel::Tag);

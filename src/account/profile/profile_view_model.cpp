@@ -6,7 +6,6 @@
 #include "core/analytics/user_activity.h"
 #include "core/countries/countries.h"
 #include "runtime/format.h"
-#include "ui/framework/view/hand_over.h"
 #include "ui/kit/panels/scoped_loading_panel.h"
 
 namespace Chess::Accounts {
@@ -17,10 +16,10 @@ constexpr auto NoElo = "---";
 } // namespace
 
 ProfileViewModel::ProfileViewModel(Account& account, Stats& stats, ProfileContext& context,
-                                   CountryFlags& countryFlags, UIManager& ui, ViewModelBundle& bundle,
-                                   UserActivity& activity, Clock& clock)
+                                   CountryFlags& countryFlags, UIManager& ui, UserActivity& activity,
+                                   Clock& clock)
     : _account(account), _stats(stats), _context(context), _countryFlags(countryFlags), _ui(ui),
-      _bundle(bundle), _activity(activity), _clock(clock) {}
+      _activity(activity), _clock(clock) {}
 
 void ProfileViewModel::SetEloHistory(int buttonIndex) {
     const auto range = static_cast<EloTimeRange>(buttonIndex);
@@ -47,12 +46,7 @@ void ProfileViewModel::RequestOpenShop() {
     if (!IsInitialized()) {
         return;
     }
-    _bundle.Put(BundleKey::CurrencyHeadersInteractable, false);
     emit OnOpenShop();
-}
-
-void ProfileViewModel::RequestCurrencyHeaderInteractability() {
-    _bundle.Put(BundleKey::CurrencyHeadersInteractable, true);
 }
 
 PlayerInfo ProfileViewModel::GetPlayerInfo() const {

@@ -10,7 +10,6 @@ namespace Chess {
 class CountryFlags;
 class UIManager;
 class UserActivity;
-class ViewModelBundle;
 } // namespace Chess
 
 namespace Chess::Accounts {
@@ -63,7 +62,7 @@ class ProfileViewModel : public ViewModel<ProfileViewState, ProfileViewEffect::A
 
 public:
     ProfileViewModel(Account& account, Stats& stats, ProfileContext& context, CountryFlags& countryFlags,
-                     UIManager& ui, ViewModelBundle& bundle, UserActivity& activity, Clock& clock);
+                     UIManager& ui, UserActivity& activity, Clock& clock);
 
     /// Takes an `EloTimeRange`. The choice lasts for the run.
     Q_INVOKABLE void SetEloHistory(int buttonIndex);
@@ -72,11 +71,9 @@ public:
     Q_INVOKABLE void RequestBack();
     /// A tap on a currency header. The shop opens on its own first tab, whichever header it was.
     void RequestOpenShop();
-    /// The shop has closed.
-    void RequestCurrencyHeaderInteractability();
 
 signals:
-    /// Opening the shop is the app's: call `RequestCurrencyHeaderInteractability` once it is closed.
+    /// Opening the shop is the app's, and so is keeping the headers from taps while it is open.
     void OnOpenShop();
 
 private:
@@ -93,7 +90,6 @@ private:
     ProfileContext& _context;
     CountryFlags& _countryFlags;
     UIManager& _ui;
-    ViewModelBundle& _bundle;
     UserActivity& _activity;
     Clock& _clock;
     EloTimeRange _currentTimeRange = EloTimeRange::Days7;

@@ -78,9 +78,8 @@ void WireProfileShop(Services& services, StartUpSteps& steps) {
         auto& profile = services.Get<Accounts::ProfileViewModel>();
         QObject::connect(&services.Get<CurrencyPanelViewModel>(), &CurrencyPanelViewModel::OnShopTabRequested,
                          &profile, &Accounts::ProfileViewModel::RequestOpenShop);
-        QObject::connect(&profile, &Accounts::ProfileViewModel::OnOpenShop, [&] {
-            services.Get<ShopPopup>().Open([&profile] { profile.RequestCurrencyHeaderInteractability(); });
-        });
+        QObject::connect(&profile, &Accounts::ProfileViewModel::OnOpenShop,
+                         [&] { services.Get<ShopPopup>().Open(); });
     });
 }
 

@@ -25,12 +25,6 @@ GameAnalysisController::GameAnalysisController(Game::ChessGame& game, GameReview
     connect(&review, &GameReviewController::OnPositionChanged, this, &GameAnalysisController::FollowReview);
 }
 
-GameAnalysisController::~GameAnalysisController() {
-    if (_isScreenHeld) {
-        _services.CurrencyPanel.SetHeadersInteractability(true);
-    }
-}
-
 GameAnalysisViewState GameAnalysisController::State() const {
     GameAnalysisViewState state = _state;
     state.IsOffered = _state.Status == NOT_STARTED && _game.PlyCount() >= MinLenLengthForAnalysis;
@@ -114,8 +108,11 @@ Task<> GameAnalysisController::HandleAnalysisInterrupted() {
 }
 
 void GameAnalysisController::HoldScreen(bool isHeld) {
-    _isScreenHeld = isHeld;
-    _services.CurrencyPanel.SetHeadersInteractability(!isHeld);
+    if (isHeld) {
+        _headers = _services.CurrencyPanel.HoldHeaders();
+    } else {
+        _headers.Release();
+    }
     isHeld ? _game.OnPopupShow() : _game.OnPopupHide();
 }
 

@@ -3,6 +3,7 @@
 #include "cpu_game/review/game_review_controller.h"
 #include "results/analysis/game_analysis_status.h"
 #include "results/analysis/timeline_event_data.h"
+#include "shop/currency_panel/currency_header_holds.h"
 
 namespace Chess {
 class LocalizationManager;
@@ -41,7 +42,6 @@ public:
     static constexpr int MinLenLengthForAnalysis = 3;
 
     GameAnalysisController(Game::ChessGame& game, GameReviewController& review, GameScreenServices& services);
-    ~GameAnalysisController() override;
 
     /// "Mate in n moves" for a remark on a missed or allowed mate that is near enough; else empty.
     static QString CheckmateInMovesText(const LocalizationManager& texts, const QString& remark);
@@ -80,7 +80,8 @@ private:
     Engine::AnalysisTable _analysisTable;
     /// One for each half-move, once the analysis is complete.
     std::vector<Engine::AnalysisInfo> _verdicts;
-    bool _isScreenHeld = false;
+    /// Also through the question after an interrupted run, and let go of if the screen goes first.
+    Shop::CurrencyHeaderHold _headers;
 };
 
 } // namespace Chess::CpuGame

@@ -3,7 +3,6 @@
 #include "core/player/storages.h"
 #include "core/texts/localization_manager.h"
 #include "liveops/weekly/event_variant.h"
-#include "shop/currency_panel/currency_panel_view_model.h"
 
 namespace Chess::LiveOps {
 
@@ -12,17 +11,6 @@ EventJoinPopupViewState EventJoinPopupViewModel::InitState(const HandOver& data)
     const EventVariant& variant = EventVariant::Of(_currentEvent->GetLiveOpsType());
     return {_texts.Localize(variant.TitleKey), _texts.Localize(variant.JoinDescriptionKey),
             _currentEvent->GetRemainingSeconds()};
-}
-
-void EventJoinPopupViewModel::Init(const HandOver&) {
-    _currencyPanel.SetHeadersInteractability(false);
-}
-
-void EventJoinPopupViewModel::Clear() {
-    // After joining, the headers are the prize popup's.
-    if (std::exchange(_currentEvent, {})) {
-        _currencyPanel.SetHeadersInteractability(true);
-    }
 }
 
 void EventJoinPopupViewModel::RequestJoin() {

@@ -8,9 +8,6 @@ class LocalizationManager;
 struct StatsStorage;
 class UserActivity;
 } // namespace Chess
-namespace Chess::Shop {
-class CurrencyPanelViewModel;
-}
 
 namespace Chess::LiveOps {
 
@@ -27,19 +24,17 @@ class EventJoinPopupViewModel : public ViewModel<EventJoinPopupViewState> {
     Q_OBJECT
 
 public:
-    EventJoinPopupViewModel(EventPopups& popups, Shop::CurrencyPanelViewModel& currencyPanel,
-                            StatsStorage& stats, UserActivity& activity, LocalizationManager& texts)
-        : _popups(popups), _currencyPanel(currencyPanel), _stats(stats), _activity(activity), _texts(texts) {}
+    EventJoinPopupViewModel(EventPopups& popups, StatsStorage& stats, UserActivity& activity,
+                            LocalizationManager& texts)
+        : _popups(popups), _stats(stats), _activity(activity), _texts(texts) {}
 
     Q_INVOKABLE void RequestJoin();
 
 private:
     EventJoinPopupViewState InitState(const HandOver& data) override;
-    void Init(const HandOver&) override;
-    void Clear() override;
+    void Clear() override { _currentEvent.reset(); }
 
     EventPopups& _popups;
-    Shop::CurrencyPanelViewModel& _currencyPanel;
     StatsStorage& _stats;
     UserActivity& _activity;
     LocalizationManager& _texts;

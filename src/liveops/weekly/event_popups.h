@@ -5,15 +5,20 @@
 namespace Chess {
 class UIManager;
 }
+namespace Chess::Shop {
+class CurrencyPanelViewModel;
+}
 
 namespace Chess::LiveOps {
 
-/// Opens the popups of the weekly events.
+/// Opens the popups of the weekly events. The currency headers take no taps from the opening of one until it
+/// is gone, whatever closes it.
 class EventPopups : public QObject {
     Q_OBJECT
 
 public:
-    explicit EventPopups(UIManager& ui) : _ui(ui) {}
+    EventPopups(UIManager& ui, Shop::CurrencyPanelViewModel& currencyPanel)
+        : _ui(ui), _currencyPanel(currencyPanel) {}
 
     /// The board; or the invitation, if the player hasn't joined.
     void Open(const WeeklyTournamentPtr& tournament);
@@ -23,6 +28,7 @@ signals:
 
 private:
     UIManager& _ui;
+    Shop::CurrencyPanelViewModel& _currencyPanel;
 };
 
 } // namespace Chess::LiveOps

@@ -28,15 +28,10 @@ EventPrizePopupViewState EventPrizePopupViewModel::InitState(const HandOver& dat
 }
 
 void EventPrizePopupViewModel::Init(const HandOver&) {
-    _holdsHeaders = true;
-    _services.CurrencyPanel.SetHeadersInteractability(false);
     Forget(LoadRoom());
 }
 
 void EventPrizePopupViewModel::Clear() {
-    if (std::exchange(_holdsHeaders, false)) {
-        _services.CurrencyPanel.SetHeadersInteractability(true);
-    }
     _services.Ui.ClosePanel(ErrorPanelViewModel::Tag);
     _roomData.reset();
     _tournament.reset();
@@ -83,8 +78,6 @@ void EventPrizePopupViewModel::HandleInsufficientFunds() {
     if (Variant().ReturnsAfterOffer) {
         onClose = std::bind_front(&EventPopups::Open, &_services.Popups, _tournament);
     }
-    // The offer takes them over.
-    _holdsHeaders = false;
     if (_services.Wallet.Balance().HasEnergy(_services.Wallet.AmountOf(Fee()).Energy)) {
         _services.Offer.UserNeedsGold(std::move(onClose), true);
     } else {

@@ -100,7 +100,6 @@ private:
     const Accounts::DefinedTransaction& Fee() const;
 
     std::optional<Online::OnlineRoomData> _roomData;
-    bool _holdsHeaders = false;
 };
 
 } // namespace Chess::LiveOps

@@ -8,21 +8,14 @@ namespace Chess::Shop {
 using Accounts::Wallet;
 
 CurrencyHeaderState CurrencyHeaderViewModel::InitState(const HandOver&) {
-    return {Balance(), Balance(), AreHeadersInteractable()};
+    return {Balance(), Balance(), _holds.AreHeadersFree()};
 }
 
 void CurrencyHeaderViewModel::Init(const HandOver&) {
     Observe(_wallet, &Wallet::OnBalanceChanged, [this](const auto& change) { HandleBalanceChanged(change); });
     Observe(_wallet, &Wallet::OnBalanceReplaced, [this] { UpdateCurrencyState(); });
-    Observe(_bundle, &ViewModelBundle::OnNewObjectAdded, [this](const QString& key) {
-        if (key == BundleKey::CurrencyHeadersInteractable) {
-            RequestInteractabilityChange(AreHeadersInteractable());
-        }
-    });
-}
-
-bool CurrencyHeaderViewModel::AreHeadersInteractable() const {
-    return _bundle.GetOrDefault(BundleKey::CurrencyHeadersInteractable, true);
+    Observe(_holds, &CurrencyHeaderHolds::Changed,
+            [this] { RequestInteractabilityChange(_holds.AreHeadersFree()); });
 }
 
 void CurrencyHeaderViewModel::RequestInteractabilityChange(bool isEnabled) {

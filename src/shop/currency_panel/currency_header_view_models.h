@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/wallet/wallet.h"
+#include "shop/currency_panel/currency_header_holds.h"
 #include "ui/framework/view/view_model.h"
 #include "ui/kit/timers/text_timer.h"
 
@@ -47,7 +48,6 @@ class CurrencyHeaderViewModel : public ViewModel<CurrencyHeaderState, CurrencyHe
     Q_OBJECT
 
 public:
-    void RequestInteractabilityChange(bool isEnabled);
     /// Shows the balance as it is, without counting.
     void UpdateCurrencyState() { Show(Balance(), Balance()); }
 
@@ -60,8 +60,8 @@ signals:
 
 protected:
     CurrencyHeaderViewModel(int Accounts::Amount::* currency, Accounts::Wallet& wallet,
-                            ViewModelBundle& bundle)
-        : _wallet(wallet), _currency(currency), _bundle(bundle) {}
+                            CurrencyHeaderHolds& holds)
+        : _wallet(wallet), _currency(currency), _holds(holds) {}
 
     CurrencyHeaderState InitState(const HandOver&) override;
     void Init(const HandOver&) override;
@@ -70,27 +70,27 @@ protected:
 
 private:
     int Balance() const { return _wallet.Balance().*_currency; }
-    bool AreHeadersInteractable() const;
+    void RequestInteractabilityChange(bool isEnabled);
     void HandleBalanceChanged(const Accounts::BalanceChange& change);
     void Show(int amount, int countFrom);
 
     int Accounts::Amount::* const _currency;
-    ViewModelBundle& _bundle;
+    CurrencyHeaderHolds& _holds;
     int _previousValue = 0;
 };
 
 class GoldHeaderViewModel : public CurrencyHeaderViewModel {
 public:
-    GoldHeaderViewModel(Accounts::Wallet& wallet, ViewModelBundle& bundle)
-        : CurrencyHeaderViewModel(&Accounts::Amount::Gold, wallet, bundle) {}
+    GoldHeaderViewModel(Accounts::Wallet& wallet, CurrencyHeaderHolds& holds)
+        : CurrencyHeaderViewModel(&Accounts::Amount::Gold, wallet, holds) {}
 };
 
 /// It also counts down to the next unit of energy, and has the recharged energy credited.
 class EnergyHeaderViewModel : public CurrencyHeaderViewModel {
 public:
-    EnergyHeaderViewModel(Accounts::Wallet& wallet, ViewModelBundle& bundle,
+    EnergyHeaderViewModel(Accounts::Wallet& wallet, CurrencyHeaderHolds& holds,
                           Accounts::EnergyRecharger& recharger, ApplicationEvents& application, Clock& clock)
-        : CurrencyHeaderViewModel(&Accounts::Amount::Energy, wallet, bundle), _recharger(recharger),
+        : CurrencyHeaderViewModel(&Accounts::Amount::Energy, wallet, holds), _recharger(recharger),
           _application(application), _timer(clock) {}
 
 private:

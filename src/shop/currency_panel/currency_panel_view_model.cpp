@@ -19,11 +19,6 @@ void CurrencyPanelViewModel::Init(const HandOver&) {
     SetHeaderVisibility(_areHeadersVisible);
 }
 
-void CurrencyPanelViewModel::SetHeadersInteractability(bool isInteractable) {
-    _gold.RequestInteractabilityChange(isInteractable);
-    _energy.RequestInteractabilityChange(isInteractable);
-}
-
 void CurrencyPanelViewModel::SetHeaderVisibility(bool isVisible) {
     _areHeadersVisible = isVisible;
     Update([&](auto& state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/currency_panel/currency_header_holds.h"
 #include "ui/framework/home/home_context_data.h"
 #include "ui/framework/view/view_model.h"
 
@@ -21,19 +22,20 @@ struct CurrencyPanelViewState {
 /// It stays across scenes, and coins fly into it by themselves whenever the wallet gains.
 ///
 /// A screen takes this service and says what a tap on a header does, usually to open the `ShopPopup`.
-/// `BundleKey::EnergyCurrencyHeaderActive` and `CurrencyHeadersInteractable` steer it too.
+/// `BundleKey::EnergyCurrencyHeaderActive` steers it too.
 class CurrencyPanelViewModel : public ViewModel<CurrencyPanelViewState> {
     Q_OBJECT
 
 public:
     static constexpr auto Tag = "CurrencyPanel";
 
-    CurrencyPanelViewModel(GoldHeaderViewModel& gold, EnergyHeaderViewModel& energy, ViewModelBundle& bundle,
-                           BundleRegistry& registry)
-        : _gold(gold), _energy(energy), _bundle(bundle), _registry(registry) {}
+    CurrencyPanelViewModel(GoldHeaderViewModel& gold, EnergyHeaderViewModel& energy,
+                           CurrencyHeaderHolds& holds, ViewModelBundle& bundle, BundleRegistry& registry)
+        : _gold(gold), _energy(energy), _holds(holds), _bundle(bundle), _registry(registry) {}
 
-    /// While they take no taps, the headers lie in front of popups.
-    void SetHeadersInteractability(bool isInteractable);
+    /// The headers take no taps while any hold lives, and meanwhile lie in front of popups. A screen or popup
+    /// that covers them keeps one for as long as it is there, also when the panel isn't shown.
+    [[nodiscard]] CurrencyHeaderHold HoldHeaders() { return _holds.Take(); }
     /// Holds until the panel closes, also if it is only about to open.
     void SetHeaderVisibility(bool isVisible);
 
@@ -55,6 +57,7 @@ private:
 
     GoldHeaderViewModel& _gold;
     EnergyHeaderViewModel& _energy;
+    CurrencyHeaderHolds& _holds;
     ViewModelBundle& _bundle;
     BundleRegistry& _registry;
     bool _areHeadersVisible = true;

@@ -15,11 +15,11 @@ RewardsListPopupViewState RewardsListPopupViewModel::InitState(const HandOver&) 
 void RewardsListPopupViewModel::Init(const HandOver&) {
     _ads.OnRewardedVideoAvailabilityChanged(Lifetime(), [this](bool) { SetState(Boxes()); });
     _activity.RewardsListOpen();
-    _currencyPanel.SetHeadersInteractability(false);
+    _headers = _currencyPanel.HoldHeaders();
 }
 
 void RewardsListPopupViewModel::Clear() {
-    _currencyPanel.SetHeadersInteractability(true);
+    _headers.Release();
 }
 
 void RewardsListPopupViewModel::RequestClaim(int box) {

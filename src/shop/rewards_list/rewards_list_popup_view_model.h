@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/currency_panel/currency_header_holds.h"
 #include "ui/framework/view/view_model.h"
 
 namespace Chess {
@@ -55,6 +56,7 @@ private:
     Advertisement& _ads;
     CurrencyPanelViewModel& _currencyPanel;
     UserActivity& _activity;
+    CurrencyHeaderHold _headers;
 };
 
 } // namespace Chess::Shop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/currency_panel/currency_panel_view_model.h"
 #include "ui/framework/popups/ui_manager.h"
 
 namespace Chess::Shop {
@@ -11,25 +12,21 @@ class ShopPopup {
 public:
     static constexpr auto Tag = "ShopPopupView";
 
-    ShopPopup(UIManager& ui, ViewModelBundle& bundle) : _ui(ui), _bundle(bundle) {}
+    ShopPopup(UIManager& ui, CurrencyPanelViewModel& currencyPanel)
+        : _ui(ui), _currencyPanel(currencyPanel) {}
 
-    /// The action runs when the shop is gone, whatever closed it.
-    void Open(UIManager::Action onClose = {}) {
+    void Open() {
         if (_ui.IsOpen(Tag)) {
             return;
         }
-        _ui.ShowPopup(Tag, {}, [this, onClose = std::move(onClose)] {
-            _bundle.Put(BundleKey::CurrencyHeadersInteractable, true);
-            if (onClose) {
-                onClose();
-            }
-        });
-        _bundle.Put(BundleKey::CurrencyHeadersInteractable, false);
+        // Until the shop is gone, whatever closed it.
+        auto headers = std::make_shared<CurrencyHeaderHold>(_currencyPanel.HoldHeaders());
+        _ui.ShowPopup(Tag, {}, [headers] { headers->Release(); });
     }
 
 private:
     UIManager& _ui;
-    ViewModelBundle& _bundle;
+    CurrencyPanelViewModel& _currencyPanel;
 };
 
 } // namespace Chess::Shop

@@ -19,7 +19,7 @@ void SpecialOfferPopupViewModel::Init(const HandOver&) {
         RequestClose();
         return;
     }
-    _currencyPanel.SetHeadersInteractability(false);
+    _headers = _currencyPanel.HoldHeaders();
     if (State().Video.IsVisible) {
         Forget(_video.FollowAvailability(Lifetime(), [this](bool isReady, bool isLoading) {
             Update([&](auto& state) { state.Video.SetReady(isReady, isLoading); });
@@ -28,7 +28,7 @@ void SpecialOfferPopupViewModel::Init(const HandOver&) {
 }
 
 void SpecialOfferPopupViewModel::Clear() {
-    _currencyPanel.SetHeadersInteractability(true);
+    _headers.Release();
 }
 
 SpecialOfferPopupViewState SpecialOfferPopupViewModel::Fill() {

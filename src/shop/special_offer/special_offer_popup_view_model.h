@@ -2,6 +2,7 @@
 
 #include "shop/bonus/bonus_rewards.h"
 #include "shop/currency_offer/offer_video.h"
+#include "shop/currency_panel/currency_header_holds.h"
 #include "ui/framework/view/view_model.h"
 
 namespace Chess {
@@ -72,6 +73,7 @@ private:
     LocalizationManager& _texts;
     UIManager& _ui;
     QString _currentSpecialOfferId;
+    CurrencyHeaderHold _headers;
 };
 
 } // namespace Chess::Shop

@@ -46,12 +46,14 @@ void ClanInfoViewModel::Init(const HandOver&) {
     Observe(_navigation, &ContextInternal::OnStateChange, hide);
     Observe(_services.Repository, &ClansRepository::OnClanRejectedByModeration,
             [this] { Update([this](auto& state) { state.IsButtonInteractable = IsButtonInteractable(); }); });
-    SetHeadersInteractable(false);
+    if (_currencyPanel.IsInitialized()) {
+        _headers = _currencyPanel.HoldHeaders();
+    }
     Forget(LoadFirst());
 }
 
 void ClanInfoViewModel::Clear() {
-    SetHeadersInteractable(true);
+    _headers.Release();
     _clan.reset();
     _members.clear();
 }
@@ -63,12 +65,6 @@ void ClanInfoViewModel::RequestHideClanInfo() {
 bool ClanInfoViewModel::IsButtonInteractable() const {
     return !_services.Repository.GetClanInModeration() &&
            (_clan->EdgeCount() < _clan->MaxCount() || _clan->IsMember());
-}
-
-void ClanInfoViewModel::SetHeadersInteractable(bool isInteractable) {
-    if (_currencyPanel.IsInitialized()) {
-        _currencyPanel.SetHeadersInteractability(isInteractable);
-    }
 }
 
 Task<> ClanInfoViewModel::LoadFirst() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clans/screens/clan_screen_services.h"
+#include "shop/currency_panel/currency_header_holds.h"
 #include "ui/framework/view/view_model.h"
 #include "ui/kit/avatar/player_avatar_view_state.h"
 
@@ -58,7 +59,6 @@ private:
     void Clear() override;
 
     bool IsButtonInteractable() const;
-    void SetHeadersInteractable(bool isInteractable);
     Task<> LoadFirst();
     Task<> LoadMembers();
     std::vector<ClanMemberItem> ConvertIntoMemberItems() const;
@@ -71,6 +71,7 @@ private:
     SimplePopup& _popup;
     ContextInternal& _navigation;
     Shop::CurrencyPanelViewModel& _currencyPanel;
+    Shop::CurrencyHeaderHold _headers;
     ClanPtr _clan;
     std::vector<ClanMemberPtr> _members;
 };

@@ -4,6 +4,7 @@
 #include "account/storage/stats.h"
 #include "core/log/log.h"
 #include "results/summary/summary_popup_view_model.h"
+#include "shop/currency_panel/currency_panel_view_model.h"
 #include "shop/rate_app/rate_app.h"
 #include "ui/framework/popups/ui_manager.h"
 
@@ -169,7 +170,11 @@ int GenericGameContextState::RewardFor(Outcome outcome) const {
 }
 
 void GenericGameContextState::SetCurrencyHeadersInUse(bool areInUse) {
-    _mode.Bundle.Put(BundleKey::CurrencyHeadersInteractable, areInUse);
+    if (areInUse) {
+        _headers.Release();
+    } else {
+        _headers = _mode.CurrencyPanel.HoldHeaders();
+    }
     _mode.Bundle.Put(BundleKey::EnergyCurrencyHeaderActive, areInUse);
 }
 

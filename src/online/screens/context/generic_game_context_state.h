@@ -2,6 +2,7 @@
 
 #include "online/screens/context/generic_online_context_state.h"
 #include "results/summary/popup_data.h"
+#include "shop/currency_panel/currency_header_holds.h"
 #include "ui/framework/view/hand_over.h"
 
 namespace Chess::Online {
@@ -77,6 +78,7 @@ private:
     std::optional<CompleteGame> _completeGame;
     QString _currentSummaryTag;
     bool _isOpeningSummary = false;
+    Shop::CurrencyHeaderHold _headers;
 };
 
 } // namespace Chess::Online

@@ -11,8 +11,9 @@ namespace Chess::Accounts {
 class Stats;
 }
 namespace Chess::Shop {
+class CurrencyPanelViewModel;
 class RateApp;
-}
+} // namespace Chess::Shop
 
 namespace Chess::Online {
 
@@ -24,6 +25,7 @@ struct OnlineModeServices {
     Accounts::Stats& Stats;
     UIManager& Ui;
     ViewModelBundle& Bundle;
+    Shop::CurrencyPanelViewModel& CurrencyPanel;
     UserActivity& Activity;
     Shop::RateApp& RateApp;
 };

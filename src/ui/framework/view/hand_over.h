@@ -100,7 +100,6 @@ private:
 /// The keys of the `ViewModelBundle`.
 namespace BundleKey {
 constexpr auto SimplePopupLocalizationKeys = "simple_popup_localization_keys";
-constexpr auto CurrencyHeadersInteractable = "currency_headers_interactable";
 constexpr auto EnergyCurrencyHeaderActive = "energy_currency_header_active";
 constexpr auto CurrencyOfferData = "currency_offer_data";
 constexpr auto IsCurrencyOfferRvButtonVisible = "is_currency_offer_rv_button_visible";
