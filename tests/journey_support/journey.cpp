@@ -155,6 +155,13 @@ void Journey::Screenshot(const QString& name) {
                    .toUtf8());
 }
 
+void Journey::ExpectCurrencyHeadersFree() {
+    for (const QString header : {"goldHeader", "energyHeader"}) {
+        EXPECT_TRUE(CanTap(header)) << header.toStdString();
+        EXPECT_EQ(Item(header).findChild<QQuickItem*>("addIcon")->opacity(), 1) << header.toStdString();
+    }
+}
+
 void Journey::TearDown() {
     if (HasFailure() && _game) {
         const QString screen = List().join('\n');

@@ -57,6 +57,8 @@ protected:
     /// the test's suite and name in front. Beside it NAME.txt holds `List()`, the views in view from the back
     /// to the front, and the texts in view with their boxes.
     void Screenshot(const QString& name);
+    /// Both currency headers show their plus and take taps: nothing that covered them holds them still.
+    void ExpectCurrencyHeadersFree();
 
     /// These count from the next start. `Remote` overrides remote values: `Remote["gold_hint_cost"] = 50`.
     Options LaunchOptions;

@@ -293,6 +293,13 @@ TEST_F(ClansJourney, AMemberBackFromTheSettingsOpensTheInfoWhoseTitleOutlastsACa
     const QList<QQuickItem*> panels = Item("ClanInfoView").parentItem()->childItems();
     EXPECT_GT(panels.indexOf(&Item("ClanInfoView")), panels.indexOf(&Item("CurrencyPanel")));
     Shoot("clans_info_after_card");
+    // The info held the headers, and gives them back as it goes.
+    Tap("ClanInfoView/backButton");
+    WaitGone("ClanInfoView");
+    ExpectCurrencyHeadersFree();
+    Shoot("clans_info_closed");
+    Tap("goldHeader");
+    Wait("ShopView");
 }
 
 TEST_F(ClansJourney, TheRowOfAJoinRequestOpensTheApplicantsCard) {

@@ -262,6 +262,33 @@ TEST_F(CpuGameJourney, TheAnalysisShowsTheBetterMoveForABlunderAndIsFreeOnlyOnce
     EXPECT_EQ(Balance().Gold, 50);
 }
 
+// The headers wait through the run and its question, and lead to the shop once the question is answered.
+TEST_F(CpuGameJourney, AStoppedPaidAnalysisGivesTheGoldBackAndThenTheHeaders) {
+    Get<StatsStorage>().AvailableFreeGameAnalysisCount.Set(0);
+    Resume(WhiteIsMated);
+    Restart();
+    SetBalance({250, 0});
+    Tap("newGameButton");
+    Play();
+    Wait("gameAnalysisButton");
+    // A tap on the stop button would come after so short a run has ended.
+    auto& analysis = *qobject_cast<CpuGame::GameAnalysisController*>(
+        Get<CpuGame::GameController>().State().AnalysisController);
+    analysis.OnAnalysisClick();
+    EXPECT_TRUE(analysis.IsRunning());
+    EXPECT_FALSE(CanTap("goldHeader"));
+    analysis.StopGameAnalysis();
+    Wait("SimplePopupView/acceptButton");
+    EXPECT_EQ(Balance().Gold, 250);
+    EXPECT_FALSE(CanTap("goldHeader"));
+    Tap("SimplePopupView/acceptButton");
+    WaitGone("SimplePopupView");
+    ExpectCurrencyHeadersFree();
+    Screenshot("analysis_stopped");
+    Tap("goldHeader");
+    Wait("ShopPopupView");
+}
+
 TEST_F(CpuGameJourney, EnPassantIsExplainedAndTheFirstLostPieceCanBeTakenBackForNothing) {
     SetBalance({0, 1});
     Resume("e2e4 a7a6 e4e5 d7d5");

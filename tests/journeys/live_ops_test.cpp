@@ -323,10 +323,6 @@ TEST_F(LiveOpsJourney, ABoardAllowsNoGameWithoutItsRoomOrItsFee) {
 TEST_F(LiveOpsJourney, AfterEitherBoardsOfferTheCurrencyHeadersOpenTheShopAgain) {
     Start();
     Get<Accounts::Prefs>().MarkRoomAsVisited("pawn-blitz");
-    const auto expectTappable = [&](const QString& header) {
-        EXPECT_TRUE(CanTap(header)) << header.toStdString();
-        EXPECT_EQ(Item(header).findChild<QQuickItem*>("addIcon")->opacity(), 1) << header.toStdString();
-    };
 
     SetBalance({0, 50});
     Join("raceButton", RaceBoard);
@@ -337,8 +333,7 @@ TEST_F(LiveOpsJourney, AfterEitherBoardsOfferTheCurrencyHeadersOpenTheShopAgain)
     EXPECT_FALSE(IsShown(RaceBoard));
     Tap("friendsTab");
     Tap("menuTab");
-    expectTappable("goldHeader");
-    expectTappable("energyHeader");
+    ExpectCurrencyHeadersFree();
     Screenshot("race_offer_closed");
     Tap("goldHeader");
     Wait("chess_gold_big_pack/buyButton");
@@ -349,8 +344,7 @@ TEST_F(LiveOpsJourney, AfterEitherBoardsOfferTheCurrencyHeadersOpenTheShopAgain)
     Tap("eventPlayButton");
     Close("CurrencyOfferPopupView");
     Close(IslandBoard);
-    expectTappable("goldHeader");
-    expectTappable("energyHeader");
+    ExpectCurrencyHeadersFree();
     Tap("energyHeader");
     Wait("chess_energy_big_pack/buyButton");
 }

@@ -164,6 +164,11 @@ TEST_F(OnlineGames, AloneTheFirstGameIsFreeAndThreeGamesGiveARating) {
         Wait("roomsPager");
         SetGold(1000);
     }
+    // Each game held the headers from its start to its end.
+    ExpectCurrencyHeadersFree();
+    Tap("goldHeader");
+    Tap("ShopPopupView/closeButton");
+    WaitGone("ShopPopupView");
     EXPECT_TRUE(Stats().HasOnboardingCompleted());
     EXPECT_EQ(Stats().LossesPerRoom("pawn"), 3);
     EXPECT_GT(Get<Learning::BookData>().UnlockedCount(), Learning::BookData::DefaultUnlockedCount);
