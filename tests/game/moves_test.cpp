@@ -117,6 +117,29 @@ TEST_F(Moves, ADraggedPieceGoesBackUnlessItIsDroppedOnATarget) {
     EXPECT_EQ(game.GetLen(), "") << "The popup is still up";
 }
 
+TEST_F(Moves, APieceHeldWhenTheGameEndsOrIsLockedGoesBackToItsSquare) {
+    const Puzzle puzzle{"k7/8/1K6/8/8/8/8/7R w - - 0 1", PlayerColor::White, 1};
+    const auto puzzleGame = Make<ChallengeGame>(puzzle);
+    puzzleGame->StartGame();
+    Advance(5s);
+    const std::pair<ChessGame*, std::function<void()>> endings[] = {
+        {&Open(QStringList{"e7e5"}), [&] { TheGame->WinGameAction(); }},
+        {puzzleGame.get(), [&] { puzzleGame->LockBoard(); }},
+    };
+    for (const auto& [game, end] : endings) {
+        BoardModel& board = game->Board();
+        const int from = board.PieceAt(Square("e2")) ? Square("e2") : Square("h1");
+        board.Input()->Press(board.GetTilePosition(from));
+        Advance(GestureRecognizer::HoldTimeThreshold + Clock::FrameInterval);
+        board.Input()->Move(board.GetTilePosition(from + 16));
+        ASSERT_TRUE(game->IsInState<PlayerDragPieceGameState>());
+        end();
+        ASSERT_TRUE(game->IsInState<GameOverState>());
+        EXPECT_EQ(ShownPosition(board), EnginePosition(game->InitialFen(), game->GetLen()));
+        EXPECT_EQ(board.Overlays().DragTile, NoTile);
+    }
+}
+
 TEST_F(Moves, APawnDroppedOnItsPromotionSquareWaitsThereForTheChoiceAndFliesOnFromThere) {
     Save("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
     auto& game = Open(QStringList{"e8e7"});

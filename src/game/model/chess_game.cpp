@@ -140,7 +140,8 @@ void ChessGame::PlaySelectAnimation(int tileIndex) {
 }
 
 void ChessGame::StopSelectAnimation() {
-    if (ChessPiece* piece = _board.PeekPiece(std::exchange(_currentlySelectedTileIndex, NoTile))) {
+    // Looked at, not lifted: a piece that was put back as the game ended stays at rest among the others.
+    if (ChessPiece* piece = _board.PieceAt(std::exchange(_currentlySelectedTileIndex, NoTile))) {
         piece->StopAnimation();
     }
 }
