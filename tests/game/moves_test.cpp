@@ -73,6 +73,8 @@ TEST_F(Moves, APressShowsTargetsOrAMistake) {
     EXPECT_FALSE(board.PieceAt(Square("e4"))->IsPulsing());
     EXPECT_TRUE(board.PieceAt(Square("g1"))->IsPulsing());
     EXPECT_TRUE(board.PieceAt(Square("g1"))->IsRaised()) << "pulsing over its neighbours";
+    Tap(board, "b8");
+    EXPECT_FALSE(board.PieceAt(Square("b8"))->IsRaised()) << "the opponent's piece is not picked";
 }
 
 TEST_F(Moves, AFlightSwellsAndTheEngineWaitsOutItsThinkingTime) {
