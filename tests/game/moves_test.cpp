@@ -73,6 +73,8 @@ TEST_F(Moves, APressShowsTargetsOrAMistake) {
     EXPECT_FALSE(board.PieceAt(Square("e4"))->IsPulsing());
     EXPECT_TRUE(board.PieceAt(Square("g1"))->IsPulsing());
     EXPECT_TRUE(board.PieceAt(Square("g1"))->IsRaised()) << "pulsing over its neighbours";
+    Tap(board, "b8");
+    EXPECT_FALSE(board.PieceAt(Square("b8"))->IsRaised()) << "the opponent's piece is not picked";
 }
 
 TEST_F(Moves, AFlightSwellsAndTheEngineWaitsOutItsThinkingTime) {
@@ -115,6 +117,29 @@ TEST_F(Moves, ADraggedPieceGoesBackUnlessItIsDroppedOnATarget) {
     }
     Play("e2e4");
     EXPECT_EQ(game.GetLen(), "") << "The popup is still up";
+}
+
+TEST_F(Moves, APieceHeldWhenTheGameEndsOrIsLockedGoesBackToItsSquare) {
+    const Puzzle puzzle{"k7/8/1K6/8/8/8/8/7R w - - 0 1", PlayerColor::White, 1};
+    const auto puzzleGame = Make<ChallengeGame>(puzzle);
+    puzzleGame->StartGame();
+    Advance(5s);
+    const std::pair<ChessGame*, std::function<void()>> endings[] = {
+        {&Open(QStringList{"e7e5"}), [&] { TheGame->WinGameAction(); }},
+        {puzzleGame.get(), [&] { puzzleGame->LockBoard(); }},
+    };
+    for (const auto& [game, end] : endings) {
+        BoardModel& board = game->Board();
+        const int from = board.PieceAt(Square("e2")) ? Square("e2") : Square("h1");
+        board.Input()->Press(board.GetTilePosition(from));
+        Advance(GestureRecognizer::HoldTimeThreshold + Clock::FrameInterval);
+        board.Input()->Move(board.GetTilePosition(from + 16));
+        ASSERT_TRUE(game->IsInState<PlayerDragPieceGameState>());
+        end();
+        ASSERT_TRUE(game->IsInState<GameOverState>());
+        EXPECT_EQ(ShownPosition(board), EnginePosition(game->InitialFen(), game->GetLen()));
+        EXPECT_EQ(board.Overlays().DragTile, NoTile);
+    }
 }
 
 TEST_F(Moves, APawnDroppedOnItsPromotionSquareWaitsThereForTheChoiceAndFliesOnFromThere) {

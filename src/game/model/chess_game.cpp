@@ -131,8 +131,11 @@ void ChessGame::RaisePressSoundEvent(int tileIndex) {
 }
 
 void ChessGame::PlaySelectAnimation(int tileIndex) {
-    ChessPiece* piece = _board.PeekPiece(tileIndex);
-    if (piece && CanPerformDrag(tileIndex) && tileIndex != _currentlySelectedTileIndex) {
+    if (!CanPerformDrag(tileIndex) || tileIndex == _currentlySelectedTileIndex) {
+        return;
+    }
+    // Only the piece that is picked is lifted; any other that the finger touched stays among the others.
+    if (ChessPiece* piece = _board.PeekPiece(tileIndex)) {
         StopSelectAnimation();
         _currentlySelectedTileIndex = tileIndex;
         piece->PlayAnimation();
@@ -140,7 +143,8 @@ void ChessGame::PlaySelectAnimation(int tileIndex) {
 }
 
 void ChessGame::StopSelectAnimation() {
-    if (ChessPiece* piece = _board.PeekPiece(std::exchange(_currentlySelectedTileIndex, NoTile))) {
+    // Looked at, not lifted: a piece that was put back as the game ended stays at rest among the others.
+    if (ChessPiece* piece = _board.PieceAt(std::exchange(_currentlySelectedTileIndex, NoTile))) {
         piece->StopAnimation();
     }
 }

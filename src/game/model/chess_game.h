@@ -86,6 +86,8 @@ public:
     virtual void PlayMove(const MoveObject& move);
     /// Plays the waiting promotion. Throws `std::logic_error`, and changes nothing, if none waits.
     void ContinuePromotionWithFigure(int figure);
+    /// A pawn has reached its last row, and its piece has yet to be chosen.
+    bool IsPromotionAwaited() const { return _promotionMove.has_value(); }
     void DoHint() { Forget(ShowHint()); }
 
     /// Each of these three ends the game. A piece in flight lands first.

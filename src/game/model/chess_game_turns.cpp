@@ -142,8 +142,9 @@ void ChessGame::PromoteGameAction(int from, int to) {
         // Only a stand-in for a failed search comes without its piece.
         return PlayMove(MoveObject(from, to, Queen));
     }
-    SetState<PauseGameState>();
+    // Known before the state changes, so that a dragged pawn waits where it was dropped.
     _promotionMove = MoveObject(from, to);
+    SetState<PauseGameState>();
     emit _events.promotionGameEvent();
 }
 

@@ -64,11 +64,14 @@ bool PlayerTurnGameState::CanUseHint(const ChessGame& game) const {
 }
 
 void PlayerDragPieceGameState::OnExit(ChessGame& game) {
-    // The piece stays where it was dropped: a pawn waits there for its promotion's choice, and sets off from
-    // there. A piece that has set off already has left its tile, and its flight keeps it over the others.
-    if (ChessPiece* piece = game.Board().PieceAt(_tileIndex)) {
+    // A piece that has set off already has left its tile, and its flight keeps it over the others. A pawn
+    // waits where it was dropped for its promotion's choice, and sets off from there. Left any other way (the
+    // game ended, the board locked), the piece goes home: it would hang where the finger left it.
+    if (ChessPiece* piece = game.Board().PieceAt(_tileIndex); piece && game.IsPromotionAwaited()) {
         piece->ResetScale();
         piece->Drop();
+    } else {
+        game.Board().ReturnPiece(_tileIndex);
     }
     game.CurrentPlayer().DragHighlightTileIndex = NoTile;
     game.Board().SetDragTile(NoTile);
@@ -92,7 +95,6 @@ void PlayerDragPieceGameState::OnDragOutOfBounds(ChessGame& game) {
 }
 
 void PlayerDragPieceGameState::PutBack(ChessGame& game) {
-    game.Board().ReturnPiece(_tileIndex);
     game.SetState<PlayerTurnGameState>();
 }
 
