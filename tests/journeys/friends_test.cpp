@@ -1,5 +1,6 @@
 #include "account/player_card/player_card_popup_view_model.h"
 #include "account/signed_in/account.h"
+#include "account/storage/prefs.h"
 #include "account/wallet/wallet.h"
 #include "account_support/signed_in_player.h"
 #include "backend/users/computer_players.h"
@@ -253,6 +254,37 @@ TEST_F(Friends, AChallengeForAnUnknownRoomIsAcceptedOverAnOpenChat) {
     Tap("notificationAcceptButton");
     MeetOpponent(invitation);
     EXPECT_FALSE(IsShown("FriendChatView"));
+}
+
+// Accepting a challenge changes the screen, which closes every popup at once: the islands' shortage offer,
+// whose closing brings the board back, must not bring it back over the friend's game.
+TEST_F(Friends, AChallengeAcceptedOverTheIslandsOfferLeavesNoBoardOverTheGame) {
+    Remote.erase("live_ops_events_v3");
+    Remote["special_offer_enabled"] = false;
+    // A Wednesday noon, far from the midnight at which the islands start anew.
+    Time.SetUtcNow(UtcTime(Duration(QDateTime({2025, 3, 12}, {12, 0}).toMSecsSinceEpoch())));
+    StartWithBob();
+    Get<Accounts::Prefs>().MarkRoomAsVisited("pawn-blitz");
+    Get<Accounts::Wallet>().CreateTransaction({-Get<Accounts::Wallet>().Balance().Gold, 0}, true).Commit();
+    Tap("menuTab");
+    Tap("islandsButton");
+    Tap("joinButton");
+    Tap("eventPlayButton");
+    Wait("CurrencyOfferPopupView");
+    const Json invitation = BobChallenges("pawn");
+    WaitForText("notificationText", "challenges you");
+    Screenshot("challenge_over_offer");
+    Tap("notificationAcceptButton");
+    Wait("GenericMatchmakingView");
+    Advance(1s);
+    Screenshot("challenge_over_offer_accepted");
+    EXPECT_FALSE(IsShown("VadoveZadirePrizePopupView"));
+    EXPECT_FALSE(Get<UIManager>().IsOverlayVisible());
+    MeetOpponent(invitation);
+    WinOnlineGame();
+    Tap("newGameButton");
+    Wait("friend_Bob");
+    ExpectCurrencyHeadersFree();
 }
 
 TEST_F(Friends, AComputerPlayerAcceptsARequestAndAChallenge) {

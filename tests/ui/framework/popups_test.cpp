@@ -117,6 +117,34 @@ TEST_F(PopupsTest, ClosingAllEndsEveryWaitAndDropsPendingCompletions) {
     EXPECT_THAT(Window->OpenViews(), IsEmpty());
 }
 
+// A close action that brings a popup back, as an offer brings back the board it came from, does so after a
+// close of its own, but not over the next screen when a change of screen closes everything.
+TEST_F(PopupsTest, APopupThatAClosingAllBringsBackIsClosedUnseenAndAPlainCloseShowsIt) {
+    const auto bringsBack = [this](const QString& tag) {
+        return [this, tag] {
+            Events << tag + " brought back";
+            Ui().ShowPopup(tag, {}, Note(tag + " closed"));
+        };
+    };
+    Ui().ShowPopup("A", {}, bringsBack("B"));
+    Ui().ShowPopup("C", 1, bringsBack("C"));
+    Task<> waiting;
+    Ui().ShowPopup("A", 2, [&] { waiting = Ui().ShowPopupAndWait("A"); });
+    Ui().CloseAllPopups();
+    EXPECT_THAT(Events, ElementsAre("B brought back", "C brought back", "B closed", "C closed"));
+    EXPECT_TRUE(waiting.isReady());
+    EXPECT_FALSE(Ui().IsOpen("B") || Ui().IsOpen("C") || Ui().IsOverlayVisible());
+    Advance(1s);
+    EXPECT_THAT(Window->OpenViews(), IsEmpty());
+
+    Events.clear();
+    Ui().ShowPopup("A", {}, bringsBack("B"));
+    Ui().ClosePopup("A");
+    Window->FinishTransition();
+    EXPECT_THAT(Window->OpenViews(), ElementsAre("B"));
+    EXPECT_THAT(Events, ElementsAre("B brought back"));
+}
+
 TEST_F(PopupsTest, ASimplePopupAnswersOnceAndThenCloses) {
     Get<SimplePopup>().Show(
         {RemoveClanMemberDataPack("Ann"), Note("yes"), Note("no"), Note("close"), Note("destroyed")});

@@ -56,10 +56,15 @@ void UIManager::ShowPopup(const QString& tag, HandOver data, Action onClose) {
     // Only a bare repeat of the popup on screen plays it again. One that brings its own data is another
     // question and waits its turn: showing the old texts to it would run its answers on a question never
     // asked.
-    const bool isRepeat =
-        data.IsEmpty() && !_popups.empty() && _popups.back().Tag == tag && !_popups.back().IsHiding;
+    const bool isRepeat = data.IsEmpty() && !_popups.empty() && _popups.back().Tag == tag &&
+                          !_popups.back().IsHiding && !_isClosingAll;
     if (!isRepeat) {
         _popups.push_back({.Tag = tag, .Data = std::move(data), .OnClose = std::move(onClose)});
+    }
+    // One that a close action asks for while everything closes, such as a board that its offer brings back,
+    // would stand over the next screen: it is closed with the rest, unseen.
+    if (_isClosingAll) {
+        return;
     }
     if (_popups.size() == 1) {
         ShowFirstPopup();
@@ -99,12 +104,17 @@ void UIManager::ClosePopup(const QString& tag, Action onComplete) {
 
 void UIManager::CloseAllPopups() {
     _hiding.Stop();
-    auto closing = std::exchange(_popups, {});
-    for (Panel& popup : closing) {
-        popup.View.reset();
-        Run(popup.OnClose);
+    const bool isOutermost = !std::exchange(_isClosingAll, true);
+    while (!_popups.empty()) {
+        for (Panel& popup : std::exchange(_popups, {})) {
+            popup.View.reset();
+            Run(popup.OnClose);
+        }
     }
-    emit PopupsChanged();
+    if (isOutermost) {
+        _isClosingAll = false;
+        emit PopupsChanged();
+    }
 }
 
 bool UIManager::IsOpen(const QString& tag) const {
@@ -166,7 +176,7 @@ void UIManager::Destroy(std::list<Panel>& list, std::list<Panel>::iterator panel
     if (gone.IsHiding) {
         _hiding.Stop();
     }
-    if (!_popups.empty() && !_popups.front().View) {
+    if (!_popups.empty() && !_popups.front().View && !_isClosingAll) {
         ShowFirstPopup();
     }
     gone.View.reset();

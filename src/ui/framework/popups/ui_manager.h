@@ -38,7 +38,8 @@ public:
     Task<> ShowPopupAndWait(const QString& tag, HandOver data = {});
     /// `onComplete` runs when it has hidden.
     void ClosePopup(const QString& tag, Action onComplete = {});
-    /// At once, with no animation.
+    /// At once, with no animation. A popup that a close action asks for meanwhile is never shown: its own
+    /// `onClose` runs with the others.
     void CloseAllPopups();
 
     /// True for a panel or a popup from when it is asked for until it is gone.
@@ -78,6 +79,7 @@ private:
     /// The first is on screen; the others wait for their turn.
     std::list<Panel> _popups;
     Timer _hiding;
+    bool _isClosingAll = false;
 };
 
 } // namespace Chess
