@@ -3,6 +3,8 @@
 #include "journey_support/journey.h"
 #include "platform/identity.h"
 
+#include <QWebSocket>
+
 namespace Chess::Testing {
 namespace {
 
@@ -45,6 +47,19 @@ TEST_F(BackendChoice, PlayingOnAnotherBackendDoesNotLoseThePlayerOfTheOwn) {
     Restart();
     EXPECT_EQ(SignIn(), atHome);
     EXPECT_NE(Get<GameRemoteConfig>().GetHintPrice(), 88);
+}
+
+TEST_F(BackendChoice, ASocketThatTheBackendRefusesIsNoProblemOfTheGames) {
+    Start();
+    QUrl url = Server().Url();
+    url.setScheme("ws");
+    url.setPath("/ws");
+    url.setQuery("token=expired");
+    QWebSocket socket;
+    socket.open(url);
+    WaitUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, "the refusal");
+    EXPECT_TRUE(socket.errorString().contains("401")) << socket.errorString().toStdString();
+    EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 
 TEST_F(BackendChoice, TheGameStartsWithItsBackendDownButNeverSendsTokensAbroadInTheClear) {

@@ -118,6 +118,9 @@ const QRegularExpression
     WayOut("^(back|close|exit|leave|quit|yes|accept|confirm|continue|ok|claim|skip|later|"
            "no_?thanks|surrender|resign|refuse|cancel)",
            QRegularExpression::CaseInsensitiveOption);
+/// The menu of a game, which holds the online game's and the puzzle's way out and, while open, covers the
+/// back button of the game against the engine. Those screens take no back key.
+const QString GameMenu = "hamburgerButton";
 
 /// The whole game, played at random: taps, drags and swipes on whatever is in view, the back key, time
 /// that jumps, the game sent to the background and the network cut. After every action no warning may
@@ -306,8 +309,10 @@ struct MonkeyJourney : Journey {
         ++_done;
     }
 
-    /// Backs out, answering whatever asks, until the game has quit; then starts it again. A tutorial that
-    /// waits for its step takes no back key and offers no way out, so over one the player closes the game.
+    /// Backs out, answering whatever asks, until the game has quit; then starts it again. A screen that takes
+    /// no back key is left by its own buttons: its back button, or its menu and then the way out in there. A
+    /// tutorial that waits for its step takes no back key and offers no way out, so over one the player
+    /// closes the game.
     void Escape() {
         Remember("escape");
         if (_isServerDown) {
@@ -330,6 +335,9 @@ struct MonkeyJourney : Journey {
                     const QString way = PickOf(ways);
                     Remember("escape by " + way);
                     Tap(way);
+                } else if (ways.isEmpty() && tappable.contains(GameMenu)) {
+                    Remember("escape by the game's menu");
+                    Tap(GameMenu);
                 } else {
                     Remember("escape by back");
                     Back();

@@ -19,6 +19,15 @@ bool IsAboutAHangUp(const QString& message) {
     return message == "QIODevice::peek (QTcpSocket): device not open";
 }
 
+/// Qt's HTTP server says this whenever the backend refuses a socket's upgrade, which it can only do by
+/// leaving the request unhandled once it has written its refusal. A session that runs out during the
+/// handshake is refused like that, and the game then connects again with a fresh one.
+bool IsAboutARefusedUpgrade(const QString& message) {
+    return message ==
+           "WebSocket received but no slots connected to QWebSocketServer::newConnection or request "
+           "not handled";
+}
+
 } // namespace
 
 ProblemWatch::ProblemWatch() {
@@ -44,7 +53,8 @@ void ProblemWatch::OnMessage(QtMsgType type, const QMessageLogContext& context, 
     ProblemWatch* watch = activeWatch;
     if (!watch || (type != QtWarningMsg && type != QtCriticalMsg)) {
         std::cerr << message.toStdString() << '\n';
-    } else if (!IsAboutTheMachine(context, message) && !IsAboutAHangUp(message)) {
+    } else if (!IsAboutTheMachine(context, message) && !IsAboutAHangUp(message) &&
+               !IsAboutARefusedUpgrade(message)) {
         watch->Add(message);
     }
 }
