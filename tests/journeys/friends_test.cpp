@@ -5,6 +5,8 @@
 #include "account_support/signed_in_player.h"
 #include "backend/users/computer_players.h"
 #include "core/config/app_config.h"
+#include "game/saved_game/game_preference_manager.h"
+#include "game/tutorial/tutorial_storage.h"
 #include "journey_support/online_journey.h"
 #include "journey_support/other_player.h"
 #include "online/protocol/chat_encoder.h"
@@ -285,6 +287,30 @@ TEST_F(Friends, AChallengeAcceptedOverTheIslandsOfferLeavesNoBoardOverTheGame) {
     Tap("newGameButton");
     Wait("friend_Bob");
     ExpectCurrencyHeadersFree();
+}
+
+// The engine's draw question, closed unanswered by that change of screen, must not come back over it.
+TEST_F(Friends, AChallengeAcceptedOverTheEnginesDrawQuestionLeavesTheQuestionBehind) {
+    StartWithBob();
+    Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
+    auto& saved = Get<Game::GamePreferenceManager>();
+    saved.SetNewGamePreferences();
+    saved.Game.LEN = "g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8";
+    saved.SavePreferences();
+    Tap("menuTab");
+    Tap("newGameButton");
+    Tap("playButton");
+    WaitForText("descriptionText", "three times");
+    const Json invitation = BobChallenges("pawn");
+    WaitForText("notificationText", "challenges you");
+    Tap("notificationAcceptButton");
+    Wait("GenericMatchmakingView");
+    Advance(1s);
+    Screenshot("challenge_over_draw_question_accepted");
+    EXPECT_FALSE(IsShown("SimplePopupView"));
+    EXPECT_FALSE(Get<UIManager>().IsOverlayVisible());
+    MeetOpponent(invitation);
+    WaitForText("opponentName", "Bob");
 }
 
 TEST_F(Friends, AComputerPlayerAcceptsARequestAndAChallenge) {
