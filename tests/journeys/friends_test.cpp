@@ -5,10 +5,14 @@
 #include "account_support/signed_in_player.h"
 #include "backend/users/computer_players.h"
 #include "core/config/app_config.h"
+#include "core/config/debug_mode.h"
+#include "engine/facade/multi_board.h"
 #include "game/saved_game/game_preference_manager.h"
 #include "game/tutorial/tutorial_storage.h"
 #include "journey_support/online_journey.h"
 #include "journey_support/other_player.h"
+#include "learning/challenges/progress/challenge_levels.h"
+#include "learning/challenges/progress/challenge_onboarding_storage.h"
 #include "online/protocol/chat_encoder.h"
 #include "online/protocol/rpc_records.h"
 #include "online/service/service.h"
@@ -308,6 +312,38 @@ TEST_F(Friends, AChallengeAcceptedOverTheEnginesDrawQuestionLeavesTheQuestionBeh
     Advance(1s);
     Screenshot("challenge_over_draw_question_accepted");
     EXPECT_FALSE(IsShown("SimplePopupView"));
+    EXPECT_FALSE(Get<UIManager>().IsOverlayVisible());
+    MeetOpponent(invitation);
+    WaitForText("opponentName", "Bob");
+}
+
+// The rate question of a claimed puzzle, closed that way, must not let the claim go on over the friend's game
+// with an advertisement and a way back to the knight.
+TEST_F(Friends, AChallengeAcceptedOverThePuzzlesRateQuestionKeepsTheFriendsGame) {
+    Remote.erase("rate_app_first_time_interval");
+    StartWithBob();
+    Advance(11min);
+    Get<AppConfig>().IsDevelopmentMode = true;
+    Get<DebugMode>().IsEnabled = true;
+    Get<Learning::ChallengeOnboardingStorage>().SetIsFirstKnightMove(false);
+    Get<Learning::ChallengeOnboardingStorage>().SetIsFirstChallenge(false);
+    Tap("menuTab");
+    Tap("challengeButton");
+    const Engine::MultiBoard knightBoard(16);
+    const int start = Get<Learning::ChallengeLevelsSO>().Levels.front().mini_game.start_field;
+    const int field = knightBoard.GetAvailableMovesAsObject(start).front().secondSquare;
+    Tap("square_" + QString::fromStdString(knightBoard.GetName(field)));
+    Tap("solveButton");
+    Tap("newGameButton");
+    Wait("denyButton");
+    const Json invitation = BobChallenges("pawn");
+    WaitForText("notificationText", "challenges you");
+    Screenshot("challenge_over_rate_question");
+    Tap("notificationAcceptButton");
+    Wait("GenericMatchmakingView");
+    Advance(1s);
+    Screenshot("challenge_over_rate_question_accepted");
+    EXPECT_TRUE(IsShown("GenericMatchmakingView"));
     EXPECT_FALSE(Get<UIManager>().IsOverlayVisible());
     MeetOpponent(invitation);
     WaitForText("opponentName", "Bob");
