@@ -94,6 +94,22 @@ struct Friends : OnlineJourney {
         return InvitationPayload{reply.Body.get<MatchInvitationToken>().Token};
     }
 
+    /// Accepts Bob's challenge on its card over the popup on screen, and checks that his game follows with
+    /// nothing over it.
+    void AcceptBobsChallengeOverAPopup(const QString& shot) {
+        const Json invitation = BobChallenges("pawn");
+        WaitForText("notificationText", "challenges you");
+        Screenshot(shot);
+        Tap("notificationAcceptButton");
+        Wait("GenericMatchmakingView");
+        Advance(1s);
+        Screenshot(shot + "_accepted");
+        EXPECT_TRUE(IsShown("GenericMatchmakingView"));
+        EXPECT_FALSE(Get<UIManager>().IsOverlayVisible());
+        MeetOpponent(invitation);
+        WaitForText("opponentName", "Bob");
+    }
+
     QString ShareLink() {
         Tap("sendInviteButton");
         Wait("alertOkButton");
@@ -305,16 +321,7 @@ TEST_F(Friends, AChallengeAcceptedOverTheEnginesDrawQuestionLeavesTheQuestionBeh
     Tap("newGameButton");
     Tap("playButton");
     WaitForText("descriptionText", "three times");
-    const Json invitation = BobChallenges("pawn");
-    WaitForText("notificationText", "challenges you");
-    Tap("notificationAcceptButton");
-    Wait("GenericMatchmakingView");
-    Advance(1s);
-    Screenshot("challenge_over_draw_question_accepted");
-    EXPECT_FALSE(IsShown("SimplePopupView"));
-    EXPECT_FALSE(Get<UIManager>().IsOverlayVisible());
-    MeetOpponent(invitation);
-    WaitForText("opponentName", "Bob");
+    AcceptBobsChallengeOverAPopup("challenge_over_draw_question");
 }
 
 // The rate question of a claimed puzzle, closed that way, must not let the claim go on over the friend's game
@@ -336,17 +343,7 @@ TEST_F(Friends, AChallengeAcceptedOverThePuzzlesRateQuestionKeepsTheFriendsGame)
     Tap("solveButton");
     Tap("newGameButton");
     Wait("denyButton");
-    const Json invitation = BobChallenges("pawn");
-    WaitForText("notificationText", "challenges you");
-    Screenshot("challenge_over_rate_question");
-    Tap("notificationAcceptButton");
-    Wait("GenericMatchmakingView");
-    Advance(1s);
-    Screenshot("challenge_over_rate_question_accepted");
-    EXPECT_TRUE(IsShown("GenericMatchmakingView"));
-    EXPECT_FALSE(Get<UIManager>().IsOverlayVisible());
-    MeetOpponent(invitation);
-    WaitForText("opponentName", "Bob");
+    AcceptBobsChallengeOverAPopup("challenge_over_rate_question");
 }
 
 TEST_F(Friends, AComputerPlayerAcceptsARequestAndAChallenge) {
