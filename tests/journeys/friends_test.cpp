@@ -5,8 +5,14 @@
 #include "account_support/signed_in_player.h"
 #include "backend/users/computer_players.h"
 #include "core/config/app_config.h"
+#include "core/config/debug_mode.h"
+#include "engine/facade/multi_board.h"
+#include "game/saved_game/game_preference_manager.h"
+#include "game/tutorial/tutorial_storage.h"
 #include "journey_support/online_journey.h"
 #include "journey_support/other_player.h"
+#include "learning/challenges/progress/challenge_levels.h"
+#include "learning/challenges/progress/challenge_onboarding_storage.h"
 #include "online/protocol/chat_encoder.h"
 #include "online/protocol/rpc_records.h"
 #include "online/service/service.h"
@@ -86,6 +92,22 @@ struct Friends : OnlineJourney {
         const HttpReply reply =
             Wire->Rpc(Bob(), Rpcid::FriendsGameInvite, GameInvitePayload{room, Me().NakamaId()});
         return InvitationPayload{reply.Body.get<MatchInvitationToken>().Token};
+    }
+
+    /// Accepts Bob's challenge on its card over the popup on screen, and checks that his game follows with
+    /// nothing over it.
+    void AcceptBobsChallengeOverAPopup(const QString& shot) {
+        const Json invitation = BobChallenges("pawn");
+        WaitForText("notificationText", "challenges you");
+        Screenshot(shot);
+        Tap("notificationAcceptButton");
+        Wait("GenericMatchmakingView");
+        Advance(1s);
+        Screenshot(shot + "_accepted");
+        EXPECT_TRUE(IsShown("GenericMatchmakingView"));
+        EXPECT_FALSE(Get<UIManager>().IsOverlayVisible());
+        MeetOpponent(invitation);
+        WaitForText("opponentName", "Bob");
     }
 
     QString ShareLink() {
@@ -285,6 +307,43 @@ TEST_F(Friends, AChallengeAcceptedOverTheIslandsOfferLeavesNoBoardOverTheGame) {
     Tap("newGameButton");
     Wait("friend_Bob");
     ExpectCurrencyHeadersFree();
+}
+
+// The engine's draw question, closed unanswered by that change of screen, must not come back over it.
+TEST_F(Friends, AChallengeAcceptedOverTheEnginesDrawQuestionLeavesTheQuestionBehind) {
+    StartWithBob();
+    Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
+    auto& saved = Get<Game::GamePreferenceManager>();
+    saved.SetNewGamePreferences();
+    saved.Game.LEN = "g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8";
+    saved.SavePreferences();
+    Tap("menuTab");
+    Tap("newGameButton");
+    Tap("playButton");
+    WaitForText("descriptionText", "three times");
+    AcceptBobsChallengeOverAPopup("challenge_over_draw_question");
+}
+
+// The rate question of a claimed puzzle, closed that way, must not let the claim go on over the friend's game
+// with an advertisement and a way back to the knight.
+TEST_F(Friends, AChallengeAcceptedOverThePuzzlesRateQuestionKeepsTheFriendsGame) {
+    Remote.erase("rate_app_first_time_interval");
+    StartWithBob();
+    Advance(11min);
+    Get<AppConfig>().IsDevelopmentMode = true;
+    Get<DebugMode>().IsEnabled = true;
+    Get<Learning::ChallengeOnboardingStorage>().SetIsFirstKnightMove(false);
+    Get<Learning::ChallengeOnboardingStorage>().SetIsFirstChallenge(false);
+    Tap("menuTab");
+    Tap("challengeButton");
+    const Engine::MultiBoard knightBoard(16);
+    const int start = Get<Learning::ChallengeLevelsSO>().Levels.front().mini_game.start_field;
+    const int field = knightBoard.GetAvailableMovesAsObject(start).front().secondSquare;
+    Tap("square_" + QString::fromStdString(knightBoard.GetName(field)));
+    Tap("solveButton");
+    Tap("newGameButton");
+    Wait("denyButton");
+    AcceptBobsChallengeOverAPopup("challenge_over_rate_question");
 }
 
 TEST_F(Friends, AComputerPlayerAcceptsARequestAndAChallenge) {

@@ -7,6 +7,7 @@
 #include "game/tutorial/tutorial_controller.h"
 #include "runtime/format.h"
 #include "ui/framework/home/home_context.h"
+#include "ui/framework/navigation/context_internal.h"
 #include "ui/framework/navigation/loading_scene_animation.h"
 
 namespace Chess::CpuGame {
@@ -61,6 +62,9 @@ void GameController::Init(const HandOver&) {
     if (const ContextStateBase* state = _services.Context.State()) {
         Observe(*state, &ContextStateBase::OnUpdate, [this] { HandleContextStateUpdate(); });
     }
+    // A change of screen that starts elsewhere, such as a friend's challenge accepted, closes the draw
+    // question unanswered; asked again a frame later, it would stand over the next screen.
+    Observe(_services.Context.Navigation(), &ContextInternal::OnStateChange, [this] { BeginLeaving(); });
     ObserveGame();
     Game::AskForPromotions(_table->Game, _services.Ui);
     _table->Game.StartGame();

@@ -19,6 +19,7 @@
 #include "shop/rate_app/rate_app.h"
 #include "shop/shop_screen/shop_popup.h"
 #include "ui/framework/home/home_context.h"
+#include "ui/framework/navigation/context_internal.h"
 #include "ui/framework/navigation/loading_scene_animation.h"
 #include "ui/framework/popups/dialog_manager.h"
 #include "ui/framework/simple_popup/simple_popup.h"
@@ -60,6 +61,11 @@ void SolveChallengeController::Init(const HandOver&) {
         Observe(*state, &ContextStateBase::OnUpdate,
                 [this] { _puzzle.Cover.StartAnimation(ChessScreen::ChallengeSolve.Name); });
     }
+    // A change of screen that starts elsewhere, such as a friend's challenge accepted, closes the rate
+    // question of a claim; going on, the claim would show an advertisement over the next screen and then go
+    // back to the knight in its place.
+    Observe(_services.Context.Navigation(), &ContextInternal::OnStateChange,
+            [this] { _table->IsLeaving = true; });
     _puzzle.Ads.LoadAds();
     _puzzle.Ads.ShowBannerAd();
     _services.Levels.Progress.EarnedReward = 0;
