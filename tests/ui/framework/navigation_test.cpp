@@ -1,3 +1,4 @@
+#include "core/log/log.h"
 #include "ui/framework/home/home_context.h"
 #include "ui/framework/navigation/scene_manager.h"
 #include "ui_support/screen_test.h"
@@ -14,7 +15,7 @@ struct Lobby : ContextState<int> {
 
 struct Match : ContextState<int> {
     ChessScreen OnEnter() override { return ChessScreen::Game; }
-    void OnLeave() override {}
+    void OnLeave() override { Log::Info("leave", this); }
     bool CanShowAdBanner() const override { return true; }
 };
 
@@ -148,6 +149,26 @@ TEST_F(NavigationTest, ATransitionClosesPopupsAndShowsTheBannerOnlyWhereAllowed)
     Home().OpenSettingsScreen();
     Window->FinishTransition();
     EXPECT_FALSE(isBannerShown);
+}
+
+// A popup's close action that asks for another screen while a change of screen closes it, as a challenge
+// accepted from a notice would, takes over from that change: the screen is left once, and what the action
+// brings back is not shown over the screen it asked for.
+TEST_F(NavigationTest, AScreenThatAClosingPopupAsksForTakesOverTheChangeOfScreen) {
+    GoHomeAndIntoAMatch();
+    Play().Calls.clear();
+    Window->AddStandIn("Popup");
+    Ui().ShowPopup("Popup", {}, [this] {
+        Home().OpenSettingsScreen();
+        Ui().ShowPopup("Popup");
+    });
+    Forget(Play().SetState<Lobby>());
+    Window->FinishTransition();
+    EXPECT_THAT(History(), ElementsAre("HomeContextState", "Lobby", "Match", "SettingsContextState"));
+    EXPECT_EQ(Logs.filter("[Match] leave").size(), 1);
+    EXPECT_THAT(Play().Calls, ElementsAre("leave"));
+    EXPECT_EQ(Get<SceneManager>().ActiveScene(), "SettingsView");
+    EXPECT_FALSE(Ui().IsOpen("Popup") || Ui().IsOverlayVisible());
 }
 
 } // namespace

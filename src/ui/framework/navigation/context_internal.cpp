@@ -75,6 +75,8 @@ Task<> ContextInternal::SetState(ContextBase* caller, Entry target, std::optiona
     }
 
     co_await OpenScreen(target.State->OnEnter());
+    // The wait ends on any loaded scene: a newer change of screen may have taken over meanwhile, and the
+    // banner is then that one's to show or not.
     if (target.State == _current.State && target.State->CanShowAdBanner()) {
         emit _banner.ShowBannerAd();
     }
@@ -105,6 +107,7 @@ void ContextInternal::LeaveCurrentState(const ContextBase& requester) {
     LogStep("{0}.SetState(): leaving state: {1} :: {2}", NameOf(requester), NameOf(*leaving.Context),
             NameOf(*leaving.State));
     _ui.CloseAllPopups();
+    // Unless a popup's close handler asked for another screen, whose change has left this state already.
     if (leaving.State == _current.State) {
         leaving.State->OnLeave();
     }

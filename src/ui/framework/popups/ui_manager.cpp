@@ -46,6 +46,8 @@ void UIManager::ShowPanelFor(const LifetimeOwner& screen, const QString& tag, Ha
 void UIManager::ClosePanel(const QString& tag) {
     if (IsOpen(tag)) {
         Log::Info([&] { return "Close panel = " + tag; });
+        // A popup closed this way leaves the popups too: listed still, it would keep the overlay up and the
+        // next popup waiting for a hide that never comes.
         Destroy(tag);
     }
 }
