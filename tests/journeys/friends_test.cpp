@@ -11,14 +11,18 @@
 #include "game/tutorial/tutorial_storage.h"
 #include "journey_support/online_journey.h"
 #include "journey_support/other_player.h"
+#include "learning/challenges/knight_game/mini_game_controller.h"
 #include "learning/challenges/progress/challenge_levels.h"
 #include "learning/challenges/progress/challenge_onboarding_storage.h"
 #include "online/protocol/chat_encoder.h"
 #include "online/protocol/rpc_records.h"
 #include "online/service/service.h"
 #include "platform/identity.h"
+#include "shop/currency_panel/currency_panel_view_model.h"
 #include "social/friends/friends_repository.h"
 #include "social/friends_tab/friends_tab_view_model.h"
+#include "ui/framework/navigation/context_internal.h"
+#include "ui/framework/navigation/loading_scene_animation.h"
 #include "ui/framework/popups/ui_manager.h"
 
 #include <QProcess>
@@ -94,13 +98,23 @@ struct Friends : OnlineJourney {
         return InvitationPayload{reply.Body.get<MatchInvitationToken>().Token};
     }
 
-    /// Accepts Bob's challenge on its card over the popup on screen, and checks that his game follows with
-    /// nothing over it.
-    void AcceptBobsChallengeOverAPopup(const QString& shot) {
+    /// Gives the invitation once its card is on screen.
+    Json BobsChallengeShown(const QString& shot) {
         const Json invitation = BobChallenges("pawn");
         WaitForText("notificationText", "challenges you");
         Screenshot(shot);
+        return invitation;
+    }
+
+    /// Accepts Bob's challenge on its card over the popup on screen, and checks that his game follows with
+    /// nothing over it.
+    void AcceptBobsChallengeOverAPopup(const QString& shot) {
+        const Json invitation = BobsChallengeShown(shot);
         Tap("notificationAcceptButton");
+        ExpectBobsGame(invitation, shot);
+    }
+
+    void ExpectBobsGame(const Json& invitation, const QString& shot) {
         Wait("GenericMatchmakingView");
         Advance(1s);
         Screenshot(shot + "_accepted");
@@ -344,6 +358,40 @@ TEST_F(Friends, AChallengeAcceptedOverThePuzzlesRateQuestionKeepsTheFriendsGame)
     Tap("newGameButton");
     Wait("denyButton");
     AcceptBobsChallengeOverAPopup("challenge_over_rate_question");
+}
+
+// A knight's level whose last shoe is in opens its chest, credits it and goes back to the map a moment later;
+// a change of screen meanwhile must not be overtaken by that way back.
+TEST_F(Friends, AChallengeAcceptedAsTheKnightsChestIsCreditedKeepsTheFriendsGame) {
+    StartWithBob();
+    Get<Learning::ChallengeOnboardingStorage>().SetIsFirstKnightMove(false);
+    auto& levels = Get<Learning::ChallengeLevelsSO>();
+    levels.FillProgress();
+    Learning::LevelProgress& first = levels.Progress.levelProgresses.front();
+    first.state = Learning::LevelState::Playing;
+    first.ClearIndexes.clear();
+    for (int field = 0; field < levels.Levels.front().FieldCount(); ++field) {
+        first.ClearIndexes.push_back(field);
+    }
+    levels.SaveStorage();
+    std::optional<Duration> creditedAt;
+    QObject::connect(&Get<Shop::CurrencyPanelViewModel>(), &Shop::CurrencyPanelViewModel::OnAllAnimationsDone,
+                     [&] { creditedAt = Time.Now(); });
+    Tap("menuTab");
+    Tap("challengeButton");
+    Tap("level_1/enterLevelButton");
+    const Json invitation = BobChallenges("pawn");
+    WaitUntil([&] { return creditedAt.has_value(); }, "the chest's gold to land");
+    // Accepted half way through the pause before the way back; time then goes as for a player, so that the
+    // change of screen starts once the acceptance has been to the server, and is still under way as the pause
+    // ends.
+    Advance(Learning::MiniGameController::GoBackDelay - LoadingSceneAnimation::FadeDuration -
+            (Time.Now() - *creditedAt));
+    SetSkipsTime(false);
+    Tap("notificationAcceptButton");
+    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
+    SetSkipsTime(true);
+    ExpectBobsGame(invitation, "challenge_over_knights_chest");
 }
 
 TEST_F(Friends, AComputerPlayerAcceptsARequestAndAChallenge) {
