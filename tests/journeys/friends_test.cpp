@@ -6,7 +6,9 @@
 #include "backend/users/computer_players.h"
 #include "core/config/app_config.h"
 #include "core/config/debug_mode.h"
+#include "cpu_game/game_screen/game_controller.h"
 #include "engine/facade/multi_board.h"
+#include "game/model/game_ending_logic.h"
 #include "game/saved_game/game_preference_manager.h"
 #include "game/tutorial/tutorial_storage.h"
 #include "journey_support/online_journey.h"
@@ -358,6 +360,35 @@ TEST_F(Friends, AChallengeAcceptedOverThePuzzlesRateQuestionKeepsTheFriendsGame)
     Tap("newGameButton");
     Wait("denyButton");
     AcceptBobsChallengeOverAPopup("challenge_over_rate_question");
+}
+
+// The result of a game against the engine shows a moment after its end; a change of screen meanwhile leaves
+// it behind.
+TEST_F(Friends, AChallengeAcceptedAsTheEnginesGameEndsLeavesTheResultBehind) {
+    StartWithBob();
+    Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
+    auto& saved = Get<Game::GamePreferenceManager>();
+    saved.SetNewGamePreferences();
+    saved.Game.LEN = "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6";
+    saved.SavePreferences();
+    Tap("menuTab");
+    Tap("newGameButton");
+    Tap("playButton");
+    Wait("GameScene");
+    std::optional<Duration> endedAt;
+    QObject::connect(&Get<CpuGame::GameController>().CurrentGame()->Ending(),
+                     &Game::GameEndingLogic::endGameEvent, [&] { endedAt = Time.Now(); });
+    const Json invitation = BobsChallengeShown("challenge_before_mate");
+    Move("h5f7");
+    WaitUntil([&] { return endedAt.has_value(); }, "the mate");
+    // As for the knight's chest: the change of screen is under way as the result would show.
+    Advance(CpuGame::GameEndFlow::SummaryShowDelay - LoadingSceneAnimation::FadeDuration -
+            (Time.Now() - *endedAt));
+    SetSkipsTime(false);
+    Tap("notificationAcceptButton");
+    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
+    SetSkipsTime(true);
+    ExpectBobsGame(invitation, "challenge_over_mate");
 }
 
 // A knight's level whose last shoe is in opens its chest, credits it and goes back to the map a moment later;
