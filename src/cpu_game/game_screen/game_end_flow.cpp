@@ -49,9 +49,6 @@ Task<> GameEndFlow::HandleEndGameAction() {
     }
     const auto allowAnother = Finally([this] { _isEnding = false; });
     co_await _services.Ads.ShowInterstitialAdAsync();
-    if (IsLeaving()) {
-        co_return;
-    }
 
     if (_services.Tutorial.UpdateFirstTutorialStatus()) {
         _services.Activity.CpuFirstGameTutorialCompleted();
