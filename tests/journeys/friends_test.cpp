@@ -16,6 +16,8 @@
 #include "learning/challenges/knight_game/mini_game_controller.h"
 #include "learning/challenges/progress/challenge_levels.h"
 #include "learning/challenges/progress/challenge_onboarding_storage.h"
+#include "liveops/blitz_tournament/ladder/fake_tournament_ladder_view_model.h"
+#include "liveops/blitz_tournament/model/tournament_logic_manager.h"
 #include "online/protocol/chat_encoder.h"
 #include "online/protocol/rpc_records.h"
 #include "online/service/service.h"
@@ -389,6 +391,32 @@ TEST_F(Friends, AChallengeAcceptedAsTheEnginesGameEndsLeavesTheResultBehind) {
     WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
     SetSkipsTime(true);
     ExpectBobsGame(invitation, "challenge_over_mate");
+}
+
+// The blitz ladder tells that time is up a moment after its countdown has ended; a change of screen meanwhile
+// leaves that news behind.
+TEST_F(Friends, AChallengeAcceptedAsTheLaddersTimeRunsOutLeavesTheNewsBehind) {
+    Remote.erase("live_ops_events_v3");
+    Remote.erase("tournament_data");
+    Remote["special_offer_enabled"] = false;
+    // A Wednesday noon, far from the midnight at which the events start anew.
+    Time.SetUtcNow(UtcTime(Duration(QDateTime({2025, 3, 12}, {12, 0}).toMSecsSinceEpoch())));
+    StartWithBob();
+    Tap("menuTab");
+    Tap("blitzTournamentButton");
+    Tap("participateButton");
+    Wait("FakeTournamentLadderView");
+    const auto& ladder = Get<LiveOps::FakeTournamentLadderViewModel>();
+    Advance(std::chrono::seconds(Get<LiveOps::TournamentLogicManager>().GetTournamentJoinGameTimerSeconds()) -
+            5s);
+    const Json invitation = BobsChallengeShown("challenge_before_time_is_up");
+    WaitUntil([&] { return !ladder.State().IsPlayButtonVisible; }, "the time to run out");
+    // As for the knight's chest: the change of screen is under way as the news would come.
+    SetSkipsTime(false);
+    Tap("notificationAcceptButton");
+    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
+    SetSkipsTime(true);
+    ExpectBobsGame(invitation, "challenge_as_time_is_up");
 }
 
 // A knight's level whose last shoe is in opens its chest, credits it and goes back to the map a moment later;
