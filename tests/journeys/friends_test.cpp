@@ -419,6 +419,27 @@ TEST_F(Friends, AChallengeAcceptedAsTheLaddersTimeRunsOutLeavesTheNewsBehind) {
     ExpectBobsGame(invitation, "challenge_as_time_is_up");
 }
 
+// A board bought in the setup without the gold for it closes its preview and then offers gold; accepted as
+// the preview closes, the challenge leaves that offer behind.
+TEST_F(Friends, AChallengeAcceptedAsABoardsPreviewClosesLeavesTheGoldOfferBehind) {
+    StartWithBob();
+    Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
+    Get<Accounts::Wallet>().CreateTransaction({-Get<Accounts::Wallet>().Balance().Gold, 0}, true).Commit();
+    Tap("menuTab");
+    Tap("newGameButton");
+    for (int page = 0; page < 3; ++page) {
+        Tap("skinsPager/nextButton");
+    }
+    const Json invitation = BobsChallengeShown("challenge_before_board_preview");
+    Tap("playButton");
+    Tap("SkinPreviewDialogView/buyButton");
+    SetSkipsTime(false);
+    Tap("notificationAcceptButton");
+    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
+    SetSkipsTime(true);
+    ExpectBobsGame(invitation, "challenge_as_board_preview_closes");
+}
+
 // A knight's level whose last shoe is in opens its chest, credits it and goes back to the map a moment later;
 // a change of screen meanwhile must not be overtaken by that way back.
 TEST_F(Friends, AChallengeAcceptedAsTheKnightsChestIsCreditedKeepsTheFriendsGame) {
