@@ -90,6 +90,7 @@ void GameController::ObserveGame() {
 
 void GameController::Clear() {
     _tutorials.Overlay.InstantTutorialHide();
+    _table->Analysis.Abandon();
     _table.reset();
     _services.Ads.HideBanner();
 }
