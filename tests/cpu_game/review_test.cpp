@@ -269,6 +269,21 @@ TEST_F(ReviewTest, APaidAnalysisIsRefundedOnceWhenStoppedAndChargedAgain) {
     EXPECT_EQ(Balance().Gold, 0);
 }
 
+// Another screen that opens during a run, such as a friend's game, ends it as the back key would, but asks
+// nothing over that screen.
+TEST_F(ReviewTest, APaidAnalysisCutShortByAnotherScreenIsRefundedWithoutAQuestion) {
+    Get<StatsStorage>().AvailableFreeGameAnalysisCount.Set(0);
+    SetBalance(*this, {200, 0});
+    OpenReview(WhiteIsMated);
+    Analysis().OnAnalysisClick();
+    EXPECT_EQ(Balance().Gold, 0);
+    Get<HomeContext>().OpenMenuHomeScreen();
+    Window->FinishTransition();
+    EXPECT_EQ(Scene(), ChessScreen::Home.Name);
+    EXPECT_EQ(Balance().Gold, 200);
+    EXPECT_FALSE(Ui().IsOverlayVisible());
+}
+
 TEST_F(ReviewTest, LeavingTheGameFreesTheHeadersThatARunOrItsRefundsQuestionHeld) {
     Get<StatsStorage>().AvailableFreeGameAnalysisCount.Set(0);
     for (const bool isStopped : {false, true}) {

@@ -6,19 +6,27 @@
 #include "backend/users/computer_players.h"
 #include "core/config/app_config.h"
 #include "core/config/debug_mode.h"
+#include "cpu_game/game_screen/game_controller.h"
 #include "engine/facade/multi_board.h"
+#include "game/model/game_ending_logic.h"
 #include "game/saved_game/game_preference_manager.h"
 #include "game/tutorial/tutorial_storage.h"
 #include "journey_support/online_journey.h"
 #include "journey_support/other_player.h"
+#include "learning/challenges/knight_game/mini_game_controller.h"
 #include "learning/challenges/progress/challenge_levels.h"
 #include "learning/challenges/progress/challenge_onboarding_storage.h"
+#include "liveops/blitz_tournament/ladder/fake_tournament_ladder_view_model.h"
+#include "liveops/blitz_tournament/model/tournament_logic_manager.h"
 #include "online/protocol/chat_encoder.h"
 #include "online/protocol/rpc_records.h"
 #include "online/service/service.h"
 #include "platform/identity.h"
+#include "shop/currency_panel/currency_panel_view_model.h"
 #include "social/friends/friends_repository.h"
 #include "social/friends_tab/friends_tab_view_model.h"
+#include "ui/framework/navigation/context_internal.h"
+#include "ui/framework/navigation/loading_scene_animation.h"
 #include "ui/framework/popups/ui_manager.h"
 
 #include <QProcess>
@@ -94,13 +102,23 @@ struct Friends : OnlineJourney {
         return InvitationPayload{reply.Body.get<MatchInvitationToken>().Token};
     }
 
-    /// Accepts Bob's challenge on its card over the popup on screen, and checks that his game follows with
-    /// nothing over it.
-    void AcceptBobsChallengeOverAPopup(const QString& shot) {
+    /// Gives the invitation once its card is on screen.
+    Json BobsChallengeShown(const QString& shot) {
         const Json invitation = BobChallenges("pawn");
         WaitForText("notificationText", "challenges you");
         Screenshot(shot);
+        return invitation;
+    }
+
+    /// Accepts Bob's challenge on its card over the popup on screen, and checks that his game follows with
+    /// nothing over it.
+    void AcceptBobsChallengeOverAPopup(const QString& shot) {
+        const Json invitation = BobsChallengeShown(shot);
         Tap("notificationAcceptButton");
+        ExpectBobsGame(invitation, shot);
+    }
+
+    void ExpectBobsGame(const Json& invitation, const QString& shot) {
         Wait("GenericMatchmakingView");
         Advance(1s);
         Screenshot(shot + "_accepted");
@@ -344,6 +362,116 @@ TEST_F(Friends, AChallengeAcceptedOverThePuzzlesRateQuestionKeepsTheFriendsGame)
     Tap("newGameButton");
     Wait("denyButton");
     AcceptBobsChallengeOverAPopup("challenge_over_rate_question");
+}
+
+// The result of a game against the engine shows a moment after its end; a change of screen meanwhile leaves
+// it behind.
+TEST_F(Friends, AChallengeAcceptedAsTheEnginesGameEndsLeavesTheResultBehind) {
+    StartWithBob();
+    Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
+    auto& saved = Get<Game::GamePreferenceManager>();
+    saved.SetNewGamePreferences();
+    saved.Game.LEN = "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6";
+    saved.SavePreferences();
+    Tap("menuTab");
+    Tap("newGameButton");
+    Tap("playButton");
+    Wait("GameScene");
+    std::optional<Duration> endedAt;
+    QObject::connect(&Get<CpuGame::GameController>().CurrentGame()->Ending(),
+                     &Game::GameEndingLogic::endGameEvent, [&] { endedAt = Time.Now(); });
+    const Json invitation = BobsChallengeShown("challenge_before_mate");
+    Move("h5f7");
+    WaitUntil([&] { return endedAt.has_value(); }, "the mate");
+    // As for the knight's chest: the change of screen is under way as the result would show.
+    Advance(CpuGame::GameEndFlow::SummaryShowDelay - LoadingSceneAnimation::FadeDuration -
+            (Time.Now() - *endedAt));
+    SetSkipsTime(false);
+    Tap("notificationAcceptButton");
+    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
+    SetSkipsTime(true);
+    ExpectBobsGame(invitation, "challenge_over_mate");
+}
+
+// The blitz ladder tells that time is up a moment after its countdown has ended; a change of screen meanwhile
+// leaves that news behind.
+TEST_F(Friends, AChallengeAcceptedAsTheLaddersTimeRunsOutLeavesTheNewsBehind) {
+    Remote.erase("live_ops_events_v3");
+    Remote.erase("tournament_data");
+    Remote["special_offer_enabled"] = false;
+    // A Wednesday noon, far from the midnight at which the events start anew.
+    Time.SetUtcNow(UtcTime(Duration(QDateTime({2025, 3, 12}, {12, 0}).toMSecsSinceEpoch())));
+    StartWithBob();
+    Tap("menuTab");
+    Tap("blitzTournamentButton");
+    Tap("participateButton");
+    Wait("FakeTournamentLadderView");
+    const auto& ladder = Get<LiveOps::FakeTournamentLadderViewModel>();
+    Advance(std::chrono::seconds(Get<LiveOps::TournamentLogicManager>().GetTournamentJoinGameTimerSeconds()) -
+            5s);
+    const Json invitation = BobsChallengeShown("challenge_before_time_is_up");
+    WaitUntil([&] { return !ladder.State().IsPlayButtonVisible; }, "the time to run out");
+    // As for the knight's chest: the change of screen is under way as the news would come.
+    SetSkipsTime(false);
+    Tap("notificationAcceptButton");
+    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
+    SetSkipsTime(true);
+    ExpectBobsGame(invitation, "challenge_as_time_is_up");
+}
+
+// A board bought in the setup without the gold for it closes its preview and then offers gold; accepted as
+// the preview closes, the challenge leaves that offer behind.
+TEST_F(Friends, AChallengeAcceptedAsABoardsPreviewClosesLeavesTheGoldOfferBehind) {
+    StartWithBob();
+    Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
+    Get<Accounts::Wallet>().CreateTransaction({-Get<Accounts::Wallet>().Balance().Gold, 0}, true).Commit();
+    Tap("menuTab");
+    Tap("newGameButton");
+    for (int page = 0; page < 3; ++page) {
+        Tap("skinsPager/nextButton");
+    }
+    const Json invitation = BobsChallengeShown("challenge_before_board_preview");
+    Tap("playButton");
+    Tap("SkinPreviewDialogView/buyButton");
+    SetSkipsTime(false);
+    Tap("notificationAcceptButton");
+    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
+    SetSkipsTime(true);
+    ExpectBobsGame(invitation, "challenge_as_board_preview_closes");
+}
+
+// A knight's level whose last shoe is in opens its chest, credits it and goes back to the map a moment later;
+// a change of screen meanwhile must not be overtaken by that way back.
+TEST_F(Friends, AChallengeAcceptedAsTheKnightsChestIsCreditedKeepsTheFriendsGame) {
+    StartWithBob();
+    Get<Learning::ChallengeOnboardingStorage>().SetIsFirstKnightMove(false);
+    auto& levels = Get<Learning::ChallengeLevelsSO>();
+    levels.FillProgress();
+    Learning::LevelProgress& first = levels.Progress.levelProgresses.front();
+    first.state = Learning::LevelState::Playing;
+    first.ClearIndexes.clear();
+    for (int field = 0; field < levels.Levels.front().FieldCount(); ++field) {
+        first.ClearIndexes.push_back(field);
+    }
+    levels.SaveStorage();
+    std::optional<Duration> creditedAt;
+    QObject::connect(&Get<Shop::CurrencyPanelViewModel>(), &Shop::CurrencyPanelViewModel::OnAllAnimationsDone,
+                     [&] { creditedAt = Time.Now(); });
+    Tap("menuTab");
+    Tap("challengeButton");
+    Tap("level_1/enterLevelButton");
+    const Json invitation = BobChallenges("pawn");
+    WaitUntil([&] { return creditedAt.has_value(); }, "the chest's gold to land");
+    // Accepted half way through the pause before the way back; time then goes as for a player, so that the
+    // change of screen starts once the acceptance has been to the server, and is still under way as the pause
+    // ends.
+    Advance(Learning::MiniGameController::GoBackDelay - LoadingSceneAnimation::FadeDuration -
+            (Time.Now() - *creditedAt));
+    SetSkipsTime(false);
+    Tap("notificationAcceptButton");
+    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
+    SetSkipsTime(true);
+    ExpectBobsGame(invitation, "challenge_over_knights_chest");
 }
 
 TEST_F(Friends, AComputerPlayerAcceptsARequestAndAChallenge) {

@@ -7,7 +7,6 @@
 #include "game/tutorial/tutorial_controller.h"
 #include "runtime/format.h"
 #include "ui/framework/home/home_context.h"
-#include "ui/framework/navigation/context_internal.h"
 #include "ui/framework/navigation/loading_scene_animation.h"
 
 namespace Chess::CpuGame {
@@ -62,9 +61,6 @@ void GameController::Init(const HandOver&) {
     if (const ContextStateBase* state = _services.Context.State()) {
         Observe(*state, &ContextStateBase::OnUpdate, [this] { HandleContextStateUpdate(); });
     }
-    // A change of screen that starts elsewhere, such as a friend's challenge accepted, closes the draw
-    // question unanswered; asked again a frame later, it would stand over the next screen.
-    Observe(_services.Context.Navigation(), &ContextInternal::OnStateChange, [this] { BeginLeaving(); });
     ObserveGame();
     Game::AskForPromotions(_table->Game, _services.Ui);
     _table->Game.StartGame();
@@ -94,6 +90,7 @@ void GameController::ObserveGame() {
 
 void GameController::Clear() {
     _tutorials.Overlay.InstantTutorialHide();
+    _table->Analysis.Abandon();
     _table.reset();
     _services.Ads.HideBanner();
 }
@@ -185,8 +182,10 @@ Task<> GameController::AskToSurrender() {
 }
 
 Task<> GameController::ProposeDraw(SimplePopupDataPack pack, ActionType drawType) {
-    // The game stands still until it has an answer, so a question that another popup replaced is asked again.
-    while (!_table->IsLeaving && !_table->Game.IsGameOver()) {
+    // The game stands still until it has an answer, so a question that another popup replaced is asked again;
+    // one that a change of screen closed, such as a friend's challenge accepted, is not.
+    while (!_table->IsLeaving && !_services.Context.Navigation().IsLeavingScreen() &&
+           !_table->Game.IsGameOver()) {
         const SimplePopupAnswer answer = co_await _services.Questions.Ask(pack);
         if (answer == SimplePopupAnswer::Accepted) {
             co_return _table->Game.DrawGameAction(drawType);

@@ -1,6 +1,7 @@
 #include "cpu_game/game_screen/game_end_flow.h"
 
 #include "cpu_game/context/game_screen_services.h"
+#include "cpu_game/context/local_game_context.h"
 #include "results/summary/summary_popup_view_model.h"
 
 namespace Chess::CpuGame {
@@ -82,11 +83,18 @@ Results::PopupData GameEndFlow::MakePopupData(Outcome outcome) {
 
 Task<> GameEndFlow::ShowResult(Results::PopupData data) {
     co_await _services.Time.Delay(SummaryShowDelay, Lifetime());
+    if (IsLeaving()) {
+        co_return;
+    }
     _popupData = data;
     _services.Ui.ShowPopup(PopupTag, data);
     if (data.Result == Outcome::Win && _services.Saved.ShouldUnlockNextDifficulty()) {
         _services.Activity.CpuDifficultyLevelUnlocked(_services.Saved.CPULevelValue() + 1);
     }
+}
+
+bool GameEndFlow::IsLeaving() const {
+    return _services.Context.Navigation().IsLeavingScreen();
 }
 
 void GameEndFlow::ClosePopup() {
@@ -118,6 +126,9 @@ Task<> GameEndFlow::Rematch() {
     }
     _isRematchPaid = true;
     co_await AskForRating();
+    if (IsLeaving()) {
+        co_return;
+    }
 
     if (_isGameWon) {
         _services.Saved.IncreaseCpuLevel();

@@ -23,6 +23,9 @@ private:
     Results::PopupData MakePopupData(Results::Outcome outcome);
     Task<> ShowResult(Results::PopupData data);
     void ClosePopup();
+    /// A change of screen has begun, such as a friend's challenge accepted: nothing more is shown, and no
+    /// other game opens over the next screen.
+    bool IsLeaving() const;
 
     Task<> GamePreview();
     void OnSummaryAnalysisClicked();

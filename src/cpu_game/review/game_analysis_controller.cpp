@@ -93,6 +93,17 @@ void GameAnalysisController::StopGameAnalysis() {
     Forget(HandleAnalysisInterrupted());
 }
 
+void GameAnalysisController::Abandon() {
+    if (!IsRunning()) {
+        return;
+    }
+    RenewLifetime();
+    _state.Status = STOPPED;
+    if (!_services.Stats.HasFreeAnalysis()) {
+        _services.Wallet.New(Accounts::Reward::CpuAnalysisRefund).Commit();
+    }
+}
+
 void GameAnalysisController::SetTimelineInteractable(bool isInteractable) {
     if (std::exchange(_state.IsTimelineInteractable, isInteractable) != isInteractable) {
         emit Changed();

@@ -53,6 +53,9 @@ public:
     Q_INVOKABLE void OnAnalysisClick();
     /// A paid run is refunded and a free one stays free. It can be started again at once.
     Q_INVOKABLE void StopGameAnalysis();
+    /// The screen goes, as for a friend's challenge accepted during a run: a paid run is refunded without the
+    /// question, which would stand over the next screen.
+    void Abandon();
     /// The timeline is shown once the analysis is complete.
     Q_INVOKABLE bool IsTimelineActive() const { return _state.Status == GameAnalysisStatus::COMPLETED; }
     Q_INVOKABLE void SetTimelineInteractable(bool isInteractable);

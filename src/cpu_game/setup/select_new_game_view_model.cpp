@@ -83,7 +83,9 @@ void SelectNewGameViewModel::RequestTriedSkinGame(int skinId) {
 void SelectNewGameViewModel::RequestSkinPreviewDialogHide() {
     Update([](auto& state) { state.IsOverlayShown = true; });
     _skins.Picker.HideSkinPreviewDialog([this, screen = Lifetime()] {
-        if (!screen.stop_requested()) {
+        // Nor while a change of screen is under way, such as a friend's challenge accepted as the preview
+        // closed: the offer would stand over the next screen.
+        if (!screen.stop_requested() && !_services.Context.Navigation().IsLeavingScreen()) {
             Update([](auto& state) { state.IsOverlayShown = false; });
             _services.Offer.UserNeedsGold({}, true);
         }

@@ -1,5 +1,6 @@
 #include "core/log/log.h"
 #include "ui/framework/home/home_context.h"
+#include "ui/framework/navigation/loading_scene_animation.h"
 #include "ui/framework/navigation/scene_manager.h"
 #include "ui_support/screen_test.h"
 
@@ -132,6 +133,53 @@ TEST_F(NavigationTest, ANewRequestCancelsOneThatHasNotLeftItsStateYet) {
     Play().Gate.emplace().TrySetException(std::make_exception_ptr(TimeoutException()));
     EXPECT_THROW(Finish(Play().SetState<Lobby>()), TimeoutException);
     EXPECT_THAT(History(), ElementsAre("HomeContextState"));
+}
+
+// What a screen's flows ask before they go on: its popups close, as it is left, with the sign up already.
+TEST_F(NavigationTest, TheScreenIsLeavingFromTheStartOfAChangeUntilItsSceneIsGone) {
+    const ContextInternal& navigation = Get<ContextInternal>();
+    Home().OpenMenuHomeScreen();
+    Window->FinishTransition();
+    EXPECT_FALSE(navigation.IsLeavingScreen());
+
+    Window->AddStandIn("Popup");
+    std::optional<bool> wasLeavingAsThePopupClosed;
+    Ui().ShowPopup("Popup", {}, [&] { wasLeavingAsThePopupClosed = navigation.IsLeavingScreen(); });
+    // The next screen's view models start as its scene loads, and they are not the ones leaving.
+    std::optional<bool> wasLeavingAsTheSceneLoaded;
+    QObject::connect(&Get<SceneManager>(), &SceneManager::SceneLoaded,
+                     [&] { wasLeavingAsTheSceneLoaded = navigation.IsLeavingScreen(); });
+    Home().OpenSettingsScreen();
+    EXPECT_EQ(wasLeavingAsThePopupClosed, true);
+    Advance(LoadingSceneAnimation::FadeDuration - 1ms);
+    EXPECT_TRUE(navigation.IsLeavingScreen());
+    Advance(1ms);
+    EXPECT_THAT(Loaded, ElementsAre("HomeView", "SettingsView"));
+    EXPECT_EQ(wasLeavingAsTheSceneLoaded, false);
+    EXPECT_FALSE(navigation.IsLeavingScreen());
+}
+
+// A change given up before it leaves: the screen that stays is not left, and when a newer change took over,
+// that one's screen is.
+TEST_F(NavigationTest, AChangeGivenUpLeavesTheScreenThatStaysUnmarked) {
+    const ContextInternal& navigation = Get<ContextInternal>();
+    Home().OpenMenuHomeScreen();
+    Window->FinishTransition();
+
+    Play().Gate.emplace().TrySetException(std::make_exception_ptr(TimeoutException()));
+    EXPECT_THROW(Finish(Play().SetState<Lobby>()), TimeoutException);
+    EXPECT_THAT(History(), ElementsAre("HomeContextState"));
+    EXPECT_FALSE(navigation.IsLeavingScreen());
+
+    const Completion<> gate = Play().Gate.emplace();
+    auto overtaken = Play().SetState<Lobby>();
+    EXPECT_TRUE(navigation.IsLeavingScreen());
+    Home().OpenSettingsScreen();
+    gate.TrySetException(std::make_exception_ptr(TimeoutException()));
+    EXPECT_TRUE(navigation.IsLeavingScreen());
+    Finish(std::move(overtaken));
+    EXPECT_THAT(History(), ElementsAre("HomeContextState", "SettingsContextState"));
+    EXPECT_FALSE(navigation.IsLeavingScreen());
 }
 
 TEST_F(NavigationTest, ATransitionClosesPopupsAndShowsTheBannerOnlyWhereAllowed) {

@@ -97,7 +97,9 @@ bool MiniGameController::StartChallenge(const QString& challengeId, int start, i
 }
 
 void MiniGameController::Back() {
-    if (!std::exchange(_isLeaving, true)) {
+    // A change of screen that started elsewhere, such as a friend's challenge accepted while the chest's gold
+    // landed, goes on: the way back to the map would take its place.
+    if (!_services.Context.Navigation().IsLeavingScreen() && !std::exchange(_isLeaving, true)) {
         _services.Context.ReturnToMap();
     }
 }

@@ -19,7 +19,6 @@
 #include "shop/rate_app/rate_app.h"
 #include "shop/shop_screen/shop_popup.h"
 #include "ui/framework/home/home_context.h"
-#include "ui/framework/navigation/context_internal.h"
 #include "ui/framework/navigation/loading_scene_animation.h"
 #include "ui/framework/popups/dialog_manager.h"
 #include "ui/framework/simple_popup/simple_popup.h"
@@ -61,11 +60,6 @@ void SolveChallengeController::Init(const HandOver&) {
         Observe(*state, &ContextStateBase::OnUpdate,
                 [this] { _puzzle.Cover.StartAnimation(ChessScreen::ChallengeSolve.Name); });
     }
-    // A change of screen that starts elsewhere, such as a friend's challenge accepted, closes the rate
-    // question of a claim; going on, the claim would show an advertisement over the next screen and then go
-    // back to the knight in its place.
-    Observe(_services.Context.Navigation(), &ContextInternal::OnStateChange,
-            [this] { _table->IsLeaving = true; });
     _puzzle.Ads.LoadAds();
     _puzzle.Ads.ShowBannerAd();
     _services.Levels.Progress.EarnedReward = 0;
@@ -157,7 +151,7 @@ void SolveChallengeController::HandleEndGameAction() {
 }
 
 void SolveChallengeController::ShowSummary(bool reappear) {
-    if (_table->IsLeaving) {
+    if (IsLeaving()) {
         return;
     }
     Update([](auto& state) { state.HasResult = true; });
@@ -200,7 +194,7 @@ Task<> SolveChallengeController::Claim(bool hasBonus) {
     } else {
         co_await _puzzle.RateApp.TryShowRateAppAndWait();
     }
-    if (!co_await _puzzle.RateApp.TryShowRateAppAndWait() && !_table->IsLeaving) {
+    if (!co_await _puzzle.RateApp.TryShowRateAppAndWait() && !IsLeaving()) {
         co_await _puzzle.Ads.ShowInterstitialAdAsync();
     }
 }
@@ -226,7 +220,7 @@ Task<> SolveChallengeController::TryAgain() {
     _table->IsBusy = true;
     const auto done = Finally([this] { _table->IsBusy = false; });
     co_await _puzzle.Ads.ShowInterstitialAdAsync();
-    if (_table->IsLeaving || _outcome.IsWon() || !_services.TryPayForChallenge()) {
+    if (IsLeaving() || _outcome.IsWon() || !_services.TryPayForChallenge()) {
         co_return;
     }
     _services.Sounds.PlaySound(AudioClipKey::COIN);
@@ -236,8 +230,12 @@ Task<> SolveChallengeController::TryAgain() {
     _services.Context.OpenSolveChallengeScreen();
 }
 
+bool SolveChallengeController::IsLeaving() const {
+    return _table->IsLeaving || _services.Context.Navigation().IsLeavingScreen();
+}
+
 void SolveChallengeController::Back() {
-    if (std::exchange(_table->IsLeaving, true)) {
+    if (_services.Context.Navigation().IsLeavingScreen() || std::exchange(_table->IsLeaving, true)) {
         return;
     }
     // A mating piece that is still in the air lands, and wins.

@@ -116,7 +116,11 @@ private:
     void ShowSummarySoon();
     void ShowSummary(bool reappear);
     void CloseSummary();
-    bool CanAct() const { return !_table->IsBusy && !_table->IsLeaving; }
+    /// Also while a change of screen that started elsewhere, such as a friend's challenge accepted, is under
+    /// way: a claim whose rate question it closed would otherwise show an ad over the next screen, and then
+    /// go back to the knight in its place.
+    bool IsLeaving() const;
+    bool CanAct() const { return !_table->IsBusy && !IsLeaving(); }
     Task<> Claim(bool hasBonus);
     void WatchBonusVideo();
     void RetryFromSummary();

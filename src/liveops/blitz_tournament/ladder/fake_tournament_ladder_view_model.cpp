@@ -86,6 +86,11 @@ Task<> FakeTournamentLadderViewModel::RequestCompleteJoinGameTimer() {
     });
     _dialogs.DismissAll();
     co_await _clock.Delay(DialogManager::HideDuration, Lifetime());
+    // A change of screen that started meanwhile, such as a friend's challenge accepted, takes the player
+    // away: the news would stand over the next screen.
+    if (_mode.Context.Navigation().IsLeavingScreen()) {
+        co_return;
+    }
     const auto offerPlayAgain = [this] {
         Update([](auto& state) { state.IsPlayAgainButtonVisible = true; });
     };

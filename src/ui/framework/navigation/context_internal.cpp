@@ -5,7 +5,10 @@
 #include "runtime/format.h"
 #include "ui/framework/navigation/context.h"
 #include "ui/framework/navigation/loading_scene_animation.h"
+#include "ui/framework/navigation/scene_manager.h"
 #include "ui/framework/popups/ui_manager.h"
+
+#include <QScopeGuard>
 
 namespace Chess {
 namespace {
@@ -24,7 +27,14 @@ void LogStep(fmt::format_string<const Arguments&...> pattern, const Arguments&..
 
 ContextInternal::ContextInternal(Services& services, UIManager& ui, LoadingSceneAnimation& cover,
                                  SceneManager& scenes, BannerRequests& banner)
-    : _services(services), _ui(ui), _cover(cover), _scenes(scenes), _banner(banner) {}
+    : _services(services), _ui(ui), _cover(cover), _scenes(scenes), _banner(banner) {
+    connect(&_scenes, &SceneManager::SceneUnloaded, this, [this] {
+        // Once the new state is current, the scene that goes is the one that was being left.
+        if (_leaving != _current.State) {
+            _leaving.reset();
+        }
+    });
+}
 
 QStringList ContextInternal::History() const {
     QStringList names;
@@ -39,6 +49,7 @@ void ContextInternal::Abandon() {
     _transition.Cancel();
     _history.clear();
     _current = {};
+    _leaving.reset();
 }
 
 Task<> ContextInternal::SetState(ContextBase* caller, Entry target, std::optional<std::size_t> entriesKept) {
@@ -53,6 +64,13 @@ Task<> ContextInternal::SetState(ContextBase* caller, Entry target, std::optiona
         co_return;
     }
     const std::stop_token token = _transition.Restart({Lifetime()});
+    _leaving = _current.State;
+    // A newer change has the say over the sign; this one ends with its screen left, or given up.
+    const auto settle = qScopeGuard([this, token] {
+        if (!token.stop_requested()) {
+            _leaving.reset();
+        }
+    });
     co_await AnnounceChange(caller, target, token);
     if (token.stop_requested()) {
         co_return;

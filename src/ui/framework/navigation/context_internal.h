@@ -31,6 +31,11 @@ public:
     ContextStateBase* State() const { return _current.State.get(); }
     ContextBase* CurrentContext() const { return _current.Context; }
     const QString& PresentedScreenName() const { return _presentedScreenName; }
+    /// True from the start of a change of screen until the scene being left is gone, or until the change is
+    /// given up while its screen stays. A flow of that screen that resumes meanwhile, because its question
+    /// was closed unanswered, a timer fired or an ad ended, must not ask, show or navigate: it would do so
+    /// over the next screen.
+    bool IsLeavingScreen() const { return _leaving != nullptr; }
 
     template <class TContext>
     bool IsActive() const {
@@ -106,6 +111,8 @@ private:
     Entry _current;
     QString _presentedScreenName;
     CancellationSource _transition;
+    /// The state whose screen the newest change of screen is leaving.
+    std::shared_ptr<ContextStateBase> _leaving;
     /// Going back and exiting run one at a time, and later callers share the result.
 };
 

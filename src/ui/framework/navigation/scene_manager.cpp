@@ -13,8 +13,11 @@ void SceneManager::LoadScene(const QString& name) {
 
 void SceneManager::Unload() {
     _dialogs.RemoveAll();
-    _scene.reset();
+    const bool hadScene = std::exchange(_scene, nullptr) != nullptr;
     _name.clear();
+    if (hadScene) {
+        emit SceneUnloaded();
+    }
 }
 
 } // namespace Chess

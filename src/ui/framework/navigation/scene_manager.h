@@ -18,6 +18,8 @@ public:
     const QString& ActiveScene() const { return _name; }
 
 signals:
+    /// The scene on screen is gone, and its view models are cleared.
+    void SceneUnloaded();
     void SceneLoaded(const QString& name);
 
 private:
