@@ -157,5 +157,23 @@ TEST_F(StartUp, ASecondGameCanBeDrivenLineByLine) {
     EXPECT_THROW(other.Do("dance"), Driving::DriverError);
 }
 
+// A game on a backend that it doesn't run itself can't skip time: the backend's clock goes by the machine's,
+// and a game ahead of it would take what it dates, such as the end of a friend's challenge, for past.
+TEST_F(StartUp, ASecondGameOnThisBackendLetsTimeGoByAsItWouldForAPlayer) {
+    Start();
+    OtherPlayer other(*this, {"--backend", Server().Url().toString()});
+    other.Do("wait HomeView");
+    const QTemporaryDir folder;
+    const std::pair<QString, Duration> commands[] = {
+        {"advance 2", 2s},
+        {"shot " + folder.filePath("home.png"), Driving::Driver::SettleTime},
+    };
+    for (const auto& [command, duration] : commands) {
+        const auto start = std::chrono::steady_clock::now();
+        other.Do(command);
+        EXPECT_GE(std::chrono::steady_clock::now() - start, duration) << command.toStdString();
+    }
+}
+
 } // namespace
 } // namespace Chess::Testing

@@ -112,7 +112,7 @@ std::optional<QString> ReadLine() {
 int Drive(Application& game, ProblemWatch& watch) {
     Driver driver;
     driver.Attach(game);
-    driver.SetSkipsTime(game.Get<Options>().BackendUrl.isEmpty());
+    driver.SetKeepsRealTime(!game.Get<Options>().BackendUrl.isEmpty());
     bool hasQuit = false;
     const QObject context;
     QObject::connect(&game.Get<ApplicationEvents>(), &ApplicationEvents::QuitRequested, &context,

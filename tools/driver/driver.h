@@ -36,6 +36,7 @@ public:
                    Duration patience = DefaultPatience);
     void Advance(Duration duration) { _pacer->Advance(duration); }
     void SetSkipsTime(bool skipsTime) { _pacer->SetSkipsTime(skipsTime); }
+    void SetKeepsRealTime(bool keepsRealTime) { _pacer->SetKeepsRealTime(keepsRealTime); }
     void SetWaitStridesGrow(bool grow) { _pacer->SetWaitStridesGrow(grow); }
     void SetWorkWatch(Pacer::WorkWatch watch) { _pacer->SetWorkWatch(std::move(watch)); }
     /// Of the window, from the next `Attach`: a phone-shaped 540 x 960 unless set.

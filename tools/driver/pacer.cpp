@@ -38,7 +38,11 @@ void Pacer::HandleEvents() {
 
 void Pacer::Skip(Duration duration) {
     const Start start = Start::Now();
-    _game.Skip(duration);
+    if (_keepsRealTime) {
+        std::this_thread::sleep_for(duration);
+    } else {
+        _game.Skip(duration);
+    }
     Report(start, "clock");
 }
 
@@ -93,7 +97,7 @@ Pacer::~Pacer() {
 }
 
 void Pacer::Step(Duration waited) {
-    if (IsQuiet() && _skipsTime) {
+    if (IsQuiet() && _skipsTime && !_keepsRealTime) {
         const Duration stride =
             _waitStridesGrow ? std::clamp(waited / SkipGrowth, SmallestSkip, LargestSkip) : SmallestSkip;
         Skip(_workWatch ? Clock::FrameInterval : stride);
@@ -111,6 +115,15 @@ void Pacer::Step(Duration waited) {
 
 void Pacer::Advance(Duration duration) {
     Refresh();
+    if (_keepsRealTime) {
+        const Clock& clock = _game.Get<Clock>();
+        const Duration start = clock.Now(TimeBase::Real);
+        for (Duration waited{}; waited < duration; waited = clock.Now(TimeBase::Real) - start) {
+            Step(waited);
+        }
+        Refresh();
+        return;
+    }
     // Watched work is skipped a frame at a time, as a player's game would meet it.
     const Duration smallest = _workWatch ? Clock::FrameInterval : SmallestSkip;
     const Duration largest = _workWatch ? smallest : std::max(LargestSkip, duration / MostSkips);

@@ -25,6 +25,11 @@ public:
 
     /// Off, waiting takes as long as it would for a player. Needed when another process plays along.
     void SetSkipsTime(bool skipsTime) { _skipsTime = skipsTime; }
+    /// On, the game's time goes only as fast as the machine's, in `Advance` and `Skip` too, and waiting takes
+    /// as long as it would for a player. Needed on a backend that the game doesn't run itself: that backend,
+    /// and any other game on it, go by the machine's time, and a skip would set this game's wall time ahead
+    /// of theirs, so that what they date, such as a challenge's end, would look past to it.
+    void SetKeepsRealTime(bool keepsRealTime) { _keepsRealTime = keepsRealTime; }
     /// Told of each stretch of the game's own work on this thread, drawing left out: the events, the input,
     /// the clock's steps, and the layouts brought up to date before each frame is drawn. Time is then skipped
     /// a frame at a time.
@@ -71,6 +76,7 @@ private:
     bool _hasChangedSinceFrame = true;
     Start _drawStart;
     bool _skipsTime = true;
+    bool _keepsRealTime = false;
     bool _waitStridesGrow = false;
     bool _isFrameDue = true;
     bool _isDrawing = false;
