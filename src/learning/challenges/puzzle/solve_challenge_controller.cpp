@@ -194,6 +194,10 @@ Task<> SolveChallengeController::Claim(bool hasBonus) {
     } else {
         co_await _puzzle.RateApp.TryShowRateAppAndWait();
     }
+    // A question asked as the screen is left would go with its popups, unseen but counted as asked.
+    if (IsLeaving()) {
+        co_return;
+    }
     if (!co_await _puzzle.RateApp.TryShowRateAppAndWait() && !IsLeaving()) {
         co_await _puzzle.Ads.ShowInterstitialAdAsync();
     }
