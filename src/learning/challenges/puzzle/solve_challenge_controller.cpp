@@ -109,8 +109,9 @@ void SolveChallengeController::ShowOutOfGoldPopup() {
 }
 
 void SolveChallengeController::ShowOnboardingIfFirst() {
-    // The lesson ends only with a hint, so it waits for a puzzle in which one can be had.
-    if (_services.Onboarding.IsFirstChallenge() && _table->Game.CanUseHint()) {
+    // The lesson ends only with a hint, so it waits for a puzzle in which one can be had; and for an attempt
+    // on a screen that stays, as it would be spent unseen under the cover.
+    if (!IsLeaving() && _services.Onboarding.IsFirstChallenge() && _table->Game.CanUseHint()) {
         _services.Onboarding.SetIsFirstChallenge(false);
         _table->Onboarding.Show();
     }
