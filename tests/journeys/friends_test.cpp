@@ -401,6 +401,29 @@ TEST_F(Friends, AChallengeAcceptedAsTheEnginesGameEndsLeavesTheResultBehind) {
     ExpectBobsGame(invitation, "challenge_over_mate");
 }
 
+// The rematch is paid before its rate question; a change of screen that closes the question gives up the
+// rematch, and with it the energy.
+TEST_F(Friends, AChallengeAcceptedOverTheRematchsRateQuestionGivesTheEnergyBack) {
+    Remote.erase("rate_app_first_time_interval");
+    StartWithBob();
+    Advance(11min);
+    Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
+    auto& saved = Get<Game::GamePreferenceManager>();
+    saved.SetNewGamePreferences();
+    saved.Game.LEN = "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6";
+    saved.SavePreferences();
+    Tap("menuTab");
+    Tap("newGameButton");
+    Tap("playButton");
+    Move("h5f7");
+    const int energy = Get<Accounts::Wallet>().Balance().Energy;
+    Tap("SummaryPopupView/newGameButton");
+    Wait("denyButton");
+    EXPECT_EQ(Get<Accounts::Wallet>().Balance().Energy, energy - 1);
+    AcceptBobsChallengeOverAPopup("challenge_over_rematch_rate_question");
+    EXPECT_EQ(Get<Accounts::Wallet>().Balance().Energy, energy);
+}
+
 // The blitz ladder tells that time is up a moment after its countdown has ended; a change of screen meanwhile
 // leaves that news behind.
 TEST_F(Friends, AChallengeAcceptedAsTheLaddersTimeRunsOutLeavesTheNewsBehind) {
