@@ -23,6 +23,7 @@
 #include "online/service/service.h"
 #include "platform/identity.h"
 #include "shop/currency_panel/currency_panel_view_model.h"
+#include "shop/rate_app/rate_app.h"
 #include "social/friends/friends_repository.h"
 #include "social/friends_tab/friends_tab_view_model.h"
 #include "ui/framework/navigation/context_internal.h"
@@ -343,9 +344,11 @@ TEST_F(Friends, AChallengeAcceptedOverTheEnginesDrawQuestionLeavesTheQuestionBeh
 }
 
 // The rate question of a claimed puzzle, closed that way, must not let the claim go on over the friend's game
-// with an advertisement and a way back to the knight.
+// with an advertisement, the claim's second rate question (due again at once here) and a way back to the
+// knight.
 TEST_F(Friends, AChallengeAcceptedOverThePuzzlesRateQuestionKeepsTheFriendsGame) {
     Remote.erase("rate_app_first_time_interval");
+    Remote["rate_app_next_time_interval"] = 0;
     StartWithBob();
     Advance(11min);
     Get<AppConfig>().IsDevelopmentMode = true;
@@ -361,7 +364,12 @@ TEST_F(Friends, AChallengeAcceptedOverThePuzzlesRateQuestionKeepsTheFriendsGame)
     Tap("solveButton");
     Tap("newGameButton");
     Wait("denyButton");
+    // The next question counts its wait in whole seconds from this one.
+    Advance(2s);
     AcceptBobsChallengeOverAPopup("challenge_over_rate_question");
+    // A question shown as the popups are closed would be closed with them, unseen but counted.
+    EXPECT_EQ(Get<Shop::RateAppStorage>().NumberOfRateAppShown.Value(), 1);
+    EXPECT_EQ(Fakes.Analytics.Events.count("rate_app_start"), 1);
 }
 
 // The result of a game against the engine shows a moment after its end; a change of screen meanwhile leaves
@@ -391,6 +399,29 @@ TEST_F(Friends, AChallengeAcceptedAsTheEnginesGameEndsLeavesTheResultBehind) {
     WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
     SetSkipsTime(true);
     ExpectBobsGame(invitation, "challenge_over_mate");
+}
+
+// The rematch is paid before its rate question; a change of screen that closes the question gives up the
+// rematch, and with it the energy.
+TEST_F(Friends, AChallengeAcceptedOverTheRematchsRateQuestionGivesTheEnergyBack) {
+    Remote.erase("rate_app_first_time_interval");
+    StartWithBob();
+    Advance(11min);
+    Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
+    auto& saved = Get<Game::GamePreferenceManager>();
+    saved.SetNewGamePreferences();
+    saved.Game.LEN = "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6";
+    saved.SavePreferences();
+    Tap("menuTab");
+    Tap("newGameButton");
+    Tap("playButton");
+    Move("h5f7");
+    const int energy = Get<Accounts::Wallet>().Balance().Energy;
+    Tap("SummaryPopupView/newGameButton");
+    Wait("denyButton");
+    EXPECT_EQ(Get<Accounts::Wallet>().Balance().Energy, energy - 1);
+    AcceptBobsChallengeOverAPopup("challenge_over_rematch_rate_question");
+    EXPECT_EQ(Get<Accounts::Wallet>().Balance().Energy, energy);
 }
 
 // The blitz ladder tells that time is up a moment after its countdown has ended; a change of screen meanwhile

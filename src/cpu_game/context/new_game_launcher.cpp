@@ -29,13 +29,14 @@ bool NewGameLauncher::EnsureAffordable() {
     return isAffordable;
 }
 
-bool NewGameLauncher::PayForGame() {
+std::optional<Accounts::Transaction> NewGameLauncher::PayForGame() {
     if (!EnsureAffordable()) {
-        return false;
+        return std::nullopt;
     }
-    _wallet.New(Accounts::Fee::CpuGame).Commit();
+    Accounts::Transaction fee = _wallet.New(Accounts::Fee::CpuGame);
+    fee.Commit();
     _activity.CPUGameStart();
-    return true;
+    return fee;
 }
 
 void NewGameLauncher::ChooseLevel(int level) {

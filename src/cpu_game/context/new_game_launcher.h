@@ -1,5 +1,9 @@
 #pragma once
 
+#include "account/wallet/transaction.h"
+
+#include <optional>
+
 namespace Chess {
 struct PrefsStorage;
 class UserActivity;
@@ -35,9 +39,10 @@ public:
     /// The menu's button. The very first game starts at once and costs nothing; later it opens the setup.
     void OpenNewGame();
 
-    /// These two open the energy offer and answer false if the player can't pay.
+    /// These two open the energy offer and answer false, or nothing, if the player can't pay.
     [[nodiscard]] bool EnsureAffordable();
-    [[nodiscard]] bool PayForGame();
+    /// The fee taken, to be rolled back if the game it paid for doesn't open after all.
+    [[nodiscard]] std::optional<Accounts::Transaction> PayForGame();
 
     /// The level of the next game, on which the setup opens from then on.
     void ChooseLevel(int level);

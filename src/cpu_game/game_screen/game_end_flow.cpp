@@ -121,12 +121,18 @@ void GameEndFlow::OnSummaryAnalysisClicked() {
 }
 
 Task<> GameEndFlow::Rematch() {
-    if (_isRematchPaid || !_services.Launcher.PayForGame()) {
+    if (_isRematchPaid) {
+        co_return;
+    }
+    std::optional<Accounts::Transaction> fee = _services.Launcher.PayForGame();
+    if (!fee) {
         co_return;
     }
     _isRematchPaid = true;
     co_await AskForRating();
     if (IsLeaving()) {
+        // The energy was taken before the question, for a game that now never opens.
+        fee->Rollback();
         co_return;
     }
 

@@ -105,6 +105,36 @@ TEST_F(PuzzleScreen, TheFirstPuzzleTeachesTheGoalAndAFreeHintOnItsGoldenButton) 
     EXPECT_FALSE(Get<ChallengeOnboardingStorage>().IsFirstChallenge());
 }
 
+// The lesson is asked for a moment after the start; a screen left meanwhile, by its own button or by another
+// screen's call, keeps it for the next attempt instead of spending it unseen under the cover.
+TEST_F(PuzzleScreen, TheFirstPuzzlesLessonWaitsForAnAttemptThatStays) {
+    Window->AddStandIn(ChessScreen::Settings.Name);
+    Get<ChallengeOnboardingStorage>().SetIsFirstChallenge(true);
+    OpenLevel();
+    Tap("c3");
+    // Up to the start of the attempt, and no further.
+    ASSERT_TRUE(RunUntil([this] {
+        Advance(10ms);
+        return Scene() == ChessScreen::ChallengeSolve.Name;
+    }));
+    auto& lesson = Get<Game::TutorialController>();
+    for (const auto& leave : std::initializer_list<std::function<void()>>{
+             [this] { Puzzle().OpenSettings(); }, [this] { Get<HomeContext>().OpenSettingsScreen(); }}) {
+        leave();
+        Advance(SolveChallengeController::OnboardingDelay);
+        EXPECT_FALSE(lesson.State().IsActive);
+        Window->FinishTransition();
+        EXPECT_TRUE(Get<ChallengeOnboardingStorage>().IsFirstChallenge());
+        Forget(Get<HomeContext>().Back());
+        Window->FinishTransition();
+        ASSERT_EQ(Scene(), ChessScreen::ChallengeSolve.Name);
+    }
+    EXPECT_FALSE(TakeEvents().contains("hint_tutorial_start"));
+    Advance(SolveChallengeController::OnboardingDelay);
+    EXPECT_EQ(lesson.State().MessageKey, "challenge_tutorial_desc_step2");
+    EXPECT_FALSE(Get<ChallengeOnboardingStorage>().IsFirstChallenge());
+}
+
 TEST_F(PuzzleScreen, AButtonLiftedInMagentaKeepsItsColours) {
     auto& lesson = Get<Game::TutorialController>();
     lesson.AttachTutorialToTargetButton("undoButton", QColor::fromRgbF(1, 0, 1, 1), {});

@@ -24,7 +24,10 @@ struct PlayContext : Context<int> {
     explicit PlayContext(ContextInternal& navigation) : Context(navigation) {}
     using Context::SetState;
 
-    Task<> OnEnter(std::stop_token) override { return Note("enter"); }
+    Task<> OnEnter(std::stop_token) override {
+        Calls << "enter";
+        return EnterGate ? std::exchange(EnterGate, {})->Wait() : CompletedTask();
+    }
     Task<> OnLeave() override { return Note("leave"); }
     void OnExit() override { Calls << "exit"; }
     Task<> OnChangeState(std::stop_token) override {
@@ -37,6 +40,8 @@ struct PlayContext : Context<int> {
 
     QStringList Calls;
     std::optional<Completion<>> Gate;
+    /// Held by the next `OnEnter`, as a context that waits for the account would.
+    std::optional<Completion<>> EnterGate;
 };
 
 struct NavigationTest : ScreenTest {
@@ -180,6 +185,45 @@ TEST_F(NavigationTest, AChangeGivenUpLeavesTheScreenThatStaysUnmarked) {
     Finish(std::move(overtaken));
     EXPECT_THAT(History(), ElementsAre("HomeContextState", "SettingsContextState"));
     EXPECT_FALSE(navigation.IsLeavingScreen());
+}
+
+// A newer change of screen leaves a state whose scene was still to load behind the cover, and then waits as
+// it enters its context: the left scene is not loaded, whose view models would start over the next screen,
+// and the cover stays up until the newer scene is loaded. A change that only announced itself leaves the
+// load alone, and one that fails after leaving lowers the cover over the scene there is.
+TEST_F(NavigationTest, AStateLeftBeforeItsSceneLoadedIsNotLoadedLate) {
+    const ContextInternal& navigation = Get<ContextInternal>();
+    const LoadingSceneAnimation& cover = Get<LoadingSceneAnimation>();
+    Finish(Play().SetState<Lobby>());
+    Home().OpenSettingsScreen();
+    Advance(LoadingSceneAnimation::FadeDuration / 2);
+    const Completion<> entered = Play().EnterGate.emplace();
+    auto match = Play().SetState<Match>();
+    Advance(LoadingSceneAnimation::FadeDuration);
+    EXPECT_THAT(Loaded, ElementsAre("QuickRoomsView"));
+    EXPECT_TRUE(cover.IsCovering());
+    EXPECT_TRUE(navigation.IsLeavingScreen());
+    entered.TrySetResult();
+    Finish(std::move(match));
+    EXPECT_THAT(Loaded, ElementsAre("QuickRoomsView", "GameScene"));
+    EXPECT_FALSE(cover.IsCovering() || navigation.IsLeavingScreen());
+
+    Home().OpenSettingsScreen();
+    Advance(LoadingSceneAnimation::FadeDuration / 2);
+    const Completion<> announced = Play().Gate.emplace();
+    auto givenUp = Play().SetState<Lobby>();
+    Advance(LoadingSceneAnimation::FadeDuration / 2);
+    EXPECT_EQ(Loaded.back(), "SettingsView");
+    announced.TrySetException(std::make_exception_ptr(TimeoutException()));
+    EXPECT_THROW(Finish(std::move(givenUp)), TimeoutException);
+    EXPECT_FALSE(cover.IsCovering());
+
+    Home().OpenMenuHomeScreen();
+    Advance(LoadingSceneAnimation::FadeDuration / 2);
+    Play().EnterGate.emplace().TrySetException(std::make_exception_ptr(TimeoutException()));
+    EXPECT_THROW(Finish(Play().SetState<Lobby>()), TimeoutException);
+    EXPECT_EQ(Loaded.back(), "SettingsView");
+    EXPECT_FALSE(cover.IsCovering() || navigation.IsLeavingScreen());
 }
 
 TEST_F(NavigationTest, ATransitionClosesPopupsAndShowsTheBannerOnlyWhereAllowed) {

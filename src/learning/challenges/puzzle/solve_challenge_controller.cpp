@@ -109,8 +109,9 @@ void SolveChallengeController::ShowOutOfGoldPopup() {
 }
 
 void SolveChallengeController::ShowOnboardingIfFirst() {
-    // The lesson ends only with a hint, so it waits for a puzzle in which one can be had.
-    if (_services.Onboarding.IsFirstChallenge() && _table->Game.CanUseHint()) {
+    // The lesson ends only with a hint, so it waits for a puzzle in which one can be had; and for an attempt
+    // on a screen that stays, as it would be spent unseen under the cover.
+    if (!IsLeaving() && _services.Onboarding.IsFirstChallenge() && _table->Game.CanUseHint()) {
         _services.Onboarding.SetIsFirstChallenge(false);
         _table->Onboarding.Show();
     }
@@ -193,6 +194,10 @@ Task<> SolveChallengeController::Claim(bool hasBonus) {
         _outcome.GrantBonus();
     } else {
         co_await _puzzle.RateApp.TryShowRateAppAndWait();
+    }
+    // A question asked as the screen is left would go with its popups, unseen but counted as asked.
+    if (IsLeaving()) {
+        co_return;
     }
     if (!co_await _puzzle.RateApp.TryShowRateAppAndWait() && !IsLeaving()) {
         co_await _puzzle.Ads.ShowInterstitialAdAsync();

@@ -65,10 +65,12 @@ Task<> ContextInternal::SetState(ContextBase* caller, Entry target, std::optiona
     }
     const std::stop_token token = _transition.Restart({Lifetime()});
     _leaving = _current.State;
-    // A newer change has the say over the sign; this one ends with its screen left, or given up.
+    // A newer change has the say over the sign and the cover; this one ends with its screen left, or given
+    // up, or failed on the way with no scene of its own to show.
     const auto settle = qScopeGuard([this, token] {
         if (!token.stop_requested()) {
             _leaving.reset();
+            _cover.Lower();
         }
     });
     co_await AnnounceChange(caller, target, token);
@@ -128,6 +130,10 @@ void ContextInternal::LeaveCurrentState(const ContextBase& requester) {
     // Unless a popup's close handler asked for another screen, whose change has left this state already.
     if (leaving.State == _current.State) {
         leaving.State->OnLeave();
+        // The scene of this state may still be due from an older change, whose fade-in this one found under
+        // way. Loaded while this change waits for its context, it would start the left screen's view models
+        // over the next screen, believing themselves current.
+        _cover.DropPendingLoad();
     }
 }
 
