@@ -111,6 +111,27 @@ struct Friends : OnlineJourney {
         return invitation;
     }
 
+    /// The game against the engine, opened from the menu on a saved game of these moves.
+    void PlayTheEngineFrom(const QString& moves) {
+        Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
+        auto& saved = Get<Game::GamePreferenceManager>();
+        saved.SetNewGamePreferences();
+        saved.Game.LEN = moves;
+        saved.SavePreferences();
+        Tap("menuTab");
+        Tap("newGameButton");
+        Tap("playButton");
+    }
+
+    /// Taps Accept with time going as for a player, and lets it skip again once the change of screen is under
+    /// way: the acceptance goes to the server first, and what the screen does meanwhile is the point.
+    void AcceptBobsChallengeAsAPlayerWould() {
+        SetSkipsTime(false);
+        Tap("notificationAcceptButton");
+        WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
+        SetSkipsTime(true);
+    }
+
     /// Accepts Bob's challenge on its card over the popup on screen, and checks that his game follows with
     /// nothing over it.
     void AcceptBobsChallengeOverAPopup(const QString& shot) {
@@ -331,14 +352,7 @@ TEST_F(Friends, AChallengeAcceptedOverTheIslandsOfferLeavesNoBoardOverTheGame) {
 // The engine's draw question, closed unanswered by that change of screen, must not come back over it.
 TEST_F(Friends, AChallengeAcceptedOverTheEnginesDrawQuestionLeavesTheQuestionBehind) {
     StartWithBob();
-    Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
-    auto& saved = Get<Game::GamePreferenceManager>();
-    saved.SetNewGamePreferences();
-    saved.Game.LEN = "g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8";
-    saved.SavePreferences();
-    Tap("menuTab");
-    Tap("newGameButton");
-    Tap("playButton");
+    PlayTheEngineFrom("g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8");
     WaitForText("descriptionText", "three times");
     AcceptBobsChallengeOverAPopup("challenge_over_draw_question");
 }
@@ -376,14 +390,7 @@ TEST_F(Friends, AChallengeAcceptedOverThePuzzlesRateQuestionKeepsTheFriendsGame)
 // it behind.
 TEST_F(Friends, AChallengeAcceptedAsTheEnginesGameEndsLeavesTheResultBehind) {
     StartWithBob();
-    Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
-    auto& saved = Get<Game::GamePreferenceManager>();
-    saved.SetNewGamePreferences();
-    saved.Game.LEN = "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6";
-    saved.SavePreferences();
-    Tap("menuTab");
-    Tap("newGameButton");
-    Tap("playButton");
+    PlayTheEngineFrom("e2e4 e7e5 f1c4 b8c6 d1h5 g8f6");
     Wait("GameScene");
     std::optional<Duration> endedAt;
     QObject::connect(&Get<CpuGame::GameController>().CurrentGame()->Ending(),
@@ -394,10 +401,7 @@ TEST_F(Friends, AChallengeAcceptedAsTheEnginesGameEndsLeavesTheResultBehind) {
     // As for the knight's chest: the change of screen is under way as the result would show.
     Advance(CpuGame::GameEndFlow::SummaryShowDelay - LoadingSceneAnimation::FadeDuration -
             (Time.Now() - *endedAt));
-    SetSkipsTime(false);
-    Tap("notificationAcceptButton");
-    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
-    SetSkipsTime(true);
+    AcceptBobsChallengeAsAPlayerWould();
     ExpectBobsGame(invitation, "challenge_over_mate");
 }
 
@@ -407,14 +411,7 @@ TEST_F(Friends, AChallengeAcceptedOverTheRematchsRateQuestionGivesTheEnergyBack)
     Remote.erase("rate_app_first_time_interval");
     StartWithBob();
     Advance(11min);
-    Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
-    auto& saved = Get<Game::GamePreferenceManager>();
-    saved.SetNewGamePreferences();
-    saved.Game.LEN = "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6";
-    saved.SavePreferences();
-    Tap("menuTab");
-    Tap("newGameButton");
-    Tap("playButton");
+    PlayTheEngineFrom("e2e4 e7e5 f1c4 b8c6 d1h5 g8f6");
     Move("h5f7");
     const int energy = Get<Accounts::Wallet>().Balance().Energy;
     Tap("SummaryPopupView/newGameButton");
@@ -443,10 +440,7 @@ TEST_F(Friends, AChallengeAcceptedAsTheLaddersTimeRunsOutLeavesTheNewsBehind) {
     const Json invitation = BobsChallengeShown("challenge_before_time_is_up");
     WaitUntil([&] { return !ladder.State().IsPlayButtonVisible; }, "the time to run out");
     // As for the knight's chest: the change of screen is under way as the news would come.
-    SetSkipsTime(false);
-    Tap("notificationAcceptButton");
-    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
-    SetSkipsTime(true);
+    AcceptBobsChallengeAsAPlayerWould();
     ExpectBobsGame(invitation, "challenge_as_time_is_up");
 }
 
@@ -464,10 +458,7 @@ TEST_F(Friends, AChallengeAcceptedAsABoardsPreviewClosesLeavesTheGoldOfferBehind
     const Json invitation = BobsChallengeShown("challenge_before_board_preview");
     Tap("playButton");
     Tap("SkinPreviewDialogView/buyButton");
-    SetSkipsTime(false);
-    Tap("notificationAcceptButton");
-    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
-    SetSkipsTime(true);
+    AcceptBobsChallengeAsAPlayerWould();
     ExpectBobsGame(invitation, "challenge_as_board_preview_closes");
 }
 
@@ -498,10 +489,7 @@ TEST_F(Friends, AChallengeAcceptedAsTheKnightsChestIsCreditedKeepsTheFriendsGame
     // ends.
     Advance(Learning::MiniGameController::GoBackDelay - LoadingSceneAnimation::FadeDuration -
             (Time.Now() - *creditedAt));
-    SetSkipsTime(false);
-    Tap("notificationAcceptButton");
-    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
-    SetSkipsTime(true);
+    AcceptBobsChallengeAsAPlayerWould();
     ExpectBobsGame(invitation, "challenge_over_knights_chest");
 }
 
