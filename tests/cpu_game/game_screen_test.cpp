@@ -2,6 +2,7 @@
 #include "core/config/debug_mode.h"
 #include "cpu_game/console/chess_console.h"
 #include "cpu_game/cpu_game_test.h"
+#include "platform/sandbox/sandbox_review.h"
 #include "shop/rate_app/rate_app_question_popup_view_model.h"
 
 namespace Chess::Testing {
@@ -103,6 +104,29 @@ TEST_F(GameScreenTest, ARematchIsPaidOnceAndWaitsForTheRatingQuestion) {
     Advance(2s);
     EXPECT_EQ(TheGame().GetLen(), "");
     EXPECT_EQ(TheGame().CurrentAiLevel(), 2);
+}
+
+// A yes to the rating question keeps the rematch waiting on the store's sheet, and a screen opened meanwhile
+// from elsewhere ends the game screen under it: the energy taken for a game that never opens comes back,
+// once.
+TEST_F(GameScreenTest, ARematchThatItsScreenOutlivesGivesTheEnergyBack) {
+    MakeRateQuestionDue(*this);
+    OpenGame(BeforeWhiteMates);
+    Play("h5f7");
+    const int energy = Balance().Energy;
+    Result().RequestNewGame();
+    Window->FinishTransition();
+    Get<Shop::RateAppQuestionPopupViewModel>().Confirm();
+    Window->FinishTransition();
+    ASSERT_TRUE(Get<SandboxReview>().IsOpen());
+    EXPECT_EQ(Balance().Energy, energy - 1);
+
+    Get<HomeContext>().OpenMenuHomeScreen();
+    Window->FinishTransition();
+    Get<SandboxReview>().Close();
+    Advance(2s);
+    EXPECT_EQ(Scene(), ChessScreen::Home.Name);
+    EXPECT_EQ(Balance().Energy, energy);
 }
 
 TEST_F(GameScreenTest, ADrawProposalComesBackUntilItIsAnsweredAndThenNeverAgain) {

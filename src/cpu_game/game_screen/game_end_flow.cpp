@@ -4,6 +4,8 @@
 #include "cpu_game/context/local_game_context.h"
 #include "results/summary/summary_popup_view_model.h"
 
+#include <QScopeGuard>
+
 namespace Chess::CpuGame {
 namespace {
 
@@ -129,12 +131,15 @@ Task<> GameEndFlow::Rematch() {
         co_return;
     }
     _isRematchPaid = true;
+    // The energy is taken before the question and given back unless the game opens: also when the screen goes
+    // while the store's review, which a yes opened, is still up. This flow then ends where it waits, and of
+    // its code only this guard runs.
+    auto giveBack = qScopeGuard([fee = *fee]() mutable { fee.Rollback(); });
     co_await AskForRating();
     if (IsLeaving()) {
-        // The energy was taken before the question, for a game that now never opens.
-        fee->Rollback();
         co_return;
     }
+    giveBack.dismiss();
 
     if (_isGameWon) {
         _services.Saved.IncreaseCpuLevel();
