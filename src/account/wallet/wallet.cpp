@@ -13,7 +13,8 @@ int SaturatingSum(int first, int second) {
     return static_cast<int>(std::clamp(qint64{first} + second, -Limit, Limit));
 }
 
-/// A credit is never short, not even on a balance below zero.
+/// Only a debited part can be short. A balance left below zero by a late commit must not block a credit (a
+/// prize or a purchase would be lost) nor a change of the other currency, which that deficit doesn't concern.
 int Shortfall(int balance, int change) {
     return change < 0 ? std::max(0, -SaturatingSum(balance, change)) : 0;
 }
