@@ -122,11 +122,13 @@ void Journey::WatchAd() {
     WaitGone("fullScreenAd");
 }
 
-void Journey::HoldReplies(const QString& pathPrefix) {
-    Server().Run([&](Services& backend) { backend.Get<Backend::Listener>().Hold(pathPrefix); });
+void Journey::HoldReplies(const QString& pathPrefix, qsizetype count) {
+    Server().Run([&](Services& backend) { backend.Get<Backend::Listener>().Hold(pathPrefix, count); });
 }
 
 void Journey::WaitForHeldReplies(qsizetype count) {
+    // Time skipped while the game waits would run out the request.
+    SetSkipsTime(false);
     WaitUntil(
         [&] {
             qsizetype held = 0;
@@ -134,6 +136,7 @@ void Journey::WaitForHeldReplies(qsizetype count) {
             return held >= count;
         },
         "the backend's answer to be held");
+    SetSkipsTime(true);
 }
 
 void Journey::ReleaseLatestReply() {

@@ -463,7 +463,7 @@ TEST_F(Friends, AChallengeAcceptedWhileTheLaddersRoomsLoadKeepsTheFriendsGame) {
     Tap("participateButton");
     Wait("FakeTournamentLadderView");
     const Json invitation = BobsChallengeShown("challenge_before_ladders_rooms");
-    HoldReplies("/rooms/rooms");
+    HoldReplies("/rooms/rooms", 2);
     Tap("playButton");
     WaitForHeldReplies(1);
     Tap("notificationAcceptButton");

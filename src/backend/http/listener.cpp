@@ -400,8 +400,8 @@ private:
         }
         if (incoming.value("Upgrade").toLower() != "websocket") {
             const Response response = _router.Answer(Read(incoming));
-            if (!_held.PathPrefix.isEmpty() &&
-                incoming.url().path(QUrl::FullyEncoded).startsWith(_held.PathPrefix)) {
+            if (_held.Count > 0 && incoming.url().path(QUrl::FullyEncoded).startsWith(_held.PathPrefix)) {
+                --_held.Count;
                 _held.Answers.emplace_back(socket, RawAnswer(response));
             } else {
                 Write(response, incoming, socket);
@@ -494,8 +494,9 @@ void Listener::Close() {
     _held.Answers.clear();
 }
 
-void Listener::Hold(const QString& pathPrefix) {
+void Listener::Hold(const QString& pathPrefix, qsizetype count) {
     _held.PathPrefix = pathPrefix;
+    _held.Count = count;
 }
 
 void Listener::ReleaseLatest() {
@@ -509,7 +510,7 @@ void Listener::ReleaseLatest() {
 }
 
 void Listener::Release() {
-    _held.PathPrefix.clear();
+    _held.Count = 0;
     for (const auto& [socket, answer] : std::exchange(_held.Answers, {})) {
         if (socket) {
             socket->write(answer);

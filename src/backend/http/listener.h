@@ -26,9 +26,9 @@ public:
     /// Stops listening and drops every connection.
     void Close();
 
-    /// For tests: the answers to requests whose path starts with this wait, made, until `Release`. A
-    /// connection waits at most as long as it may take to send a request.
-    void Hold(const QString& pathPrefix);
+    /// For tests: the answers to the next requests whose path starts with this, up to that many, wait, made,
+    /// until `Release`. A connection waits at most as long as it may take to send a request.
+    void Hold(const QString& pathPrefix, qsizetype count);
     /// Sends the answers that wait, to the connections still open, and holds no more.
     void Release();
     /// Sends the answer that waits since the latest, and goes on holding.
@@ -39,6 +39,8 @@ private:
     class HttpServer;
     struct Held {
         QString PathPrefix;
+        /// How many more to hold.
+        qsizetype Count = 0;
         std::vector<std::pair<QPointer<QTcpSocket>, QByteArray>> Answers;
     };
 
