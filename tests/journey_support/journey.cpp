@@ -1,5 +1,7 @@
 #include "journey_support/journey.h"
 
+#include "backend/backend_thread.h"
+#include "backend/http/listener.h"
 #include "core/config/app_config.h"
 #include "core/texts/localization_manager.h"
 #include "driver/item_search.h"
@@ -118,6 +120,31 @@ void Journey::WatchAd() {
     Advance(Get<SandboxAds>().TimeToReward());
     Tap("closeAdButton");
     WaitGone("fullScreenAd");
+}
+
+void Journey::HoldReplies(const QString& pathPrefix, qsizetype count) {
+    Server().Run([&](Services& backend) { backend.Get<Backend::Listener>().Hold(pathPrefix, count); });
+}
+
+void Journey::WaitForHeldReplies(qsizetype count) {
+    // Time skipped while the game waits would run out the request.
+    SetSkipsTime(false);
+    WaitUntil(
+        [&] {
+            qsizetype held = 0;
+            Server().Run([&](Services& backend) { held = backend.Get<Backend::Listener>().HeldCount(); });
+            return held >= count;
+        },
+        "the backend's answer to be held");
+    SetSkipsTime(true);
+}
+
+void Journey::ReleaseLatestReply() {
+    Server().Run([](Services& backend) { backend.Get<Backend::Listener>().ReleaseLatest(); });
+}
+
+void Journey::ReleaseReplies() {
+    Server().Run([](Services& backend) { backend.Get<Backend::Listener>().Release(); });
 }
 
 bool Journey::Logged(const QString& text) const {

@@ -46,6 +46,15 @@ protected:
     Application& Game() { return _game.value(); }
     /// The game's own backend, whose clock moves with the game's. Its `Url` is for an `OtherPlayer`.
     Backend::BackendThread& Server() { return *Game().OwnBackend(); }
+    /// The backend makes its answers to the next requests whose path starts with this, as "/rooms/rooms", up
+    /// to that many, but sends them only at `ReleaseReplies`; the rest, and the game's time, go on. Release
+    /// within the few seconds a connection may stay idle.
+    void HoldReplies(const QString& pathPrefix, qsizetype count = 1);
+    /// Waits, in a player's time, until that many answers are held.
+    void WaitForHeldReplies(qsizetype count = 1);
+    void ReleaseReplies();
+    /// Sends the held answer to the latest request only.
+    void ReleaseLatestReply();
     bool HasQuit() const { return _hasQuit; }
     bool Logged(const QString& text) const;
     /// So that `Logged` looks only at what comes next.

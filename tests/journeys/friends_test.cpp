@@ -53,6 +53,12 @@ struct Friends : OnlineJourney {
     }
 
     void StartWithBob() {
+        BefriendBob();
+        OpenTab();
+    }
+
+    /// Ends on the home screen, before anything has fetched the rooms.
+    void BefriendBob() {
         StartAsAnn();
         BobsSocket.emplace(Server(), Bob().SessionToken);
         Wire->OpenInvitationOf(
@@ -61,7 +67,6 @@ struct Friends : OnlineJourney {
         WaitForText("notificationText", "You and Bob are friends now.");
         Screenshot("notification_info");
         Tap("notificationCloseButton");
-        OpenTab();
     }
 
     void OpenTab() {
@@ -442,6 +447,31 @@ TEST_F(Friends, AChallengeAcceptedAsTheLaddersTimeRunsOutLeavesTheNewsBehind) {
     // As for the knight's chest: the change of screen is under way as the news would come.
     AcceptBobsChallengeAsAPlayerWould();
     ExpectBobsGame(invitation, "challenge_as_time_is_up");
+}
+
+// The ladder's play button fetches the rooms, if none has yet, before it opens the tournament's matchmaking;
+// a challenge accepted while they load must not be replaced by that matchmaking once they come. The
+// acceptance fetches them too, and its answer comes first.
+TEST_F(Friends, AChallengeAcceptedWhileTheLaddersRoomsLoadKeepsTheFriendsGame) {
+    Remote.erase("live_ops_events_v3");
+    Remote.erase("tournament_data");
+    Remote["special_offer_enabled"] = false;
+    Time.SetUtcNow(UtcTime(Duration(QDateTime({2025, 3, 12}, {12, 0}).toMSecsSinceEpoch())));
+    BefriendBob();
+    Tap("menuTab");
+    Tap("blitzTournamentButton");
+    Tap("participateButton");
+    Wait("FakeTournamentLadderView");
+    const Json invitation = BobsChallengeShown("challenge_before_ladders_rooms");
+    HoldReplies("/rooms/rooms", 2);
+    Tap("playButton");
+    WaitForHeldReplies(1);
+    Tap("notificationAcceptButton");
+    WaitForHeldReplies(2);
+    ReleaseLatestReply();
+    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
+    ReleaseReplies();
+    ExpectBobsGame(invitation, "challenge_as_ladders_rooms_load");
 }
 
 // A board bought in the setup without the gold for it closes its preview and then offers gold; accepted as

@@ -379,7 +379,7 @@ Request Read(const QHttpServerRequest& incoming) {
 
 class Listener::HttpServer : public QAbstractHttpServer {
 public:
-    HttpServer(Router& router, Clock& clock) : _router(router), _clock(clock) {
+    HttpServer(Router& router, Clock& clock, Held& held) : _router(router), _clock(clock), _held(held) {
         connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] { HandOverSockets(); });
     }
 
@@ -399,7 +399,13 @@ private:
             return false;
         }
         if (incoming.value("Upgrade").toLower() != "websocket") {
-            Write(_router.Answer(Read(incoming)), incoming, socket);
+            const Response response = _router.Answer(Read(incoming));
+            if (_held.Count > 0 && incoming.url().path(QUrl::FullyEncoded).startsWith(_held.PathPrefix)) {
+                --_held.Count;
+                _held.Answers.emplace_back(socket, RawAnswer(response));
+            } else {
+                Write(response, incoming, socket);
+            }
             return true;
         }
         auto outcome = _router.Upgrade(Read(incoming));
@@ -428,6 +434,16 @@ private:
         responder.writeBody(body);
     }
 
+    /// The same as `Write` sends, for a later write of its own.
+    QByteArray RawAnswer(const Response& response) const {
+        const QByteArray body = ToText(response.Body).toUtf8();
+        const std::tm now = fmt::gmtime(std::chrono::system_clock::to_time_t(_clock.UtcNow()));
+        return "HTTP/1.1 " + QByteArray::number(response.Status) +
+               " Held\r\nContent-Type: application/json\r\nContent-Length: " +
+               QByteArray::number(body.size()) +
+               "\r\nDate: " + Format("{:%a, %d %b %Y %H:%M:%S} GMT", now).toUtf8() + "\r\n\r\n" + body;
+    }
+
     void HandOverSockets() {
         while (std::unique_ptr<QWebSocket> opened = nextPendingWebSocketConnection()) {
             const Admission admission = _admitted.take(PeerOf(*opened));
@@ -446,6 +462,7 @@ private:
 
     Router& _router;
     Clock& _clock;
+    Held& _held;
     /// The upgrades that a gate let through and whose sockets are about to open, by peer.
     QMap<QString, Admission> _admitted;
 };
@@ -465,7 +482,7 @@ std::unique_ptr<QTcpServer> Listener::Reserve(const Options& options, Clock& clo
 }
 
 quint16 Listener::Listen(std::unique_ptr<QTcpServer> acceptor) {
-    _server = std::make_unique<HttpServer>(_router, _clock);
+    _server = std::make_unique<HttpServer>(_router, _clock, _held);
     auto& taker = static_cast<Acceptor&>(*acceptor);
     _server->bind(acceptor.release());
     taker.Open();
@@ -474,6 +491,31 @@ quint16 Listener::Listen(std::unique_ptr<QTcpServer> acceptor) {
 
 void Listener::Close() {
     _server.reset();
+    _held.Answers.clear();
+}
+
+void Listener::Hold(const QString& pathPrefix, qsizetype count) {
+    _held.PathPrefix = pathPrefix;
+    _held.Count = count;
+}
+
+void Listener::ReleaseLatest() {
+    if (!_held.Answers.empty()) {
+        const auto [socket, answer] = std::move(_held.Answers.back());
+        _held.Answers.pop_back();
+        if (socket) {
+            socket->write(answer);
+        }
+    }
+}
+
+void Listener::Release() {
+    _held.Count = 0;
+    for (const auto& [socket, answer] : std::exchange(_held.Answers, {})) {
+        if (socket) {
+            socket->write(answer);
+        }
+    }
 }
 
 void SendFrame(QWebSocket& socket, const Json& frame) {

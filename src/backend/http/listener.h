@@ -3,7 +3,9 @@
 #include "backend/http/router.h"
 #include "backend/options.h"
 
+#include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 namespace Chess::Backend {
 
@@ -24,12 +26,28 @@ public:
     /// Stops listening and drops every connection.
     void Close();
 
+    /// For tests: the answers to the next requests whose path starts with this, up to that many, wait, made,
+    /// until `Release`. A connection waits at most as long as it may take to send a request.
+    void Hold(const QString& pathPrefix, qsizetype count);
+    /// Sends the answers that wait, to the connections still open, and holds no more.
+    void Release();
+    /// Sends the answer that waits since the latest, and goes on holding.
+    void ReleaseLatest();
+    qsizetype HeldCount() const { return _held.Answers.size(); }
+
 private:
     class HttpServer;
+    struct Held {
+        QString PathPrefix;
+        /// How many more to hold.
+        qsizetype Count = 0;
+        std::vector<std::pair<QPointer<QTcpSocket>, QByteArray>> Answers;
+    };
 
     Router& _router;
     Clock& _clock;
     std::unique_ptr<HttpServer> _server;
+    Held _held;
 };
 
 /// Sends a text frame. A peer that has long stopped reading is dropped instead, so its frames don't pile up.
