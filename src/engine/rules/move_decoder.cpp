@@ -16,6 +16,8 @@ int PawnFlag(const Board& board, int from, int to, std::string_view letter) {
     if (Bitboard::Contains(Bitboard::bbRank1 | Bitboard::bbRank8, to)) {
         return MoveFlag::PromotionTo(letter.empty() ? Piece::Queen : ParsePromotionLetter(letter.front()));
     }
+    // A FEN may name an en-passant square with no pawn to take behind it. Such a move is coded as a plain
+    // one, which the arbiter then refuses, rather than as a capture that would take a pawn that isn't there.
     if (board.CanCaptureEnPassantOn(to)) {
         return MoveFlag::EnPassant;
     }

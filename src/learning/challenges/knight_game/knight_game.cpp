@@ -74,6 +74,8 @@ int KnightGame::InitialPosition() const {
         return _levels.Result.targetIndex;
     }
     const int stored = Progress().KnightPosition;
+    // A stored field that the level no longer has, as after a change of the level's layout, would put the
+    // knight off the board; it starts again from the level's start instead.
     return stored >= 0 && stored < Board().TileCount() ? stored : _level.mini_game.start_field;
 }
 
