@@ -3,7 +3,9 @@
 #include "account/storage/prefs.h"
 #include "account/wallet/wallet.h"
 #include "account_support/signed_in_player.h"
+#include "backend/clans/clan_store.h"
 #include "backend/users/computer_players.h"
+#include "clans/screens/clan_screen_services.h"
 #include "core/config/app_config.h"
 #include "core/config/debug_mode.h"
 #include "cpu_game/game_screen/game_controller.h"
@@ -472,6 +474,33 @@ TEST_F(Friends, AChallengeAcceptedWhileTheLaddersRoomsLoadKeepsTheFriendsGame) {
     WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
     ReleaseReplies();
     ExpectBobsGame(invitation, "challenge_as_ladders_rooms_load");
+}
+
+// A clan's row in the ranking fetches the clan before its info panel opens; a challenge accepted meanwhile
+// leaves that panel behind.
+TEST_F(Friends, AChallengeAcceptedWhileARankedClanLoadsLeavesItsInfoBehind) {
+    Remote["clan_required_games"] = 0;
+    BefriendBob();
+    Server().Run([&](Services& backend) {
+        backend.Get<Backend::ClanStore>().Found(
+            {"Night Owls", "US", "chess", true, "chess://avatars/clans/4"}, {Me().Fruid()});
+    });
+    Tap("clansTab");
+    Tap("clanRankingTab");
+    Wait("rank_1");
+    WaitGone("LoadingPanel");
+    const Json invitation = BobsChallengeShown("challenge_before_ranked_clan");
+    HoldReplies("/v2/rpc/clans_get_by_ids");
+    Tap("rank_1");
+    WaitForHeldReplies();
+    Tap("notificationAcceptButton");
+    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
+    ReleaseReplies();
+    Wait("GenericMatchmakingView");
+    // Before the game, whose start would close the panel.
+    Advance(1s);
+    EXPECT_FALSE(Get<UIManager>().IsOpen(Clans::ClanInfoData::Tag));
+    ExpectBobsGame(invitation, "challenge_as_ranked_clan_loads");
 }
 
 // A board bought in the setup without the gold for it closes its preview and then offers gold; accepted as
