@@ -1,8 +1,10 @@
 #include "account/player_card/player_card_popup_view_model.h"
 #include "account/signed_in/account.h"
 #include "account/storage/prefs.h"
+#include "account/storage/stats.h"
 #include "account/wallet/wallet.h"
 #include "account_support/signed_in_player.h"
+#include "backend/arena/arena_edition.h"
 #include "backend/clans/clan_store.h"
 #include "backend/users/computer_players.h"
 #include "clans/screens/clan_screen_services.h"
@@ -501,6 +503,32 @@ TEST_F(Friends, AChallengeAcceptedWhileARankedClanLoadsLeavesItsInfoBehind) {
     Advance(1s);
     EXPECT_FALSE(Get<UIManager>().IsOpen(Clans::ClanInfoData::Tag));
     ExpectBobsGame(invitation, "challenge_as_ranked_clan_loads");
+}
+
+// The arena hub's claim loads the player's prizes before their dialog opens; a challenge accepted meanwhile
+// leaves that dialog behind.
+TEST_F(Friends, AChallengeAcceptedWhileTheArenaPrizesLoadLeavesTheirDialogBehind) {
+    const Backend::ArenaEdition edition = Backend::ArenaEdition::At(StartTime);
+    Remote.erase("live_ops_events_v2");
+    Remote["special_offer_enabled"] = false;
+    Time.SetUtcNow(edition.EndActive() - 2min);
+    BefriendBob();
+    for (int game = 0; game < 3; ++game) {
+        Get<Accounts::Stats>().IncrementLossForRoom("pawn");
+    }
+    Tap("arenaButton");
+    Tap("arenaHubActionButton");
+    WaitUntil([&] { return Fakes.Analytics.Events.contains("arena_join"); }, "the arena to be joined");
+    Advance(2min);
+    WaitForText("arenaHubActionButton", "Claim prizes");
+    const Json invitation = BobsChallengeShown("challenge_before_arena_prizes");
+    HoldReplies("/v2/tournament/");
+    Tap("arenaHubActionButton");
+    WaitForHeldReplies();
+    Tap("notificationAcceptButton");
+    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
+    ReleaseReplies();
+    ExpectBobsGame(invitation, "challenge_as_arena_prizes_load");
 }
 
 // A board bought in the setup without the gold for it closes its preview and then offers gold; accepted as
