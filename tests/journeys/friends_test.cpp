@@ -1,9 +1,13 @@
 #include "account/player_card/player_card_popup_view_model.h"
 #include "account/signed_in/account.h"
 #include "account/storage/prefs.h"
+#include "account/storage/stats.h"
 #include "account/wallet/wallet.h"
 #include "account_support/signed_in_player.h"
+#include "backend/arena/arena_edition.h"
+#include "backend/clans/clan_store.h"
 #include "backend/users/computer_players.h"
+#include "clans/screens/clan_screen_services.h"
 #include "core/config/app_config.h"
 #include "core/config/debug_mode.h"
 #include "cpu_game/game_screen/game_controller.h"
@@ -472,6 +476,59 @@ TEST_F(Friends, AChallengeAcceptedWhileTheLaddersRoomsLoadKeepsTheFriendsGame) {
     WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
     ReleaseReplies();
     ExpectBobsGame(invitation, "challenge_as_ladders_rooms_load");
+}
+
+// A clan's row in the ranking fetches the clan before its info panel opens; a challenge accepted meanwhile
+// leaves that panel behind.
+TEST_F(Friends, AChallengeAcceptedWhileARankedClanLoadsLeavesItsInfoBehind) {
+    Remote["clan_required_games"] = 0;
+    BefriendBob();
+    Server().Run([&](Services& backend) {
+        backend.Get<Backend::ClanStore>().Found(
+            {"Night Owls", "US", "chess", true, "chess://avatars/clans/4"}, {Me().Fruid()});
+    });
+    Tap("clansTab");
+    Tap("clanRankingTab");
+    Wait("rank_1");
+    WaitGone("LoadingPanel");
+    const Json invitation = BobsChallengeShown("challenge_before_ranked_clan");
+    HoldReplies("/v2/rpc/clans_get_by_ids");
+    Tap("rank_1");
+    WaitForHeldReplies();
+    Tap("notificationAcceptButton");
+    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
+    ReleaseReplies();
+    Wait("GenericMatchmakingView");
+    // Before the game, whose start would close the panel.
+    Advance(1s);
+    EXPECT_FALSE(Get<UIManager>().IsOpen(Clans::ClanInfoData::Tag));
+    ExpectBobsGame(invitation, "challenge_as_ranked_clan_loads");
+}
+
+// The arena hub's claim loads the player's prizes before their dialog opens; a challenge accepted meanwhile
+// leaves that dialog behind.
+TEST_F(Friends, AChallengeAcceptedWhileTheArenaPrizesLoadLeavesTheirDialogBehind) {
+    const Backend::ArenaEdition edition = Backend::ArenaEdition::At(StartTime);
+    Remote.erase("live_ops_events_v2");
+    Remote["special_offer_enabled"] = false;
+    Time.SetUtcNow(edition.EndActive() - 2min);
+    BefriendBob();
+    for (int game = 0; game < 3; ++game) {
+        Get<Accounts::Stats>().IncrementLossForRoom("pawn");
+    }
+    Tap("arenaButton");
+    Tap("arenaHubActionButton");
+    WaitUntil([&] { return Fakes.Analytics.Events.contains("arena_join"); }, "the arena to be joined");
+    Advance(2min);
+    WaitForText("arenaHubActionButton", "Claim prizes");
+    const Json invitation = BobsChallengeShown("challenge_before_arena_prizes");
+    HoldReplies("/v2/tournament/");
+    Tap("arenaHubActionButton");
+    WaitForHeldReplies();
+    Tap("notificationAcceptButton");
+    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
+    ReleaseReplies();
+    ExpectBobsGame(invitation, "challenge_as_arena_prizes_load");
 }
 
 // A board bought in the setup without the gold for it closes its preview and then offers gold; accepted as

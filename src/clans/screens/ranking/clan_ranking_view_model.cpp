@@ -6,6 +6,7 @@
 #include "core/log/log.h"
 #include "core/texts/localization_manager.h"
 #include "online/service/service.h"
+#include "ui/framework/navigation/context_internal.h"
 #include "ui/kit/panels/scoped_loading_panel.h"
 
 namespace Chess::Clans {
@@ -121,11 +122,17 @@ void ClanRankingViewModel::ClearRows(bool isNotAvailable) {
 }
 
 Task<> ClanRankingViewModel::OpenClanInfo(QString clanId) {
+    const std::stop_token screen = Lifetime();
     ClanPtr clan;
     try {
         clan = co_await _services.Repository.GetClan(clanId, true);
     } catch (const std::exception&) {
         // The repository has logged it, and the row stays as it was.
+        co_return;
+    }
+    // The clan may come after the player has left, or while a change of screen is under way, such as a
+    // friend's challenge accepted meanwhile: its panel would open over the next screen.
+    if (screen.stop_requested() || _navigation.IsLeavingScreen()) {
         co_return;
     }
     _services.ShowClanInfo({.Clan = clan, .IsPreview = true});

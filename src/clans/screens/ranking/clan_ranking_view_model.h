@@ -3,6 +3,10 @@
 #include "clans/screens/clan_screen_services.h"
 #include "ui/framework/view/view_model.h"
 
+namespace Chess {
+class ContextInternal;
+} // namespace Chess
+
 namespace Chess::Clans {
 
 struct ClanRankingItem {
@@ -35,8 +39,9 @@ class ClanRankingViewModel : public ViewModel<ClanRankingViewState> {
     Q_OBJECT
 
 public:
-    ClanRankingViewModel(ClanScreenServices& services, Online::Service& onlineService)
-        : _services(services), _onlineService(onlineService) {}
+    ClanRankingViewModel(ClanScreenServices& services, Online::Service& onlineService,
+                         ContextInternal& navigation)
+        : _services(services), _onlineService(onlineService), _navigation(navigation) {}
 
     /// The ranking's tab was pressed: loads the world's, until that has once succeeded.
     Q_INVOKABLE void RequestRankingUpdated();
@@ -62,6 +67,7 @@ private:
 
     ClanScreenServices& _services;
     Online::Service& _onlineService;
+    ContextInternal& _navigation;
     bool _requiresFreshGlobalRanking = true;
     bool _requiresFreshCountryRanking = true;
 };

@@ -13,6 +13,7 @@
 #include "tournaments/arena/model/arena_payments.h"
 #include "tournaments/arena/prizes/arena_personal_rewards_dialog_view_model.h"
 #include "ui/framework/errors/wrong_api_view_models.h"
+#include "ui/framework/navigation/context_internal.h"
 #include "ui/framework/popups/dialog_manager.h"
 #include "ui/framework/popups/ui_manager.h"
 #include "ui/kit/panels/error_panel_view_model.h"
@@ -51,12 +52,16 @@ void ArenaHubViewModel::RequestHubAction() {
 }
 
 Task<> ArenaHubViewModel::JoinTournament() {
+    const std::stop_token screen = Lifetime();
     try {
         const Accounts::Transaction fee = _wallet.New(Fee::ArenaJoin);
         ShowBusy();
         co_await _payments.Join(_tournament, fee);
         Forget(RefreshScreenAfter(RefreshScreenAfterJoinSuccessDelay));
     } catch (const std::exception&) {
+        if (IsLeft(screen)) {
+            co_return;
+        }
         HandleFailure(std::current_exception(), "Join");
     }
 }
@@ -82,12 +87,19 @@ Task<> ArenaHubViewModel::LoadPersonalRewards() {
     ShowBusy();
     // Only the object that loads the grants can claim them, and a refresh may replace ours meanwhile.
     const ArenaTournamentPtr tournament = _tournament;
+    const std::stop_token screen = Lifetime();
     try {
         const ArenaPersonalRewards rewards = co_await tournament->GetPersonalRewards();
+        if (IsLeft(screen)) {
+            co_return;
+        }
         co_await ShowPersonalRewardsDialog(_mode.Ui, {tournament, rewards});
         // Also when the dialog was closed without a claim: the busy button would otherwise stay so for good.
         ShowPhase();
     } catch (const std::exception&) {
+        if (IsLeft(screen)) {
+            co_return;
+        }
         HandleFailure(std::current_exception(), "Claim");
     }
 }
@@ -116,6 +128,10 @@ void ArenaHubViewModel::HandleFailure(const std::exception_ptr& error, const cha
 
 bool ArenaHubViewModel::IsNextGameFree() const {
     return _mode.Stats.Stored.ArenaGamesPlayed.Value() == 0;
+}
+
+bool ArenaHubViewModel::IsLeft(const std::stop_token& screen) const {
+    return screen.stop_requested() || _mode.Context.Navigation().IsLeavingScreen();
 }
 
 } // namespace Chess::Arena
