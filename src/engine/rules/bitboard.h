@@ -29,11 +29,36 @@ constexpr SquareSet RelativeRank(int color, int rank) {
 
 inline constexpr SquareSet bbRank1 = RankMask(0);
 inline constexpr SquareSet bbRank2 = RankMask(1);
+inline constexpr SquareSet bbRank3 = RankMask(2);
+inline constexpr SquareSet bbRank4 = RankMask(3);
+inline constexpr SquareSet bbRank5 = RankMask(4);
+inline constexpr SquareSet bbRank6 = RankMask(5);
 inline constexpr SquareSet bbRank7 = RankMask(6);
 inline constexpr SquareSet bbRank8 = RankMask(7);
 inline constexpr SquareSet bbFileA = FileMask(0);
 inline constexpr SquareSet bbFileB = FileMask(1);
+inline constexpr SquareSet bbFileC = FileMask(2);
+inline constexpr SquareSet bbFileD = FileMask(3);
+inline constexpr SquareSet bbFileE = FileMask(4);
+inline constexpr SquareSet bbFileF = FileMask(5);
+inline constexpr SquareSet bbFileG = FileMask(6);
 inline constexpr SquareSet bbFileH = FileMask(7);
+
+inline constexpr SquareSet NotFileA = ~bbFileA;
+inline constexpr SquareSet NotFileH = ~bbFileH;
+inline constexpr SquareSet NotFilesGH = ~(bbFileG | bbFileH);
+
+/// The de Bruijn sequence whose top six bits, after multiplication by a single member, name that member.
+inline constexpr SquareSet DeBruijn = 0x0218A392CD3D5DBF;
+
+/// The member named by each six-bit window of `DeBruijn`.
+inline constexpr std::array<int, 64> bit_table = [] {
+    std::array<int, 64> table{};
+    for (int square = 0; square < 64; ++square) {
+        table[((SquareSet{1} << square) * DeBruijn) >> 58] = square;
+    }
+    return table;
+}();
 
 /// The set of the given squares.
 constexpr SquareSet Paint(auto... squares) {
@@ -53,11 +78,35 @@ constexpr SquareSet NorthOf(SquareSet b) {
 constexpr SquareSet SouthOf(SquareSet b) {
     return b >> 8;
 }
+constexpr SquareSet NNOf(SquareSet b) {
+    return b << 16;
+}
+constexpr SquareSet SSOf(SquareSet b) {
+    return b >> 16;
+}
 constexpr SquareSet EastOf(SquareSet b) {
-    return (b & ~bbFileH) << 1;
+    return (b & NotFileH) << 1;
 }
 constexpr SquareSet WestOf(SquareSet b) {
-    return (b & ~bbFileA) >> 1;
+    return (b >> 1) & NotFileH;
+}
+constexpr SquareSet EEOf(SquareSet b) {
+    return (b & NotFilesGH) << 2;
+}
+constexpr SquareSet WWOf(SquareSet b) {
+    return (b >> 2) & NotFilesGH;
+}
+constexpr SquareSet NEOf(SquareSet b) {
+    return (b & NotFileH & ~bbRank8) << 9;
+}
+constexpr SquareSet NWOf(SquareSet b) {
+    return (b & NotFileA & ~bbRank8) << 7;
+}
+constexpr SquareSet SEOf(SquareSet b) {
+    return (b >> 7) & NotFileA;
+}
+constexpr SquareSet SWOf(SquareSet b) {
+    return (b >> 9) & NotFileH;
 }
 constexpr SquareSet SidesOf(SquareSet b) {
     return WestOf(b) | EastOf(b);
@@ -68,9 +117,16 @@ constexpr SquareSet FwdOf(SquareSet b, int color) {
     return color == Color::White ? NorthOf(b) : SouthOf(b);
 }
 
+constexpr SquareSet GetWhitePawnAttack(SquareSet pawns) {
+    return NEOf(pawns) | NWOf(pawns);
+}
+constexpr SquareSet GetBlackPawnAttack(SquareSet pawns) {
+    return SEOf(pawns) | SWOf(pawns);
+}
+
 /// The squares that `color`'s pawns on `pawns` attack.
 constexpr SquareSet GetPawnAttack(SquareSet pawns, int color) {
-    return FwdOf(SidesOf(pawns), color);
+    return color == Color::White ? GetWhitePawnAttack(pawns) : GetBlackPawnAttack(pawns);
 }
 
 /// The square and its neighbours.
@@ -91,9 +147,19 @@ constexpr SquareSet FillSouth(SquareSet b) {
     return b | b >> 32;
 }
 
+/// Every square north of a member; a member's own square only when another member lies south of it.
+constexpr SquareSet FillNorthExcl(SquareSet b) {
+    return FillNorth(NorthOf(b));
+}
+
+/// Every square south of a member; a member's own square only when another member lies north of it.
+constexpr SquareSet FillSouthExcl(SquareSet b) {
+    return FillSouth(SouthOf(b));
+}
+
 /// Every square ahead of a member, as `color` moves.
 constexpr SquareSet FillFwd(SquareSet b, int color) {
-    return color == Color::White ? FillNorth(NorthOf(b)) : FillSouth(SouthOf(b));
+    return color == Color::White ? FillNorthExcl(b) : FillSouthExcl(b);
 }
 
 /// The set with its ranks in reverse order.
@@ -105,9 +171,18 @@ constexpr int PopCnt(SquareSet b) {
     return std::popcount(b);
 }
 
+/// The number of members, one member at a time: quicker for sets known to hold few.
+constexpr int PopCntSparse(SquareSet b) {
+    int count = 0;
+    for (; b != 0; b &= b - 1) {
+        ++count;
+    }
+    return count;
+}
+
 /// The lowest member; 0 for the empty set.
 constexpr int FirstOne(SquareSet b) {
-    return b == 0 ? 0 : std::countr_zero(b);
+    return bit_table[((b & (~b + 1)) * DeBruijn) >> 58];
 }
 
 /// The highest member; 0 for the empty set.
@@ -129,7 +204,7 @@ public:
 
     constexpr Squares begin() const { return *this; }
     constexpr Squares end() const { return Squares(0); }
-    constexpr int operator*() const { return std::countr_zero(_rest); }
+    constexpr int operator*() const { return FirstOne(_rest); }
     constexpr void operator++() { _rest &= _rest - 1; }
     constexpr bool operator==(const Squares&) const = default;
 

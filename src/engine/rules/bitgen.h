@@ -8,35 +8,108 @@ namespace Engine::Bitgen {
 namespace Detail {
 
 using BySquare = std::array<SquareSet, Square::Count>;
-/// By the slider's place on its line, then by the occupancy of the line's six inner squares.
-using LineAttacks = std::array<std::array<SquareSet, 64>, 8>;
 
 extern const std::array<BySquare, 2> pawnAttacks;
 extern const BySquare knightAttacks;
 extern const BySquare kingAttacks;
 extern const BySquare bishAttacksOnEmpty;
 extern const BySquare rookAttacksOnEmpty;
-extern const BySquare diagonal;
-extern const BySquare antiDiagonal;
-/// Attacks along a rank, repeated on all eight ranks so that masking them gives any line that crosses the
-/// files.
-extern const LineAttacks acrossFiles;
-extern const LineAttacks alongFileA;
-
-/// One multiplication gathers a line's inner squares in the top six bits. The tables stay at 8 KB, in the
-/// first cache.
-constexpr SquareSet GatherFiles(SquareSet line) {
-    return (line * Bitboard::bbFileB) >> 58;
-}
-constexpr SquareSet GatherFileA(SquareSet file) {
-    return (file * 0x0004081020408000) >> 58;
-}
-
-inline SquareSet AttacksOnDiagonal(SquareSet occupied, int square, SquareSet line) {
-    return acrossFiles[Square::FileOf(square)][GatherFiles(occupied & line)] & line;
-}
 
 } // namespace Detail
+
+/// Occluded fills: the `generator` squares extended in one direction through the `propagator` squares, in
+/// three doubling steps. The propagator loses the file that the direction wraps onto.
+constexpr SquareSet FillOccludedNorth(SquareSet generator, SquareSet propagator) {
+    generator |= propagator & (generator << 8);
+    propagator &= propagator << 8;
+    generator |= propagator & (generator << 16);
+    propagator &= propagator << 16;
+    return generator | (propagator & (generator << 32));
+}
+
+constexpr SquareSet FillOccludedSouth(SquareSet generator, SquareSet propagator) {
+    generator |= propagator & (generator >> 8);
+    propagator &= propagator >> 8;
+    generator |= propagator & (generator >> 16);
+    propagator &= propagator >> 16;
+    return generator | (propagator & (generator >> 32));
+}
+
+constexpr SquareSet FillOccludedEast(SquareSet generator, SquareSet propagator) {
+    propagator &= Bitboard::NotFileA;
+    generator |= propagator & (generator << 1);
+    propagator &= propagator << 1;
+    generator |= propagator & (generator << 2);
+    propagator &= propagator << 2;
+    return generator | (propagator & (generator << 4));
+}
+
+constexpr SquareSet FillOccludedWest(SquareSet generator, SquareSet propagator) {
+    propagator &= Bitboard::NotFileH;
+    generator |= propagator & (generator >> 1);
+    propagator &= propagator >> 1;
+    generator |= propagator & (generator >> 2);
+    propagator &= propagator >> 2;
+    return generator | (propagator & (generator >> 4));
+}
+
+constexpr SquareSet FillOccludedNE(SquareSet generator, SquareSet propagator) {
+    propagator &= Bitboard::NotFileA;
+    generator |= propagator & (generator << 9);
+    propagator &= propagator << 9;
+    generator |= propagator & (generator << 18);
+    propagator &= propagator << 18;
+    return generator | (propagator & (generator << 36));
+}
+
+constexpr SquareSet FillOccludedNW(SquareSet generator, SquareSet propagator) {
+    propagator &= Bitboard::NotFileH;
+    generator |= propagator & (generator << 7);
+    propagator &= propagator << 7;
+    generator |= propagator & (generator << 14);
+    propagator &= propagator << 14;
+    return generator | (propagator & (generator << 28));
+}
+
+constexpr SquareSet FillOccludedSE(SquareSet generator, SquareSet propagator) {
+    propagator &= Bitboard::NotFileA;
+    generator |= propagator & (generator >> 7);
+    propagator &= propagator >> 7;
+    generator |= propagator & (generator >> 14);
+    propagator &= propagator >> 14;
+    return generator | (propagator & (generator >> 28));
+}
+
+constexpr SquareSet FillOccludedSW(SquareSet generator, SquareSet propagator) {
+    propagator &= Bitboard::NotFileH;
+    generator |= propagator & (generator >> 9);
+    propagator &= propagator >> 9;
+    generator |= propagator & (generator >> 18);
+    propagator &= propagator >> 18;
+    return generator | (propagator & (generator >> 36));
+}
+
+/// Along each diagonal up to and including the first occupied square; never the square itself.
+constexpr SquareSet BishopAttacks(SquareSet occupied, int square) {
+    using namespace Bitboard;
+    const SquareSet slider = Paint(square);
+    const SquareSet empty = ~occupied;
+    return NEOf(FillOccludedNE(slider, empty)) | NWOf(FillOccludedNW(slider, empty)) |
+           SEOf(FillOccludedSE(slider, empty)) | SWOf(FillOccludedSW(slider, empty));
+}
+
+/// Along the rank and the file up to and including the first occupied square; never the square itself.
+constexpr SquareSet RookAttacks(SquareSet occupied, int square) {
+    using namespace Bitboard;
+    const SquareSet slider = Paint(square);
+    const SquareSet empty = ~occupied;
+    return NorthOf(FillOccludedNorth(slider, empty)) | SouthOf(FillOccludedSouth(slider, empty)) |
+           EastOf(FillOccludedEast(slider, empty)) | WestOf(FillOccludedWest(slider, empty));
+}
+
+constexpr SquareSet QueenAttacks(SquareSet occupied, int square) {
+    return BishopAttacks(occupied, square) | RookAttacks(occupied, square);
+}
 
 inline SquareSet PawnAttacks(int color, int square) {
     return Detail::pawnAttacks[color][square];
@@ -52,25 +125,6 @@ inline SquareSet BishopAttacksOnEmpty(int square) {
 }
 inline SquareSet RookAttacksOnEmpty(int square) {
     return Detail::rookAttacksOnEmpty[square];
-}
-
-inline SquareSet BishopAttacks(SquareSet occupied, int square) {
-    return Detail::AttacksOnDiagonal(occupied, square, Detail::diagonal[square]) |
-           Detail::AttacksOnDiagonal(occupied, square, Detail::antiDiagonal[square]);
-}
-
-inline SquareSet RookAttacks(SquareSet occupied, int square) {
-    const int file = Square::FileOf(square);
-    const int rank = Square::RankOf(square);
-    const SquareSet onRank =
-        Detail::acrossFiles[file][(occupied >> (8 * rank + 1)) & 63] & Bitboard::RankMask(rank);
-    const SquareSet onFile =
-        Detail::alongFileA[rank][Detail::GatherFileA((occupied >> file) & Bitboard::bbFileA)];
-    return onRank | onFile << file;
-}
-
-inline SquareSet QueenAttacks(SquareSet occupied, int square) {
-    return BishopAttacks(occupied, square) | RookAttacks(occupied, square);
 }
 
 /// The attacks of any piece but a pawn.
