@@ -167,8 +167,13 @@ constexpr SquareSet Mirror(SquareSet b) {
     return __builtin_bswap64(b);
 }
 
+/// The number of members, counted in parallel: by pairs, nibbles and bytes, and the bytes summed by one
+/// multiplication.
 constexpr int PopCnt(SquareSet b) {
-    return std::popcount(b);
+    b -= (b >> 1) & 0x5555555555555555;
+    b = (b & 0x3333333333333333) + ((b >> 2) & 0x3333333333333333);
+    b = (b + (b >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<int>((b * 0x0101010101010101) >> 56);
 }
 
 /// The number of members, one member at a time: quicker for sets known to hold few.
