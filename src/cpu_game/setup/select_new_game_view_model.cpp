@@ -82,10 +82,10 @@ void SelectNewGameViewModel::RequestTriedSkinGame(int skinId) {
 
 void SelectNewGameViewModel::RequestSkinPreviewDialogHide() {
     Update([](auto& state) { state.IsOverlayShown = true; });
-    _skins.Picker.HideSkinPreviewDialog([this, screen = Lifetime()] {
+    _skins.Picker.HideSkinPreviewDialog([this, screen = _services.Context.Navigation().Watch(Lifetime())] {
         // Nor while a change of screen is under way, such as a friend's challenge accepted as the preview
         // closed: the offer would stand over the next screen.
-        if (!screen.stop_requested() && !_services.Context.Navigation().IsLeavingScreen()) {
+        if (!screen.IsLeft()) {
             Update([](auto& state) { state.IsOverlayShown = false; });
             _services.Offer.UserNeedsGold({}, true);
         }

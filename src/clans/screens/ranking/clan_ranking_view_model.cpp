@@ -122,7 +122,7 @@ void ClanRankingViewModel::ClearRows(bool isNotAvailable) {
 }
 
 Task<> ClanRankingViewModel::OpenClanInfo(QString clanId) {
-    const std::stop_token screen = Lifetime();
+    const ScreenWatch screen = _navigation.Watch(Lifetime());
     ClanPtr clan;
     try {
         clan = co_await _services.Repository.GetClan(clanId, true);
@@ -132,7 +132,7 @@ Task<> ClanRankingViewModel::OpenClanInfo(QString clanId) {
     }
     // The clan may come after the player has left, or while a change of screen is under way, such as a
     // friend's challenge accepted meanwhile: its panel would open over the next screen.
-    if (screen.stop_requested() || _navigation.IsLeavingScreen()) {
+    if (screen.IsLeft()) {
         co_return;
     }
     _services.ShowClanInfo({.Clan = clan, .IsPreview = true});

@@ -107,12 +107,12 @@ void FakeTournamentLadderViewModel::RequestOpenRoomMatching() {
 Task<> FakeTournamentLadderViewModel::OpenRoomMatching() {
     Update([](auto& state) { state.IsLoading = true; });
     _joinGameTimer.StopCountDown();
-    const std::stop_token screen = Lifetime();
+    const ScreenWatch screen = _mode.Context.Navigation().Watch(Lifetime());
     try {
         const Online::OnlineRoom room = EventRoomOf(co_await _rooms.GetRooms(false));
         // The rooms may come after the player has left, or while a change of screen is under way, such as a
         // friend's challenge accepted meanwhile: the matchmaking would replace the next screen.
-        if (screen.stop_requested() || _mode.Context.Navigation().IsLeavingScreen()) {
+        if (screen.IsLeft()) {
             co_return;
         }
         const TournamentProgress& progress = _tournament.Progress();
@@ -120,7 +120,7 @@ Task<> FakeTournamentLadderViewModel::OpenRoomMatching() {
             room, _wallet.New(RewardOf(progress.CurrentUserProgress())),
             progress.GetUserOpponentCurrentTournamentPlayer().AvatarId);
     } catch (const std::exception&) {
-        if (screen.stop_requested()) {
+        if (screen.IsGone()) {
             co_return;
         }
         Update([](auto& state) { state.IsLoading = false; });

@@ -52,14 +52,14 @@ void ArenaHubViewModel::RequestHubAction() {
 }
 
 Task<> ArenaHubViewModel::JoinTournament() {
-    const std::stop_token screen = Lifetime();
+    const ScreenWatch screen = _mode.Context.Navigation().Watch(Lifetime());
     try {
         const Accounts::Transaction fee = _wallet.New(Fee::ArenaJoin);
         ShowBusy();
         co_await _payments.Join(_tournament, fee);
         Forget(RefreshScreenAfter(RefreshScreenAfterJoinSuccessDelay));
     } catch (const std::exception&) {
-        if (IsLeft(screen)) {
+        if (screen.IsLeft()) {
             co_return;
         }
         HandleFailure(std::current_exception(), "Join");
@@ -87,17 +87,17 @@ Task<> ArenaHubViewModel::LoadPersonalRewards() {
     ShowBusy();
     // Only the object that loads the grants can claim them, and a refresh may replace ours meanwhile.
     const ArenaTournamentPtr tournament = _tournament;
-    const std::stop_token screen = Lifetime();
+    const ScreenWatch screen = _mode.Context.Navigation().Watch(Lifetime());
     try {
         const ArenaPersonalRewards rewards = co_await tournament->GetPersonalRewards();
-        if (IsLeft(screen)) {
+        if (screen.IsLeft()) {
             co_return;
         }
         co_await ShowPersonalRewardsDialog(_mode.Ui, {tournament, rewards});
         // Also when the dialog was closed without a claim: the busy button would otherwise stay so for good.
         ShowPhase();
     } catch (const std::exception&) {
-        if (IsLeft(screen)) {
+        if (screen.IsLeft()) {
             co_return;
         }
         HandleFailure(std::current_exception(), "Claim");
@@ -128,10 +128,6 @@ void ArenaHubViewModel::HandleFailure(const std::exception_ptr& error, const cha
 
 bool ArenaHubViewModel::IsNextGameFree() const {
     return _mode.Stats.Stored.ArenaGamesPlayed.Value() == 0;
-}
-
-bool ArenaHubViewModel::IsLeft(const std::stop_token& screen) const {
-    return screen.stop_requested() || _mode.Context.Navigation().IsLeavingScreen();
 }
 
 } // namespace Chess::Arena

@@ -99,9 +99,6 @@ private:
     Task<> LoadPersonalRewards();
     void HandleFailure(const std::exception_ptr& error, const char* action);
     bool IsNextGameFree() const;
-    /// After a reply, whether this screen has gone, or is being left, as for a friend's challenge accepted
-    /// meanwhile: a popup opened then would cover the next screen.
-    bool IsLeft(const std::stop_token& screen) const;
 
     Online::OnlineModeServices& _mode;
     ArenaEntrance& _entrance;

@@ -36,6 +36,10 @@ ContextInternal::ContextInternal(Services& services, UIManager& ui, LoadingScene
     });
 }
 
+bool ScreenWatch::IsLeft() const {
+    return _screen.stop_requested() || _navigation.IsLeavingScreen();
+}
+
 QStringList ContextInternal::History() const {
     QStringList names;
     for (const Entry& entry : _history) {

@@ -8,6 +8,7 @@ namespace Chess {
 
 class BannerRequests;
 class ContextBase;
+class ContextInternal;
 class LoadingSceneAnimation;
 class SceneManager;
 class UIManager;
@@ -16,6 +17,24 @@ class UIManager;
 class ContextException : public std::logic_error {
 public:
     explicit ContextException(const QString& message) : std::logic_error(message.toStdString()) {}
+};
+
+/// Taken by a screen's flow before it awaits a reply or a pause: afterwards, whether that screen has gone, or
+/// is being left, as for a friend's challenge accepted meanwhile. A popup or a navigation then would stand
+/// over, or replace, the next screen. It holds what it needs, so it can be asked after the screen's objects
+/// are gone.
+class ScreenWatch {
+public:
+    ScreenWatch(const ContextInternal& navigation, std::stop_token screen)
+        : _navigation(navigation), _screen(std::move(screen)) {}
+
+    bool IsLeft() const;
+    /// Only whether the screen's objects are gone.
+    bool IsGone() const { return _screen.stop_requested(); }
+
+private:
+    const ContextInternal& _navigation;
+    std::stop_token _screen;
 };
 
 /// The one navigation engine: the history of all contexts' screens, and the transitions between them.
@@ -36,6 +55,8 @@ public:
     /// was closed unanswered, a timer fired or an ad ended, must not ask, show or navigate: it would do so
     /// over the next screen.
     bool IsLeavingScreen() const { return _leaving != nullptr; }
+    /// For a flow of the screen whose lifetime this is.
+    ScreenWatch Watch(std::stop_token screen) const { return {*this, std::move(screen)}; }
 
     template <class TContext>
     bool IsActive() const {
