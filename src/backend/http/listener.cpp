@@ -425,23 +425,25 @@ private:
 
     void Write(const Response& response, const QHttpServerRequest& incoming, QTcpSocket* socket) {
         const QByteArray body = ToText(response.Body).toUtf8();
-        const std::tm now = fmt::gmtime(std::chrono::system_clock::to_time_t(_clock.UtcNow()));
         QHttpServerResponder responder = makeResponder(incoming, socket);
         responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.Status));
         responder.writeHeaders({{"Content-Type", "application/json"},
                                 {"Content-Length", QByteArray::number(body.size())},
-                                {"Date", Format("{:%a, %d %b %Y %H:%M:%S} GMT", now).toUtf8()}});
+                                {"Date", DateNow()}});
         responder.writeBody(body);
     }
 
     /// The same as `Write` sends, for a later write of its own.
     QByteArray RawAnswer(const Response& response) const {
         const QByteArray body = ToText(response.Body).toUtf8();
-        const std::tm now = fmt::gmtime(std::chrono::system_clock::to_time_t(_clock.UtcNow()));
         return "HTTP/1.1 " + QByteArray::number(response.Status) +
                " Held\r\nContent-Type: application/json\r\nContent-Length: " +
-               QByteArray::number(body.size()) +
-               "\r\nDate: " + Format("{:%a, %d %b %Y %H:%M:%S} GMT", now).toUtf8() + "\r\n\r\n" + body;
+               QByteArray::number(body.size()) + "\r\nDate: " + DateNow() + "\r\n\r\n" + body;
+    }
+
+    QByteArray DateNow() const {
+        const std::tm now = fmt::gmtime(std::chrono::system_clock::to_time_t(_clock.UtcNow()));
+        return Format("{:%a, %d %b %Y %H:%M:%S} GMT", now).toUtf8();
     }
 
     void HandOverSockets() {
