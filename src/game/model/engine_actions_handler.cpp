@@ -31,6 +31,8 @@ bool IsResult(ActionType type) {
 
 } // namespace
 
+// The results go last, behind the placements: the end of a game drops whatever still waits in the queue,
+// so a finished game that is opened again would otherwise show an empty board.
 ActionList ToAnimatedActionList(const ActionList& actions) {
     ActionList list, white, black, results;
     for (const MoveAction& action : actions) {
@@ -127,7 +129,9 @@ void EngineActionsHandler::Handle(const MoveAction& action) {
     case ACTION_SET_LEN:
         return _game.ReplaceHistory(QString::fromStdString(action.history));
     case ACTION_SET_RESULT:
-        // Every other result has been announced by an action of its own.
+        // Every other result has been announced by an action of its own. At the engine's move limit
+        // nothing else ends the game, and one more move would outgrow the engine's undo stack, so the
+        // game ends drawn there.
         if (action.resultType == Engine::ResultType::NOSCORE_TECHNICAL_LIMIT) {
             _game.DrawGameAction(action.actionType);
         }

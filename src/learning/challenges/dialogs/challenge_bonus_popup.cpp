@@ -26,6 +26,8 @@ void ChallengeBonusPopup::Init(const HandOver&) {
     });
 }
 
+// The buttons stay as they are around the request: a reward that comes before it returns has already
+// turned them off for good, and turning them on again would let the bonus be claimed twice.
 void ChallengeBonusPopup::OnAdButtonPress() {
     const QScopedValueRollback processing(_isProcessingAdvertisement, true);
     _ad.ShowRewardedAd([this, dialog = Lifetime()] {
