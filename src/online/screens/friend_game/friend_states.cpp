@@ -32,6 +32,8 @@ void FriendMatchmakingContextState::OpenGameScreen(MatchPtr match, Accounts::Use
 }
 
 void FriendMatchmakingContextState::HandleRejection(const QString& senderNakamaId) {
+    // Only this friend's answer ends the wait: a refusal of an older challenge by someone else would
+    // otherwise report this friend as not found while they may still be coming.
     if (senderNakamaId == Data().Opponent->NakamaId()) {
         _rejection.request_stop();
         SetOnlineStatusAvailableToPlay();
