@@ -74,6 +74,11 @@ TEST_F(MoveListBoard, ADragThatEndsOffTheBoardOrIsCutShortKeepsTheSelection) {
     View->SetBoardInteractable(true);
     Tap(Board, "e3");
     EXPECT_THAT(Heard, ElementsAre("e2e3"));
+
+    Board.Input()->Press(Board.GetTilePosition(Square("h5")));
+    EXPECT_EQ(MarkAt(Board, "h5"), "wrong");
+    Board.Input()->Release({9, 3});
+    EXPECT_EQ(MarkAt(Board, "h5"), "");
 }
 
 TEST_F(MoveListBoard, TheOpponentsCaptureLandsAndIsMarkedOnThePlayersTurn) {

@@ -42,6 +42,24 @@ TEST_F(BookDataTest, OneGainUnlocksSeveralPagesAndARestartKeepsThemAndWhatWasRea
     EXPECT_EQ(Book().UnseenCount(), 7);
 }
 
+TEST_F(BookDataTest, ABrowserStartsAtTheGivenPageWithoutOneAtTheFirstAndOnlySeesUnlockedPages) {
+    Get<BookStorage>().UnlockedIndex.Set(Json{{"facts", 2}});
+    struct Case {
+        QString CurrentPageId;
+        std::optional<QString> Current;
+        std::optional<QString> Next;
+    };
+    for (const auto& [currentPageId, current, next] : {Case{"", "946", "4d7"}, Case{"4d7", "4d7", "1ef"},
+                                                       Case{"1ef", "1ef", {}}, Case{"182", {}, "946"}}) {
+        BookData::Browser browser = Book().GetBrowser(CategoryId::Facts, currentPageId);
+        const auto idOf = [](std::optional<const BookPage*> page) {
+            return page ? std::optional((*page)->Id) : std::nullopt;
+        };
+        EXPECT_EQ(idOf(browser.Current()), current) << currentPageId.toStdString();
+        EXPECT_EQ(idOf(browser.Next()), next) << currentPageId.toStdString();
+    }
+}
+
 TEST_F(BookDataTest, DamagedIndexesCountAsTheFirstPage) {
     for (const Json& stored : {Json{{"facts", -4}, {"players", "many"}}, Json("text")}) {
         Get<BookStorage>().UnlockedIndex.Set(stored);

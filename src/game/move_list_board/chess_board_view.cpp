@@ -222,6 +222,7 @@ void ChessBoardView::Select(std::vector<int> movePath) {
 }
 
 void ChessBoardView::PutPieceBack() {
+    // Also when the finger leaves the board: a wrong press's mark would otherwise stay until the next one.
     _marker.MarkWrongField(NoTile);
     _board.SetDragTile(NoTile);
     _board.ReturnPiece(SelectedTile());

@@ -78,9 +78,11 @@ QString BookData::Name(CategoryId category) const {
 }
 
 BookData::Browser BookData::GetBrowser(CategoryId category, const QString& currentPageId) const {
-    return Browser(
-        PagesOf(category), [](int, const BookPage* page) { return page->Unlocked(); },
-        [&](int, const BookPage* page) { return page->Id == currentPageId; });
+    Browser::Predicate isCurrent;
+    if (!currentPageId.isEmpty()) {
+        isCurrent = [&](int, const BookPage* page) { return page->Id == currentPageId; };
+    }
+    return Browser(PagesOf(category), [](int, const BookPage* page) { return page->Unlocked(); }, isCurrent);
 }
 
 int BookData::XpToUnlockRequired() const {

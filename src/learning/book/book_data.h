@@ -35,7 +35,8 @@ public:
     bool HasUnseenPage(std::optional<CategoryId> category = {}) const { return UnseenCount(category) > 0; }
 
     QString Name(CategoryId category) const;
-    /// Steps through the category's unlocked pages from the given one, or from before the first.
+    /// Steps through the category's unlocked pages from the given one, or without one from the first. An id
+    /// that is not in the category starts before the first.
     Browser GetBrowser(CategoryId category, const QString& currentPageId) const;
 
     int XpCounter() const { return _storage.XpCounter.Value(); }

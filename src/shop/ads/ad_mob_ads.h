@@ -49,7 +49,7 @@ public:
 
     /// Replaces the ad of that format, and answers whether there is a new one.
     Task<bool> Load(AdFormat format);
-    /// Nothing while a video is loading already.
+    /// Nothing while a video is loading already: a second load would throw away the one on its way.
     void LoadRewardedAd();
 
     /// These two answer whether the ad was shown and closed.
