@@ -1,4 +1,5 @@
 #include "account/signed_in/account.h"
+#include "account/storage/stats.h"
 #include "account/wallet/wallet.h"
 #include "engine/rules/arbiter.h"
 #include "journey_support/journey.h"
@@ -202,6 +203,29 @@ TEST_F(Challenges, ThePuzzleEndsAboveItsBanner) {
         const QQuickItem& item = Item(name);
         EXPECT_LE(item.mapToScene({0, item.height()}).y(), bannerTop) << name.toStdString();
     }
+}
+
+TEST_F(Challenges, TheBannerMakesWayForTheMenuButNotForTheSettings) {
+    ConsentsToAds = true;
+    Start();
+    Get<StatsStorage>().GamesPlayedForAds.Set(10);
+    Restart();
+    OpenFirstLevelWithoutTutorials();
+    Tap(SquareOf(GoldInReach()));
+    Wait(PuzzleScreen);
+    Wait("bannerAd");
+    const auto& ads = Get<SandboxAds>();
+
+    Tap("hamburgerButton");
+    EXPECT_FALSE(ads.IsBannerVisible());
+    Tap("hamburgerButton");
+    EXPECT_TRUE(ads.IsBannerVisible());
+
+    // The screen closes the menu for the settings, which show no banner.
+    Tap("hamburgerButton");
+    Tap("settingsButton");
+    Wait("SettingsView/backButton");
+    EXPECT_FALSE(ads.IsBannerVisible());
 }
 
 TEST_F(Challenges, AClaimGoesOnOnceTheRateQuestionIsAnswered) {

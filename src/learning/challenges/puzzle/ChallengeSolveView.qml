@@ -126,7 +126,7 @@ View {
                 "name": "quit"
             }]
 
-        onIsMenuOpenChanged: root.viewModel.HandleMenuToggled(isMenuOpen)
+        onToggled: isOpen => root.viewModel.HandleMenuToggled(isOpen)
         onTriggered: name => {
             hideHamburgerMenu();
             if (name === "replay")
