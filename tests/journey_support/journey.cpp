@@ -143,6 +143,10 @@ void Journey::ReleaseLatestReply() {
     Server().Run([](Services& backend) { backend.Get<Backend::Listener>().ReleaseLatest(); });
 }
 
+void Journey::ReleaseOldestReply() {
+    Server().Run([](Services& backend) { backend.Get<Backend::Listener>().ReleaseOldest(); });
+}
+
 void Journey::ReleaseReplies() {
     Server().Run([](Services& backend) { backend.Get<Backend::Listener>().Release(); });
 }

@@ -55,6 +55,8 @@ protected:
     void ReleaseReplies();
     /// Sends the held answer to the latest request only.
     void ReleaseLatestReply();
+    /// Sends the held answer to the earliest request only.
+    void ReleaseOldestReply();
     bool HasQuit() const { return _hasQuit; }
     bool Logged(const QString& text) const;
     /// So that `Logged` looks only at what comes next.

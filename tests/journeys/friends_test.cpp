@@ -149,6 +149,24 @@ struct Friends : OnlineJourney {
         ExpectBobsGame(invitation, shot);
     }
 
+    /// On the tab, Ann accepts Bob's challenge and challenges him while the acceptance is on its way; the
+    /// answers to both are held, the acceptance's first. Time goes as for a player, since time skipped would
+    /// run out the held requests. Gives Bob's invitation.
+    Json ChallengeBobWhileAcceptingHis(const QString& shot) {
+        StartWithBob();
+        const Json invitation = BobsChallengeShown(shot);
+        HoldReplies("/v2/rpc/friends_game_accept");
+        SetSkipsTime(false);
+        Tap("notificationAcceptButton");
+        WaitForHeldReplies(1);
+        HoldReplies("/v2/rpc/friends_game_invite");
+        SetSkipsTime(false);
+        Tap("friend_Bob/challengeFriendButton");
+        WaitForHeldReplies(2);
+        SetSkipsTime(false);
+        return invitation;
+    }
+
     void ExpectBobsGame(const Json& invitation, const QString& shot) {
         Wait("GenericMatchmakingView");
         Advance(1s);
@@ -476,6 +494,29 @@ TEST_F(Friends, AChallengeAcceptedWhileTheLaddersRoomsLoadKeepsTheFriendsGame) {
     WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
     ReleaseReplies();
     ExpectBobsGame(invitation, "challenge_as_ladders_rooms_load");
+}
+
+// Ann's own challenge is answered first and opens her matchmaking; the acceptance of Bob's only replaces its
+// data. Bob searches for his game, on a screen where hers can't be accepted, so her search turns to his.
+TEST_F(Friends, AChallengeAnsweredBeforeAnAcceptanceGivesWayToTheFriendsGame) {
+    const Json invitation = ChallengeBobWhileAcceptingHis("challenge_crossing_own_answered_first");
+    // Her search has made its ticket by the time the acceptance lands.
+    HoldReplies("/matchmaking/tickets");
+    ReleaseLatestReply();
+    WaitForHeldReplies(2);
+    ReleaseReplies();
+    ExpectBobsGame(invitation, "challenge_crossing_own_answered_first");
+}
+
+// The acceptance's change of screen is under way when Ann's own challenge is answered: the tab must not open
+// her matchmaking over Bob's.
+TEST_F(Friends, AChallengeAnsweredAfterAnAcceptanceKeepsTheFriendsGame) {
+    const Json invitation = ChallengeBobWhileAcceptingHis("challenge_crossing_acceptance_first");
+    ReleaseOldestReply();
+    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
+    ReleaseReplies();
+    SetSkipsTime(true);
+    ExpectBobsGame(invitation, "challenge_crossing_acceptance_first");
 }
 
 // A clan's row in the ranking fetches the clan before its info panel opens; a challenge accepted meanwhile

@@ -511,6 +511,16 @@ void Listener::ReleaseLatest() {
     }
 }
 
+void Listener::ReleaseOldest() {
+    if (!_held.Answers.empty()) {
+        const auto [socket, answer] = std::move(_held.Answers.front());
+        _held.Answers.erase(_held.Answers.begin());
+        if (socket) {
+            socket->write(answer);
+        }
+    }
+}
+
 void Listener::Release() {
     _held.Count = 0;
     for (const auto& [socket, answer] : std::exchange(_held.Answers, {})) {

@@ -33,6 +33,8 @@ public:
     void Release();
     /// Sends the answer that waits since the latest, and goes on holding.
     void ReleaseLatest();
+    /// Sends the answer that waits longest, and goes on holding.
+    void ReleaseOldest();
     qsizetype HeldCount() const { return _held.Answers.size(); }
 
 private:

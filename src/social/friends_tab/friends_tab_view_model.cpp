@@ -17,6 +17,7 @@
 #include "social/friend_chat/friend_chat_view_model.h"
 #include "social/friends/friends_repository.h"
 #include "social/invitations/dynamic_link_handler.h"
+#include "ui/framework/navigation/context_internal.h"
 #include "ui/framework/simple_popup/simple_popup.h"
 #include "ui/kit/panels/scoped_loading_panel.h"
 
@@ -209,20 +210,32 @@ Task<> FriendsTabViewModel::Challenge(QString fruid) {
         co_return;
     }
     const ScopedLoadingPanel loading(_ui);
+    // The acceptance of a friend's challenge may land while the invitation is on its way, and change the
+    // screen: what this flow would open or show afterwards would stand over, or replace, that game's
+    // matchmaking.
+    const ScreenWatch screen = _onlineGameContext.Navigation().Watch(Lifetime());
     try {
-        co_await InviteToMatch(opponent);
+        co_await InviteToMatch(opponent, screen);
     } catch (const NoInternetException&) {
-        ShowNoInternetPanel();
+        if (!screen.IsLeft()) {
+            ShowNoInternetPanel();
+        }
     } catch (const std::exception& error) {
         Log::Error(Format("Unable to invite to match: {0}", Accounts::CurrentError()), this);
-        _popup.Show({.Pack = SomethingWentWrongDataPack, .PositiveAction = [this] { RequestReloadData(); }});
         _crashReporter.AddBreadcrumb("[Friends] Unable to invite to match.");
         Log::RecordException(error);
+        if (!screen.IsLeft()) {
+            _popup.Show(
+                {.Pack = SomethingWentWrongDataPack, .PositiveAction = [this] { RequestReloadData(); }});
+        }
     }
 }
 
-Task<> FriendsTabViewModel::InviteToMatch(FriendPtr opponent) {
+Task<> FriendsTabViewModel::InviteToMatch(FriendPtr opponent, ScreenWatch screen) {
     const std::vector<OnlineRoom> rooms = co_await _roomsRepository.GetRooms(false);
+    if (screen.IsLeft()) {
+        co_return;
+    }
     const auto room = std::ranges::find(rooms, QString(ChallengeRoomId), &OnlineRoom::Id);
     if (room == rooms.end()) {
         throw std::runtime_error("The room for challenges is missing");
@@ -234,6 +247,14 @@ Task<> FriendsTabViewModel::InviteToMatch(FriendPtr opponent) {
             return client.InviteToMatch(roomId, id);
         },
         Lifetime());
+    // The player is on the way to another screen, such as a friend's game accepted meanwhile, which the
+    // matchmaking of this invitation would replace: that friend is searching there, where this invitation
+    // can't be accepted.
+    if (screen.IsLeft()) {
+        Log::Info("The invitation was answered after the screen was left: its matchmaking stays closed",
+                  this);
+        co_return;
+    }
     _onlineGameContext.StartFriendGame(opponent, invitation.value().Token, *room);
 }
 

@@ -7,6 +7,7 @@ namespace Chess {
 class CountryFlags;
 class CrashReporter;
 class LocalizationManager;
+class ScreenWatch;
 class ShareSheet;
 class SimplePopup;
 class UIManager;
@@ -92,7 +93,7 @@ private:
 
     Task<> Resolve(bool accepted, QString fruid);
     Task<> Challenge(QString fruid);
-    Task<> InviteToMatch(FriendPtr opponent);
+    Task<> InviteToMatch(FriendPtr opponent, ScreenWatch screen);
     Task<> Share();
     void SetShareActive(bool isActive);
     void ShowNoInternetPanel();

@@ -44,6 +44,7 @@ GenericMatchmakingViewState GenericMatchmakingViewModel::InitState(const HandOve
 void GenericMatchmakingViewModel::Init(const HandOver&) {
     Log::Info("In-Model-View Context (MM): " + _data.Room.RoomId);
     _mode.Ui.ClosePanel(Shop::CurrencyPanelViewModel::Tag);
+    Observe(*_specifics, &ContextStateBase::OnUpdate, [this] { FollowNewInvitation(); });
     Forget(ShowPlayersAndStart());
 }
 
@@ -67,6 +68,26 @@ void GenericMatchmakingViewModel::RequestBack() {
     }
 }
 
+void GenericMatchmakingViewModel::FollowNewInvitation() {
+    // The acceptance of a friend's challenge that lands after the player's own invitation opens this same
+    // screen again, which only replaces its data. That friend is searching for their game, on a screen that
+    // shows no challenges, so the player's own can no longer be accepted: its search is called off, which
+    // gives up its ticket, and starts anew for the newer one. Once an opponent is found, the game that is
+    // starting stays.
+    const OnlineGameContextData& data = _specifics->Data();
+    if (data.InvitationToken == _data.InvitationToken || !State().IsSearching || _visit.stop_requested()) {
+        return;
+    }
+    Log::Info("Matchmaking: searching anew for the newer invitation", this);
+    _data = data;
+    _opponentPanel.StopWaitingAnimation();
+    _opponentPanel.UpdateAvatarView(CardOf(_data.Opponent.get()), NoElo);
+    Update([this](auto& state) {
+        state.LogoSprite = OnlineRoomLogoProvider::ProvideRoomLogo(_data.Room.Type, _data.Room.RoomLogoId);
+    });
+    Forget(StartMatchmaking());
+}
+
 Task<> GenericMatchmakingViewModel::ShowPlayersAndStart() {
     const Accounts::RatingScores rating = co_await _mode.Account.Rating(false, Lifetime());
     _playerPanel.UpdateAvatarView(CardOf(&_mode.Account), rating.Elo);
@@ -76,12 +97,22 @@ Task<> GenericMatchmakingViewModel::ShowPlayersAndStart() {
 Task<> GenericMatchmakingViewModel::StartMatchmaking() {
     ThrowIfCanceled(_visit);
     _opponentPanel.StartWaitingAnimation(_specifics->GetWaitingAnimationKind(), _data.AvatarOverrideId);
-    const auto stopWaiting = Finally([this] { _opponentPanel.StopWaitingAnimation(); });
+    // A search replaced by a newer one leaves the screen to it.
+    const std::stop_token replaced = _search.Restart();
+    const auto stopWaiting = Finally([this, replaced] {
+        if (!replaced.stop_requested()) {
+            _opponentPanel.StopWaitingAnimation();
+        }
+    });
     const std::stop_token additional = _specifics->GetAdditionalToken();
-    const CancellationSource run({Lifetime(), _visit, additional});
+    const CancellationSource run({Lifetime(), _visit, additional, replaced});
     try {
         co_await FindAndOpenGame(run.Token());
     } catch (const std::exception&) {
+        if (replaced.stop_requested()) {
+            Log::Info("Matchmaking: replaced by a newer search", this);
+            co_return;
+        }
         if (!_visit.stop_requested()) {
             _opponentPanel.StopWaitingAnimation();
             _opponentPanel.UpdateAvatarView(CardOf(_data.Opponent.get()), NoElo);

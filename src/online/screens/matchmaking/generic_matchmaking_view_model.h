@@ -52,6 +52,8 @@ private:
     void Init(const HandOver& data) override;
     void Clear() override;
 
+    /// For a screen whose data another invitation has replaced.
+    void FollowNewInvitation();
     Task<> ShowPlayersAndStart();
     Task<> StartMatchmaking();
     Task<> FindAndOpenGame(std::stop_token token);
@@ -67,6 +69,8 @@ private:
     Game::MatchingPlayerPanel _opponentPanel;
     std::shared_ptr<GenericMatchmakingContextState> _specifics;
     std::stop_token _visit;
+    /// Stops the running search when another starts.
+    CancellationSource _search;
     OnlineGameContextData _data;
     MatchmakingLocalizationKeys _keys;
 };
