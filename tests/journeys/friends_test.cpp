@@ -531,6 +531,31 @@ TEST_F(Friends, AChallengeAcceptedWhileTheArenaPrizesLoadLeavesTheirDialogBehind
     ExpectBobsGame(invitation, "challenge_as_arena_prizes_load");
 }
 
+// The profile setup's save waits for the backend to take the edit, under a loading panel that keeps the card
+// from taps, before it goes back; a challenge accepted just before, whose change of screen starts while the
+// save's answer is outstanding, must not be left again by that way back.
+TEST_F(Friends, AChallengeAcceptedAsTheProfileSavesKeepsTheFriendsGame) {
+    BefriendBob();
+    Tap("menuTab");
+    Tap("profileButton");
+    Tap("editProfileButton");
+    Tap("nameInput");
+    Type("ie");
+    const Json invitation = BobsChallengeShown("challenge_before_profile_saves");
+    HoldReplies("/users/" + Me().Fruid());
+    // Time goes as for a player, so that the acceptance is still on its way to the server at the second tap,
+    // and the save's request keeps waiting.
+    SetSkipsTime(false);
+    Tap("notificationAcceptButton");
+    Tap("saveButton");
+    // The friend's game waits for the account, and so for the save's answer, before its screen opens.
+    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
+    WaitForHeldReplies();
+    ReleaseReplies();
+    ExpectBobsGame(invitation, "challenge_as_profile_saves");
+    EXPECT_EQ(Me().Profile.Name(), "Annie");
+}
+
 // A board bought in the setup without the gold for it closes its preview and then offers gold; accepted as
 // the preview closes, the challenge leaves that offer behind.
 TEST_F(Friends, AChallengeAcceptedAsABoardsPreviewClosesLeavesTheGoldOfferBehind) {
