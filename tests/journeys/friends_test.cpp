@@ -26,6 +26,7 @@
 #include "online/protocol/rpc_records.h"
 #include "online/service/service.h"
 #include "platform/identity.h"
+#include "shop/ads/advertisement.h"
 #include "shop/currency_panel/currency_panel_view_model.h"
 #include "shop/rate_app/rate_app.h"
 #include "social/friends/friends_repository.h"
@@ -139,6 +140,30 @@ struct Friends : OnlineJourney {
         Tap("notificationAcceptButton");
         WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
         SetSkipsTime(true);
+    }
+
+    /// Lets the next break in play show an interstitial ad.
+    void DueForAnAd() {
+        auto& stats = Get<Accounts::Stats>().Stored;
+        stats.PlayerReturnsCount.Set(2);
+        stats.GamesPlayedForAds.Set(30);
+        stats.GamesPlayedWithoutInterstitialForAds.Set(5);
+        Get<Shop::Advertisement>().LoadAds();
+        Advance(1s);
+    }
+
+    /// Taps Accept, then that button, with time going as for a player, and holds the account's upload of an
+    /// edit to the profile, which the friend's game waits for before its screen opens: its change of screen
+    /// stays under way until `ReleaseReplies`. Time goes on as for a player, lest the upload time out.
+    void AcceptBobsChallengeAndTap(const QString& button) {
+        Me().Profile.SetName("Annie");
+        HoldReplies("/users/" + Me().Fruid());
+        SetSkipsTime(false);
+        Tap("notificationAcceptButton");
+        Tap(button);
+        WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
+        WaitForHeldReplies();
+        SetSkipsTime(false);
     }
 
     /// Accepts Bob's challenge on its card over the popup on screen, and checks that his game follows with
@@ -572,6 +597,25 @@ TEST_F(Friends, AChallengeAcceptedAsABoardsPreviewClosesLeavesTheGoldOfferBehind
     Tap("SkinPreviewDialogView/buyButton");
     AcceptBobsChallengeAsAPlayerWould();
     ExpectBobsGame(invitation, "challenge_as_board_preview_closes");
+}
+
+// The setup's play button shows an interstitial ad before the engine's game opens; a challenge accepted just
+// before, whose change of screen is still under way as the ad is closed, keeps the friend's game.
+TEST_F(Friends, AChallengeAcceptedAsAnAdBeforeTheEnginesGameShowsKeepsTheFriendsGame) {
+    ConsentsToAds = true;
+    StartWithBob();
+    Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
+    DueForAnAd();
+    Tap("menuTab");
+    Tap("newGameButton");
+    const Json invitation = BobsChallengeShown("challenge_before_setups_ad");
+    AcceptBobsChallengeAndTap("playButton");
+    Wait("closeAdButton");
+    Tap("closeAdButton");
+    WaitGone("fullScreenAd");
+    SetSkipsTime(true);
+    ReleaseReplies();
+    ExpectBobsGame(invitation, "challenge_as_setups_ad_closes");
 }
 
 // A knight's level whose last shoe is in opens its chest, credits it and goes back to the map a moment later;
