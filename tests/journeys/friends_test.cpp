@@ -618,6 +618,24 @@ TEST_F(Friends, AChallengeAcceptedAsAnAdBeforeTheEnginesGameShowsKeepsTheFriends
     ExpectBobsGame(invitation, "challenge_as_setups_ad_closes");
 }
 
+// Leaving the engine's game shows an interstitial ad before going back; a challenge accepted just before,
+// whose change of screen is still under way as the ad is closed, must not be left again by that way back.
+TEST_F(Friends, AChallengeAcceptedAsAnAdAfterTheEnginesGameShowsKeepsTheFriendsGame) {
+    ConsentsToAds = true;
+    StartWithBob();
+    PlayTheEngineFrom("e2e4 e7e5");
+    Wait("GameScene");
+    DueForAnAd();
+    const Json invitation = BobsChallengeShown("challenge_before_games_ad");
+    AcceptBobsChallengeAndTap("GameScene/backButton");
+    Wait("closeAdButton");
+    Tap("closeAdButton");
+    WaitGone("fullScreenAd");
+    SetSkipsTime(true);
+    ReleaseReplies();
+    ExpectBobsGame(invitation, "challenge_as_games_ad_closes");
+}
+
 // A knight's level whose last shoe is in opens its chest, credits it and goes back to the map a moment later;
 // a change of screen meanwhile must not be overtaken by that way back.
 TEST_F(Friends, AChallengeAcceptedAsTheKnightsChestIsCreditedKeepsTheFriendsGame) {
