@@ -26,6 +26,7 @@
 #include "online/protocol/rpc_records.h"
 #include "online/service/service.h"
 #include "platform/identity.h"
+#include "shop/ads/advertisement.h"
 #include "shop/currency_panel/currency_panel_view_model.h"
 #include "shop/rate_app/rate_app.h"
 #include "social/friends/friends_repository.h"
@@ -139,6 +140,30 @@ struct Friends : OnlineJourney {
         Tap("notificationAcceptButton");
         WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
         SetSkipsTime(true);
+    }
+
+    /// Lets the next break in play show an interstitial ad.
+    void DueForAnAd() {
+        auto& stats = Get<Accounts::Stats>().Stored;
+        stats.PlayerReturnsCount.Set(2);
+        stats.GamesPlayedForAds.Set(30);
+        stats.GamesPlayedWithoutInterstitialForAds.Set(5);
+        Get<Shop::Advertisement>().LoadAds();
+        Advance(1s);
+    }
+
+    /// Taps Accept, then that button, with time going as for a player, and holds the account's upload of an
+    /// edit to the profile, which the friend's game waits for before its screen opens: its change of screen
+    /// stays under way until `ReleaseReplies`. Time goes on as for a player, lest the upload time out.
+    void AcceptBobsChallengeAndTap(const QString& button) {
+        Me().Profile.SetName("Annie");
+        HoldReplies("/users/" + Me().Fruid());
+        SetSkipsTime(false);
+        Tap("notificationAcceptButton");
+        Tap(button);
+        WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
+        WaitForHeldReplies();
+        SetSkipsTime(false);
     }
 
     /// Accepts Bob's challenge on its card over the popup on screen, and checks that his game follows with
@@ -572,6 +597,31 @@ TEST_F(Friends, AChallengeAcceptedWhileTheArenaPrizesLoadLeavesTheirDialogBehind
     ExpectBobsGame(invitation, "challenge_as_arena_prizes_load");
 }
 
+// The profile setup's save waits for the backend to take the edit, under a loading panel that keeps the card
+// from taps, before it goes back; a challenge accepted just before, whose change of screen starts while the
+// save's answer is outstanding, must not be left again by that way back.
+TEST_F(Friends, AChallengeAcceptedAsTheProfileSavesKeepsTheFriendsGame) {
+    BefriendBob();
+    Tap("menuTab");
+    Tap("profileButton");
+    Tap("editProfileButton");
+    Tap("nameInput");
+    Type("ie");
+    const Json invitation = BobsChallengeShown("challenge_before_profile_saves");
+    HoldReplies("/users/" + Me().Fruid());
+    // Time goes as for a player, so that the acceptance is still on its way to the server at the second tap,
+    // and the save's request keeps waiting.
+    SetSkipsTime(false);
+    Tap("notificationAcceptButton");
+    Tap("saveButton");
+    // The friend's game waits for the account, and so for the save's answer, before its screen opens.
+    WaitUntil([&] { return Get<ContextInternal>().IsLeavingScreen(); }, "the change of screen");
+    WaitForHeldReplies();
+    ReleaseReplies();
+    ExpectBobsGame(invitation, "challenge_as_profile_saves");
+    EXPECT_EQ(Me().Profile.Name(), "Annie");
+}
+
 // A board bought in the setup without the gold for it closes its preview and then offers gold; accepted as
 // the preview closes, the challenge leaves that offer behind.
 TEST_F(Friends, AChallengeAcceptedAsABoardsPreviewClosesLeavesTheGoldOfferBehind) {
@@ -588,6 +638,43 @@ TEST_F(Friends, AChallengeAcceptedAsABoardsPreviewClosesLeavesTheGoldOfferBehind
     Tap("SkinPreviewDialogView/buyButton");
     AcceptBobsChallengeAsAPlayerWould();
     ExpectBobsGame(invitation, "challenge_as_board_preview_closes");
+}
+
+// The setup's play button shows an interstitial ad before the engine's game opens; a challenge accepted just
+// before, whose change of screen is still under way as the ad is closed, keeps the friend's game.
+TEST_F(Friends, AChallengeAcceptedAsAnAdBeforeTheEnginesGameShowsKeepsTheFriendsGame) {
+    ConsentsToAds = true;
+    StartWithBob();
+    Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
+    DueForAnAd();
+    Tap("menuTab");
+    Tap("newGameButton");
+    const Json invitation = BobsChallengeShown("challenge_before_setups_ad");
+    AcceptBobsChallengeAndTap("playButton");
+    Wait("closeAdButton");
+    Tap("closeAdButton");
+    WaitGone("fullScreenAd");
+    SetSkipsTime(true);
+    ReleaseReplies();
+    ExpectBobsGame(invitation, "challenge_as_setups_ad_closes");
+}
+
+// Leaving the engine's game shows an interstitial ad before going back; a challenge accepted just before,
+// whose change of screen is still under way as the ad is closed, must not be left again by that way back.
+TEST_F(Friends, AChallengeAcceptedAsAnAdAfterTheEnginesGameShowsKeepsTheFriendsGame) {
+    ConsentsToAds = true;
+    StartWithBob();
+    PlayTheEngineFrom("e2e4 e7e5");
+    Wait("GameScene");
+    DueForAnAd();
+    const Json invitation = BobsChallengeShown("challenge_before_games_ad");
+    AcceptBobsChallengeAndTap("GameScene/backButton");
+    Wait("closeAdButton");
+    Tap("closeAdButton");
+    WaitGone("fullScreenAd");
+    SetSkipsTime(true);
+    ReleaseReplies();
+    ExpectBobsGame(invitation, "challenge_as_games_ad_closes");
 }
 
 // A knight's level whose last shoe is in opens its chest, credits it and goes back to the map a moment later;

@@ -11,6 +11,7 @@
 #include "runtime/errors.h"
 #include "ui/framework/errors/online_api_error_handler.h"
 #include "ui/framework/home/home_context.h"
+#include "ui/framework/navigation/context_internal.h"
 #include "ui/kit/panels/scoped_loading_panel.h"
 
 namespace Chess::Accounts {
@@ -116,18 +117,30 @@ Task<> ProfileSetupViewModel::Save() {
     profile.SetName(user.Username);
 
     const ScopedLoadingPanel loading(_ui);
+    // The loading panel keeps the notification card from taps, but a friend's challenge accepted just before
+    // may change the screen while the save is under way: its game waits for the account, and so for this
+    // save. Going back, or showing an error, would then leave or cover that game.
+    const ScreenWatch screen = _context.Navigation().Watch(Lifetime());
     try {
-        if (co_await profile.Save(true)) {
+        const bool isSaved = co_await profile.Save(true);
+        if (screen.IsLeft()) {
+            co_return;
+        }
+        if (isSaved) {
             Forget(_context.Back());
         } else {
             _ui.ShowPanel(ErrorPanelViewModel::Tag, GenericErrorStrings::SomethingWentWrong(_texts));
         }
     } catch (const Online::NoInternetException&) {
-        _ui.ShowPanel(ErrorPanelViewModel::Tag, GenericErrorStrings::NoInternet(_texts));
+        if (!screen.IsLeft()) {
+            _ui.ShowPanel(ErrorPanelViewModel::Tag, GenericErrorStrings::NoInternet(_texts));
+        }
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception&) {
-        _errorHandler.HandleError(std::current_exception(), true, true);
+        if (!screen.IsLeft()) {
+            _errorHandler.HandleError(std::current_exception(), true, true);
+        }
     }
 }
 

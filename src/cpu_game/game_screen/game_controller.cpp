@@ -131,7 +131,13 @@ Task<> GameController::Leave() {
     if (_table->Game.IsGameOver()) {
         _services.Saved.SetRetryGamePreferences();
     }
-    const auto leaveAnyway = Finally([this] { Forget(_services.Context.Back()); });
+    // Unless the ad ends while a change of screen is under way, such as a friend's challenge accepted just
+    // before: going back then would leave the next screen.
+    const auto leaveAnyway = Finally([this, screen = _services.Context.Navigation().Watch(Lifetime())] {
+        if (!screen.IsLeft()) {
+            Forget(_services.Context.Back());
+        }
+    });
     co_await _services.Ads.ShowInterstitialAdAsync();
 }
 

@@ -103,8 +103,13 @@ Task<> SelectNewGameViewModel::RequestProperGame() {
     bool hasStarted = false;
     const auto allowAnother = Finally([&] { _isLeaving = hasStarted; });
     const int level = PlayableLevel();
+    const ScreenWatch screen = _services.Context.Navigation().Watch(Lifetime());
     co_await _services.Ads.ShowInterstitialAdAsync();
-
+    // The ad may end while a change of screen is under way, such as a friend's challenge accepted just before
+    // the tap: the engine's game would replace the next screen.
+    if (screen.IsLeft()) {
+        co_return;
+    }
     if (_services.Saved.IsGameOnCpuLevelAlreadyStarted(level)) {
         hasStarted = true;
         Update([](auto& state) { state.IsPlayButtonActive = false; });
