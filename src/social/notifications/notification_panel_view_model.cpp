@@ -41,6 +41,7 @@ const std::map<NotificationType, Card> Cards{
      {Card::Form::TextOnly, "notification_clans_clan_rejected_by_moderation_title"}},
 };
 
+/// A card about a player needs its sender: without one it would have no name, no avatar and nobody to answer.
 bool CanBeShown(const NotificationData& notification) {
     const auto card = Cards.find(notification.Type);
     return card != Cards.end() && (notification.Sender || card->second.Kind == Card::Form::TextOnly);
@@ -93,6 +94,9 @@ void NotificationPanelViewModel::HandleNotificationData(const NotificationData& 
     }
 }
 
+// Only a request that was accepted elsewhere goes. The news that a request was accepted makes the sender a
+// friend too, and so would take down its own card as it comes; a challenge from a friend stays to be
+// answered.
 void NotificationPanelViewModel::HandleFriendAdded(const Friend& entry) {
     if (_current && _current->Type == NotificationType::Invite && entry.IsFriend() &&
         _current->Sender->NakamaId() == entry.NakamaId()) {
