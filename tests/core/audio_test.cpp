@@ -1,4 +1,5 @@
 #include "core/audio/game_event_audio_controller_listener.h"
+#include "core/events/shared_value.h"
 #include "core/player/storages.h"
 #include "fixture/game_test.h"
 
@@ -48,6 +49,20 @@ TEST(GameEventTest, TellsTheLastListenerFirstAndLetsItLeaveMeanwhile) {
     event.Raise();
     event.Raise();
     EXPECT_EQ(calls, "baa");
+}
+
+TEST(ValueReferenceTest, ReadsTheConstantWhenAskedToOrWhenThereIsNoSharedValue) {
+    FloatVariable shared{2.5F};
+    struct Case {
+        bool UseConstant;
+        FloatVariable* Variable;
+        float Expected;
+    };
+    for (const Case& c : {Case{true, &shared, 1}, Case{true, nullptr, 1}, Case{false, &shared, 2.5F},
+                          Case{false, nullptr, 1}}) {
+        const FloatReference reference{c.UseConstant, 1, c.Variable};
+        EXPECT_EQ(reference.Value(), c.Expected) << c.UseConstant << " " << (c.Variable != nullptr);
+    }
 }
 
 } // namespace

@@ -36,7 +36,8 @@ public:
 
     AvatarProvider(GameRemoteConfig& remoteConfig, AvatarUnlockData& unlockData, Random& random);
 
-    /// Applies the server's list. A malformed one is logged, and the prices and order stay as they were.
+    /// Applies the server's list. A malformed one is logged, and the prices and order stay as they were: it
+    /// doesn't fail, since start-up awaits it and would stop on the splash screen.
     Task<> InitializeAsync();
 
     int Count() const { return static_cast<int>(_avatars.size()); }

@@ -15,10 +15,12 @@ struct SharedValue {
 /// Either a constant or a shared value.
 template <class T>
 struct ValueReference {
+    bool UseConstant = false;
     T ConstantValue{};
     SharedValue<T>* Variable = nullptr;
 
-    T Value() const { return Variable ? Variable->Value : ConstantValue; }
+    /// The constant also stands in for a missing shared value, which would otherwise have nothing to read.
+    T Value() const { return UseConstant || !Variable ? ConstantValue : Variable->Value; }
 };
 
 using FloatVariable = SharedValue<float>;
