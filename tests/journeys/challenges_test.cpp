@@ -214,17 +214,22 @@ TEST_F(Challenges, TheBannerMakesWayForTheMenuButNotForTheSettings) {
     Tap(SquareOf(GoldInReach()));
     Wait(PuzzleScreen);
     Wait("bannerAd");
-    const auto& ads = Get<SandboxAds>();
+    auto& ads = Get<SandboxAds>();
 
     Tap("hamburgerButton");
     EXPECT_FALSE(ads.IsBannerVisible());
     Tap("hamburgerButton");
     EXPECT_TRUE(ads.IsBannerVisible());
 
-    // The screen closes the menu for the settings, which show no banner.
+    // The screen closes the menu for the settings, which show no banner: it stays away on the way there too,
+    // before the change of screen would hide it again.
     Tap("hamburgerButton");
+    const QObject watch;
+    bool hasComeBack = false;
+    QObject::connect(&ads, &SandboxAds::changed, &watch, [&] { hasComeBack |= ads.IsBannerVisible(); });
     Tap("settingsButton");
     Wait("SettingsView/backButton");
+    EXPECT_FALSE(hasComeBack);
     EXPECT_FALSE(ads.IsBannerVisible());
 }
 

@@ -14,6 +14,8 @@
 #include "engine/facade/multi_board.h"
 #include "game/model/game_ending_logic.h"
 #include "game/saved_game/game_preference_manager.h"
+#include "game/skins/board_preferences.h"
+#include "game/skins/skin_unlock_data_handler.h"
 #include "game/tutorial/tutorial_storage.h"
 #include "journey_support/online_journey.h"
 #include "journey_support/other_player.h"
@@ -657,6 +659,38 @@ TEST_F(Friends, AChallengeAcceptedAsAnAdBeforeTheEnginesGameShowsKeepsTheFriends
     SetSkipsTime(true);
     ReleaseReplies();
     ExpectBobsGame(invitation, "challenge_as_setups_ad_closes");
+}
+
+// A board's trial comes with the engine's game that follows the setup's ad; a challenge accepted just before,
+// whose change of screen is still under way as the ad is closed, must not have paid for a trial whose game
+// never starts.
+TEST_F(Friends, AChallengeAcceptedAsATriedBoardsAdShowsKeepsTheGoldForTheTrial) {
+    ConsentsToAds = true;
+    StartWithBob();
+    Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
+    DueForAnAd();
+    Tap("menuTab");
+    Tap("newGameButton");
+    for (int page = 0; page < 3; ++page) {
+        Tap("skinsPager/nextButton");
+    }
+    const int skin = Get<Game::BoardPreferences>().SelectedSkin().SkinId;
+    // The first trial is free: this one is paid.
+    Get<Game::SkinUnlockDataHandler>().AddAlreadyTriedSkinId(skin);
+    Get<Accounts::Wallet>().CreateTransaction({1000, 0}, true).Commit();
+    const int gold = Get<Accounts::Wallet>().Balance().Gold;
+    const Json invitation = BobsChallengeShown("challenge_before_board_trial");
+    Tap("playButton");
+    Wait("SkinPreviewDialogView/tryButton");
+    AcceptBobsChallengeAndTap("SkinPreviewDialogView/tryButton");
+    Wait("closeAdButton");
+    Tap("closeAdButton");
+    WaitGone("fullScreenAd");
+    SetSkipsTime(true);
+    ReleaseReplies();
+    ExpectBobsGame(invitation, "challenge_as_board_trials_ad_closes");
+    EXPECT_EQ(Get<Accounts::Wallet>().Balance().Gold, gold);
+    EXPECT_FALSE(Get<Game::SkinUnlockDataHandler>().IsSkinCurrentlyTried(skin));
 }
 
 // Leaving the engine's game shows an interstitial ad before going back; a challenge accepted just before,

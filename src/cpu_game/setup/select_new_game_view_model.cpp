@@ -73,8 +73,8 @@ void SelectNewGameViewModel::RequestTriedSkinGame(int skinId) {
     if (_isLeaving || (!isResumed && !_services.Launcher.EnsureAffordable())) {
         return;
     }
-    if (_skins.Purchaser.TrySkin(skinId)) {
-        Forget(RequestProperGame());
+    if (_skins.Purchaser.CanTrySkin(skinId)) {
+        Forget(RequestProperGame(skinId));
     } else {
         _services.Offer.UserNeedsGold({}, true);
     }
@@ -96,7 +96,7 @@ int SelectNewGameViewModel::PlayableLevel() const {
     return std::min(State().CPULevel, _locks.GetHighestUnlockedDifficulty());
 }
 
-Task<> SelectNewGameViewModel::RequestProperGame() {
+Task<> SelectNewGameViewModel::RequestProperGame(std::optional<int> triedSkinId) {
     if (std::exchange(_isLeaving, true)) {
         co_return;
     }
@@ -108,6 +108,11 @@ Task<> SelectNewGameViewModel::RequestProperGame() {
     // The ad may end while a change of screen is under way, such as a friend's challenge accepted just before
     // the tap: the engine's game would replace the next screen.
     if (screen.IsLeft()) {
+        co_return;
+    }
+    // Granted after the ad, so that a start given up meanwhile spends no trial, free or paid.
+    if (triedSkinId && !_skins.Purchaser.TrySkin(*triedSkinId)) {
+        _services.Offer.UserNeedsGold({}, true);
         co_return;
     }
     if (_services.Saved.IsGameOnCpuLevelAlreadyStarted(level)) {

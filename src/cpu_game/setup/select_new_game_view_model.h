@@ -75,7 +75,8 @@ private:
     void RequestSkinPreviewDialogHide();
     /// The chosen level, or the highest open one if that is locked.
     int PlayableLevel() const;
-    Task<> RequestProperGame();
+    /// With a skin to try, its trial is granted only once the game is sure to start.
+    Task<> RequestProperGame(std::optional<int> triedSkinId = std::nullopt);
 
     GameScreenServices& _services;
     SkinChoiceServices& _skins;

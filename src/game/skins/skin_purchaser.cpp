@@ -34,9 +34,16 @@ bool SkinPurchaser::BuySkin(int skinId) {
     return true;
 }
 
+bool SkinPurchaser::IsTrialFree(int skinId) const {
+    return !_unlockData.WasSkinTried(skinId) || _unlockData.WasSkinUnlocked(skinId);
+}
+
+bool SkinPurchaser::CanTrySkin(int skinId) const {
+    return IsTrialFree(skinId) || _wallet.IsAffordable(Fee::BoardSkinTry);
+}
+
 bool SkinPurchaser::TrySkin(int skinId) {
-    const bool isFree = !_unlockData.WasSkinTried(skinId) || _unlockData.WasSkinUnlocked(skinId);
-    if (!isFree && !Pay(_wallet, Fee::BoardSkinTry)) {
+    if (!IsTrialFree(skinId) && !Pay(_wallet, Fee::BoardSkinTry)) {
         return false;
     }
     _unlockData.SetCurrentlyTriedSkinId(skinId);

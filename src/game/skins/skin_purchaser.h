@@ -24,10 +24,14 @@ public:
 
     /// A skin that the player owns is never charged for. Buying doesn't make it the current skin.
     [[nodiscard]] bool BuySkin(int skinId);
+    /// Whether `TrySkin` would succeed now.
+    bool CanTrySkin(int skinId) const;
     /// Puts the skin on trial for the next game against the engine.
     [[nodiscard]] bool TrySkin(int skinId);
 
 private:
+    bool IsTrialFree(int skinId) const;
+
     SkinUnlockDataHandler& _unlockData;
     Accounts::Wallet& _wallet;
     UserActivity& _activity;
