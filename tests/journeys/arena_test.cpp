@@ -7,6 +7,7 @@
 #include "online/service/service.h"
 #include "platform/application_events.h"
 #include "platform/data_folder.h"
+#include "tournaments/arena/game/summary_arena_popup_view_model.h"
 #include "tournaments/arena/hub/arena_entrance.h"
 #include "ui/framework/window/game_window.h"
 
@@ -170,6 +171,7 @@ TEST_F(ArenaJourney, TheFirstGameIsFreeAndWinsAndVideosBringPoints) {
     PlayArenaGame("Start playing");
     WinOnlineGame(Summary);
     WaitForText("newPointsText", "(+3)");
+    EXPECT_EQ(Get<Arena::SummaryArenaPopupViewModel>().State().Base.AnalysisPriceText, "Price");
     EXPECT_TRUE(Logged("ArenaGameContextState: ShowWinPopup()"));
     EXPECT_FALSE(Logged("::ArenaGameContextState"));
     EXPECT_EQ(Balance(), (Amount{before.Gold + 50, before.Energy}));

@@ -79,6 +79,8 @@ UserData ProfileSetupViewModel::ReadProfileData() const {
 }
 
 void ProfileSetupViewModel::Init(const HandOver&) {
+    // Only headers that were up come back on leaving: a screen below without them, such as the matchmaking
+    // screen, is not given them.
     _hasHiddenCurrencyPanel = _ui.IsOpen(CurrencyPanelTag);
     _ui.ClosePanel(CurrencyPanelTag);
 }

@@ -1,6 +1,5 @@
 #include "account/widgets/balance_header_view_model.h"
 
-#include "core/log/log.h"
 #include "platform/application_events.h"
 
 namespace Chess::Accounts {
@@ -43,7 +42,7 @@ void RechargingHeaderViewModel::Init(const HandOver&) {
 
 void RechargingHeaderViewModel::Show(bool isCounting) {
     if (State().RechargeableEnergy == BalanceHeaderViewState::NotSet) {
-        Log::Error("Rechargeable energy not set", this);
+        qCritical("Rechargeable energy not set");
     }
     BalanceHeaderViewModel::Show(isCounting);
     UpdateTimerView();

@@ -144,6 +144,8 @@ void FakeTournamentLadderViewModel::HandleOpenRoomError(const std::exception_ptr
             _dialogs.Attach(WrongApiDialogViewModel::Tag);
         }
     } else if (ErrorAs<OnlineOperationException>(error) || ErrorAs<NoInternetException>(error)) {
+        // A lost connection is told as a failed request is: otherwise the player would only see the countdown
+        // start again, and press play in vain.
         _mode.Ui.ShowPanel(ErrorPanelViewModel::Tag, GenericErrorStrings::NoInternet(_texts));
     }
 }

@@ -4,6 +4,7 @@
 #include "core/analytics/user_activity.h"
 #include "core/config/game_remote_config.h"
 #include "core/log/log.h"
+#include "core/texts/localization_manager.h"
 #include "online/match/types/match_summary.h"
 #include "platform/crash_reporter.h"
 #include "shop/ads/advertisement.h"
@@ -17,6 +18,8 @@ Results::SummaryPopupViewState SummaryArenaPopupViewModel::InitState(const HandO
     _game = data.As<ArenaSummaryPopupData>();
     _rows = {.RvBonusText = Format("+{0}", RvBonus)};
     auto state = SummaryPopupViewModel::InitState(_game.Popup);
+    // The arena's caption of the price stands without the colon of the other summaries.
+    state.Base.AnalysisPriceText = _texts.Localize("price");
     state.Extension = ToViewValue(_rows).toMap();
     return state;
 }

@@ -5,6 +5,7 @@
 
 namespace Chess {
 class CrashReporter;
+class LocalizationManager;
 class UserActivity;
 } // namespace Chess
 
@@ -43,9 +44,9 @@ public:
 
     SummaryArenaPopupViewModel(Results::SummaryVariants& variants, Shop::Advertisement& advertisement,
                                GameRemoteConfig& remoteConfig, UserActivity& activity,
-                               CrashReporter& crashReporter, Clock& clock)
+                               CrashReporter& crashReporter, LocalizationManager& texts, Clock& clock)
         : SummaryPopupViewModel(variants, advertisement, clock), _videos(advertisement),
-          _remoteConfig(remoteConfig), _activity(activity), _crashReporter(crashReporter) {}
+          _remoteConfig(remoteConfig), _activity(activity), _crashReporter(crashReporter), _texts(texts) {}
 
     Q_INVOKABLE void RequestShowRvAd();
     /// The new figures show once the point has landed.
@@ -65,6 +66,7 @@ private:
     GameRemoteConfig& _remoteConfig;
     UserActivity& _activity;
     CrashReporter& _crashReporter;
+    LocalizationManager& _texts;
     ArenaSummaryPopupData _game;
     SummaryArenaViewState _rows;
 };
