@@ -215,6 +215,7 @@ TEST_F(ResultWidgetsTest, TheCounterCountsDownThenShakesAndEndsUnlessHidden) {
     EXPECT_EQ(TextOf("counterText"), "2");
     Play(2800ms);
     EXPECT_EQ(TextOf("counterText") + TakeLog(), "0");
+    EXPECT_LT(Find("stopwatch")->y(), -10) << "it shakes where the hop left it, mid-air";
     Play(400ms);
     EXPECT_EQ(TakeLog(), "end");
 

@@ -3,6 +3,7 @@
 namespace Chess::Game {
 
 void PlayersComponent::SetupPlayers(PlayerColor userColor) {
+    // Seated anew each time: players added on top of earlier ones would leave no side ready to move.
     _players.clear();
     _players.push_back(std::make_unique<Player>(userColor, true));
     if (_opposition == Opposition::PlayerVsCpu) {

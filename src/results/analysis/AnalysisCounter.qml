@@ -12,6 +12,8 @@ Item {
     property real _hop: 0
     property real _elapsed: 0
     property real _shake: 0
+    // Where the hop left the stopwatch: it shakes at that height.
+    property real _restHeight: 0
     readonly property bool _isCounting: _elapsed < 1000 * _seconds
 
     function startCountdown(seconds, onEndCountdownAction) {
@@ -20,6 +22,7 @@ Item {
         _onEnd = onEndCountdownAction;
         _seconds = Math.floor(seconds);
         _elapsed = 0;
+        _restHeight = 0;
         countdown.duration = Math.max(1, 1000 * seconds);
         countdown.start();
         hopping.start();
@@ -27,6 +30,7 @@ Item {
 
     function endCountdown(onEndCountdownAction) {
         _onEnd = onEndCountdownAction;
+        _restHeight = stopwatch.y;
         hopping.stop();
         shaking.restart();
     }
@@ -92,8 +96,11 @@ Item {
         }
     }
     Icon {
+        id: stopwatch
+
+        objectName: "stopwatch"
         x: shaking.running ? root._at(root._shake % 60, [[0, 0], [30, -5], [60, 5]]) : 0
-        y: hopping.running ? root._at(root._hop, [[30, 0], [200, -30], [230, -30], [330, 0]]) : 0
+        y: hopping.running ? root._at(root._hop, [[30, 0], [200, -30], [230, -30], [330, 0]]) : root._restHeight
         name: "clock"
         size: root.height
 

@@ -26,6 +26,7 @@ View {
                 if (onHideAction)
                     onHideAction();
                 resetButtonsInteractability();
+                // A show that cut this hide short has already brought the dialog back: it stays.
                 if (disableAfterHide !== false && motion.leaving)
                     visible = false;
                 hidden();
