@@ -106,6 +106,24 @@ TEST_F(StoreTest, EveryBuyThatComesToNothingIsAnswered) {
     EXPECT_EQ(Balance(), Amount(7000, 0));
 }
 
+TEST_F(StoreTest, AProductsListenerHearsOfEachPurchaseUntilItStops) {
+    StartUp();
+    QStringList heard;
+    Get<Purchaser>().StartListenToPurchase(BigGoldPack, [&](const StoreProduct& product, bool flag) {
+        heard << Format("{0} {1} {2}", product.Id, product.IsAvailableToPurchase, flag);
+    });
+    Get<Purchaser>().StartListenToPurchase("chess_energy_big_pack",
+                                           [&](const StoreProduct&, bool) { heard << "energy"; });
+    EXPECT_TRUE(Buy(BigGoldPack));
+    EXPECT_FALSE(Buy(BigGoldPack, Answer::Decline));
+    EXPECT_THAT(heard, ElementsAre("chess_gold_big_pack true false"));
+
+    Get<Purchaser>().StopListenToPurchase(BigGoldPack);
+    EXPECT_TRUE(Buy(BigGoldPack));
+    EXPECT_EQ(heard.size(), 1);
+    EXPECT_EQ(Balance(), Amount(14000, 0));
+}
+
 TEST_F(StoreTest, StartUpWaitsFiveSecondsForTheStoreAndTheConnectionGoesOn) {
     Get<SandboxStore>().ConnectionTime = 8s;
     auto connection = Get<ChessPurchaser>().ConnectAsync();

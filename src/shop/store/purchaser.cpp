@@ -80,10 +80,19 @@ Task<PurchaseResult> Purchaser::BuyProduct(QString productId) {
     co_return co_await result.Wait(Lifetime());
 }
 
+void Purchaser::StartListenToPurchase(const QString& productId, PurchaseListener listener) {
+    _purchasesListeners[productId] = std::move(listener);
+}
+
 // A purchase that isn't finished here is handed over again at the next connection.
 void Purchaser::ProcessPurchase(const StorePurchase& purchase) {
     PurchaseResult result{PurchaseFailureReason::Unknown};
     CallAndReport([&] {
+        if (const auto listener = _purchasesListeners.find(purchase.ProductId);
+            listener != _purchasesListeners.end()) {
+            listener->second(GetProduct(purchase.ProductId).value_or(StoreProduct{.Id = purchase.ProductId}),
+                             false);
+        }
         if (_deliver && _deliver(purchase)) {
             result = {};
             _store.FinishPurchase(purchase.TransactionId);

@@ -3,6 +3,8 @@
 #include "platform/app_store.h"
 #include "runtime/clock.h"
 
+#include <map>
+
 namespace Chess {
 class AlertDialog;
 struct ApplicationInfo;
@@ -16,11 +18,15 @@ struct PurchaseResult {
     bool IsSuccess() const { return !Error; }
 };
 
-/// The one client of the store. It knows nothing of rewards; screens use `ChessPurchaser`.
+/// The one client of the store. It knows nothing of rewards; screens use `ChessPurchaser`. Each call answers
+/// through its own task, so no callback is kept for it, and none needs removing when the store goes.
 class Purchaser : public LifetimeOwner {
 public:
     /// Gives the player what they paid for, and answers whether the purchase may now be finished.
     using DeliveryHandler = std::function<bool(const StorePurchase&)>;
+    /// Told of each purchase of one product that the store hands over, before its delivery. The flag is
+    /// always false.
+    using PurchaseListener = std::function<void(const StoreProduct&, bool)>;
 
     static constexpr Duration ConsumeTimeout = 30s;
 
@@ -36,6 +42,10 @@ public:
     /// Always answers, and on success after the delivery. It fails while another purchase is under way, and
     /// while the store is disconnected, which starts a connection.
     Task<PurchaseResult> BuyProduct(QString productId);
+
+    /// Replaces the product's listener. None is registered by the game itself; they are there for features.
+    void StartListenToPurchase(const QString& productId, PurchaseListener listener);
+    void StopListenToPurchase(const QString& productId) { _purchasesListeners.erase(productId); }
 
     /// None until connected.
     std::optional<StoreProduct> GetProduct(const QString& productId) const;
@@ -68,6 +78,7 @@ private:
     DeliveryHandler _deliver;
     Completion<std::optional<InitializationFailureReason>> _connection;
     std::optional<Buyer> _buyer;
+    std::map<QString, PurchaseListener> _purchasesListeners;
 };
 
 } // namespace Chess::Shop
