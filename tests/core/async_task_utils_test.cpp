@@ -66,6 +66,8 @@ TEST_F(AsyncTaskUtilsTest, DelayedCallsRunOnceAndOnTime) {
     Get<AsyncTaskUtils>().OnceATime("save", 2s, [&] { calls += 'c'; });
     const Timer nextFrame = CallDelayedFrames(Time, 1, [&] { calls += '1'; });
     const Timer now = CallDelayedFrames(Time, 0, [&] { calls += '0'; });
+    const Timer waitOnly = CallDelayedFrames(Time, 1, {});
+    EXPECT_NO_THROW(const Timer none = CallDelayedFrames(Time, 0, {}));
     Advance(1min);
     EXPECT_EQ(calls, "01bc");
 }

@@ -95,12 +95,18 @@ private:
     std::map<RunKey, std::any> _runs;
 };
 
-/// Calls the action after some frames; with none, at once. For a delay in time there is `Clock::After`.
+/// Calls the action after some frames; with none, at once. An empty action makes it a mere wait. For a delay
+/// in time there is `Clock::After`.
 inline Timer CallDelayedFrames(Clock& clock, int frames, std::function<void()> action) {
+    const auto call = [action = std::move(action)] {
+        if (action) {
+            action();
+        }
+    };
     if (frames > 0) {
-        return clock.After(frames * Clock::FrameInterval, std::move(action));
+        return clock.After(frames * Clock::FrameInterval, call);
     }
-    action();
+    call();
     return {};
 }
 

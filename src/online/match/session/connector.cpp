@@ -185,6 +185,8 @@ Task<> Connector::ReplayFromArchive(std::stop_token token) {
             co_return;
         }
     } catch (const std::exception&) {
+        // A load that fails ends as one that finds nothing: the match hears that the join failed, or it
+        // would wait for a game that never comes.
         Log::Error("The archived game could not be loaded: " + DescribeFully(std::current_exception()), this,
                    Log::Breadcrumb);
     }
