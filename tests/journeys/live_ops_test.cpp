@@ -3,6 +3,7 @@
 #include "core/config/app_config.h"
 #include "journey_support/online_journey.h"
 #include "liveops/blitz_tournament/widgets/tournament_widgets.h"
+#include "liveops/hosts/rooms_events_view_model.h"
 #include "liveops/schedule/live_ops_repository.h"
 #include "liveops/vadove_zadire/vadove_zadire_prize_popup_view_model.h"
 #include "liveops/vadove_zadire/vadove_zadire_tournament.h"
@@ -112,6 +113,31 @@ TEST_F(LiveOpsJourney, TheMenuShowsTheEventsInTheirOrderOnEveryDayOfAWeek) {
         EXPECT_TRUE(tops[0] < tops[1] && tops[1] < tops[2]);
         Restart(25h);
     }
+}
+
+// Two races may overlap where one schedule gives way to the next. The rooms show one button of a kind, as
+// the menu does: a second would be the first one's view model again, its tournament handed over for nothing,
+// and would take the corner of the islands' button.
+TEST_F(LiveOpsJourney, OverlappingEventsOfAKindShowOneButtonOverTheRooms) {
+    Json events = Json::array();
+    for (const auto& [type, start] :
+         {std::pair{"voruzo_rira", "Wed 00:00"}, std::pair{"voruzo_rira", "Wed 06:00"},
+          std::pair{"vadove_zadire", "Wed 00:00"}}) {
+        const std::string reward =
+            type == std::string("voruzo_rira") ? "reward_voruzo_rira_place_" : "reward_vadove_zadire_";
+        events.push_back({{"start_at", start},
+                          {"end_at", "Thu 00:00"},
+                          {"type", type},
+                          {"rewards", {reward + "1", reward + "2", reward + "3"}}});
+    }
+    Remote["live_ops_events_v3"] = Json{{"version", 1}, {"events", events}}.dump();
+    Start();
+    OpenRooms();
+    Wait("islandsButton");
+    Advance(1s);
+    Screenshot("rooms_overlapping_events");
+    EXPECT_EQ(Get<RoomsEventsViewModel>().State().Buttons,
+              QStringList({"VoruzoRiraButtonView", "VadoveZadireButtonView"}));
 }
 
 TEST_F(LiveOpsJourney, WhereTheClocksGoForwardAtMidnightTheDaysRaceEndsAtThatMidnight) {

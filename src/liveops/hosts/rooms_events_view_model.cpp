@@ -39,6 +39,11 @@ void RoomsEventsViewModel::HandlePointArrived() {
 }
 
 void RoomsEventsViewModel::ShowLast(const QString& view, HandOver data) {
+    // Two events of a kind share the one button, whose view model has taken the first one's tournament: a
+    // second hand-over would never be taken, and a second copy of the button would cover the next one's.
+    if (State().Buttons.contains(view)) {
+        return;
+    }
     _catalog.HandTo(view, std::move(data));
     Update([&](auto& state) { state.Buttons.append(view); });
 }
