@@ -9,7 +9,9 @@
 #include "ui/framework/home/home_context.h"
 #include "ui/framework/home/home_registry.h"
 #include "ui/framework/view/view_catalog.h"
+#include "ui/framework/window/game_window.h"
 
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -95,6 +97,25 @@ TEST_F(HomeJourney, ItOpensOnTheWantedTabAndComesBackToIt) {
     Tap("backButton");
     Wait("CounterView");
     EXPECT_FALSE(IsShown("MenuView"));
+}
+
+// A key held down repeats its press; only the first one is the back key's.
+TEST_F(HomeJourney, AHeldBackKeyGoesBackOnce) {
+    Start();
+    Tap("settingsButton");
+    Wait("SettingsView");
+    // Held for two seconds: long enough for the menu to be back before the key is let go.
+    for (int press = 0; press < 20; ++press) {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, {}, press > 0);
+        QCoreApplication::sendEvent(&Game().Window(), &event);
+        Advance(100ms);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Game().Window(), &release);
+    Wait("MenuView");
+    EXPECT_FALSE(HasQuit());
+    Back();
+    EXPECT_TRUE(HasQuit());
 }
 
 TEST_F(HomeJourney, ATapClearsABadgeButTheBooksStaysUntilItsPagesAreSeen) {

@@ -21,6 +21,8 @@ EmojiPopupViewState EmojiPopupViewModel::InitState(const HandOver& data) {
 void EmojiPopupViewModel::HandleEmojiSelected(int emojiId) {
     const int cost = EmojiProvider::GetEmoji(emojiId).value().Cost;
     const bool hasPrice = cost != Emoji::FreeEmojiCost;
+    // One emoji an opening: a second tap while the popup closes would pay and send again. An emoji that the
+    // balance no longer covers is refused before anything is charged, reported or sent, and the popup stays.
     if (!_onSelected || (hasPrice && !_wallet.Balance().HasGold(cost))) {
         return;
     }
