@@ -124,6 +124,28 @@ TEST_F(StoreTest, AProductsListenerHearsOfEachPurchaseUntilItStops) {
     EXPECT_EQ(Balance(), Amount(14000, 0));
 }
 
+// What a listener that stops listening while it is told holds, and whether it still held it at its end. Kept
+// outside the listener, which can't look at its own captures once it may be gone.
+std::weak_ptr<int> ListenersHold;
+bool WasHeldToTheEnd = false;
+
+TEST_F(StoreTest, AListenerThatStopsWhileItIsToldRunsToItsEnd) {
+    StartUp();
+    auto hold = std::make_shared<int>();
+    ListenersHold = hold;
+    Get<Purchaser>().StartListenToPurchase(
+        BigGoldPack, [&purchaser = Get<Purchaser>(), hold = std::move(hold)](const StoreProduct&, bool) {
+            purchaser.StopListenToPurchase(BigGoldPack);
+            WasHeldToTheEnd = !ListenersHold.expired();
+        });
+    EXPECT_TRUE(Buy(BigGoldPack));
+    EXPECT_TRUE(WasHeldToTheEnd);
+    EXPECT_EQ(Balance(), Amount(7000, 0));
+    WasHeldToTheEnd = false;
+    EXPECT_TRUE(Buy(BigGoldPack));
+    EXPECT_FALSE(WasHeldToTheEnd) << "it has stopped listening";
+}
+
 TEST_F(StoreTest, StartUpWaitsFiveSecondsForTheStoreAndTheConnectionGoesOn) {
     Get<SandboxStore>().ConnectionTime = 8s;
     auto connection = Get<ChessPurchaser>().ConnectAsync();

@@ -88,10 +88,12 @@ void Purchaser::StartListenToPurchase(const QString& productId, PurchaseListener
 void Purchaser::ProcessPurchase(const StorePurchase& purchase) {
     PurchaseResult result{PurchaseFailureReason::Unknown};
     CallAndReport([&] {
-        if (const auto listener = _purchasesListeners.find(purchase.ProductId);
-            listener != _purchasesListeners.end()) {
-            listener->second(GetProduct(purchase.ProductId).value_or(StoreProduct{.Id = purchase.ProductId}),
-                             false);
+        if (const auto found = _purchasesListeners.find(purchase.ProductId);
+            found != _purchasesListeners.end()) {
+            // Told through a copy: a listener that stops listening, or gives way to another, while it is told
+            // would otherwise be destroyed as it runs.
+            const PurchaseListener listener = found->second;
+            listener(GetProduct(purchase.ProductId).value_or(StoreProduct{.Id = purchase.ProductId}), false);
         }
         if (_deliver && _deliver(purchase)) {
             result = {};
