@@ -194,6 +194,22 @@ struct Friends : OnlineJourney {
         return invitation;
     }
 
+    /// The invitation that Ann's own challenge sent Bob, as his socket heard of it.
+    Json AnnsInvitationAsBobHeardIt() {
+        for (Json event = BobsSocket->NextEvent(); !event.is_null(); event = BobsSocket->NextEvent()) {
+            if (!event.contains("notifications")) {
+                continue;
+            }
+            for (const auto& news : event.at("notifications").get<NotificationList>().Notifications) {
+                const Json content = Json::parse(news.Content.toStdString(), nullptr, false);
+                if (content.is_object() && content.value("inviter_id", "") == Me().NakamaId().toStdString()) {
+                    return InvitationPayload{content.get<MatchInvitationPayload>().Token};
+                }
+            }
+        }
+        throw std::runtime_error("Bob heard of no challenge from Ann");
+    }
+
     void ExpectBobsGame(const Json& invitation, const QString& shot) {
         Wait("GenericMatchmakingView");
         Advance(1s);
@@ -533,6 +549,18 @@ TEST_F(Friends, AChallengeAnsweredBeforeAnAcceptanceGivesWayToTheFriendsGame) {
     WaitForHeldReplies(2);
     ReleaseReplies();
     ExpectBobsGame(invitation, "challenge_crossing_own_answered_first");
+}
+
+// Bob turns Ann's own challenge down before her acceptance of his lands: the search that his refusal ended
+// starts anew for his game.
+TEST_F(Friends, AChallengeAcceptedAfterTheOwnWasRefusedStillLeadsToTheFriendsGame) {
+    const Json invitation = ChallengeBobWhileAcceptingHis("challenge_refused_then_accepted");
+    ReleaseLatestReply();
+    Wait("GenericMatchmakingView");
+    Wire->Rpc(Bob(), Rpcid::FriendsGameReject, AnnsInvitationAsBobHeardIt());
+    WaitForText("info", "can't play right now", 10s);
+    ReleaseReplies();
+    ExpectBobsGame(invitation, "challenge_refused_then_accepted");
 }
 
 // The acceptance's change of screen is under way when Ann's own challenge is answered: the tab must not open

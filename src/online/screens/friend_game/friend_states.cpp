@@ -10,11 +10,21 @@ namespace Chess::Online {
 ChessScreen FriendMatchmakingContextState::OnEnter() {
     _listening = Observe(_challenges, &FriendChallenges::Rejected,
                          [this](const QString& sender) { HandleRejection(sender); });
+    // Another invitation accepted meanwhile replaces the one awaited: an earlier refusal no longer ends the
+    // search for it. This runs before the screen follows the new invitation, which reads the new token.
+    _invitation = Data().InvitationToken;
+    _replacing = Observe(*this, &ContextStateBase::OnUpdate, [this] {
+        if (const QString invitation = Data().InvitationToken; invitation != _invitation) {
+            _invitation = invitation;
+            _rejection = {};
+        }
+    });
     return GenericMatchmakingContextState::OnEnter();
 }
 
 void FriendMatchmakingContextState::OnLeave() {
     disconnect(_listening);
+    disconnect(_replacing);
     GenericMatchmakingContextState::OnLeave();
 }
 

@@ -35,6 +35,8 @@ private:
 
     FriendChallenges& _challenges;
     QMetaObject::Connection _listening;
+    QMetaObject::Connection _replacing;
+    QString _invitation;
     std::stop_source _rejection;
 };
 

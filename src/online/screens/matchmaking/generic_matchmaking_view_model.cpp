@@ -72,10 +72,11 @@ void GenericMatchmakingViewModel::FollowNewInvitation() {
     // The acceptance of a friend's challenge that lands after the player's own invitation opens this same
     // screen again, which only replaces its data. That friend is searching for their game, on a screen that
     // shows no challenges, so the player's own can no longer be accepted: its search is called off, which
-    // gives up its ticket, and starts anew for the newer one. Once an opponent is found, the game that is
-    // starting stays.
+    // gives up its ticket, and starts anew for the newer one; so does a search that has ended without a game,
+    // as when the awaited friend refused meanwhile. Once an opponent is found, the game that is starting
+    // stays.
     const OnlineGameContextData& data = _specifics->Data();
-    if (data.InvitationToken == _data.InvitationToken || !State().IsSearching || _visit.stop_requested()) {
+    if (data.InvitationToken == _data.InvitationToken || _hasFoundOpponent || _visit.stop_requested()) {
         return;
     }
     Log::Info("Matchmaking: searching anew for the newer invitation", this);
@@ -85,6 +86,7 @@ void GenericMatchmakingViewModel::FollowNewInvitation() {
     Update([this](auto& state) {
         state.LogoSprite = OnlineRoomLogoProvider::ProvideRoomLogo(_data.Room.Type, _data.Room.RoomLogoId);
     });
+    ShowInfo(_keys.SearchingOpponentKey, true, false);
     Forget(StartMatchmaking());
 }
 
@@ -96,6 +98,7 @@ Task<> GenericMatchmakingViewModel::ShowPlayersAndStart() {
 
 Task<> GenericMatchmakingViewModel::StartMatchmaking() {
     ThrowIfCanceled(_visit);
+    _hasFoundOpponent = false;
     _opponentPanel.StartWaitingAnimation(_specifics->GetWaitingAnimationKind(), _data.AvatarOverrideId);
     // A search replaced by a newer one leaves the screen to it.
     const std::stop_token replaced = _search.Restart();
@@ -124,6 +127,7 @@ Task<> GenericMatchmakingViewModel::StartMatchmaking() {
 Task<> GenericMatchmakingViewModel::FindAndOpenGame(std::stop_token token) {
     const FoundMatch found = co_await _matchmaker.Matchmake(
         [this](std::stop_token each) { return _specifics->CreateTicket(each); }, token);
+    _hasFoundOpponent = true;
     const auto leave = [match = found.Match] {
         Log::Info("Leaving match due to matchmaking cancellation", "GenericMatchmakingViewModel");
         match->Leave();

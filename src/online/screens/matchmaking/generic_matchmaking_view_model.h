@@ -71,6 +71,8 @@ private:
     std::stop_token _visit;
     /// Stops the running search when another starts.
     CancellationSource _search;
+    /// From the search's match until the next search.
+    bool _hasFoundOpponent = false;
     OnlineGameContextData _data;
     MatchmakingLocalizationKeys _keys;
 };
