@@ -2,42 +2,13 @@
 #include "account/widgets/play_more_view_models.h"
 #include "account/widgets/widgets.h"
 #include "account_support/player_data.h"
+#include "journey_support/console_watch.h"
 #include "kit_support/kit_test.h"
 
 namespace Chess::Testing {
 namespace {
 
 using namespace Accounts;
-
-/// What reaches the console while it lives, also with the game's log off. It is passed on.
-class ConsoleCapture {
-public:
-    ConsoleCapture() : _wasLogEnabled(Log::Enabled()) {
-        Lines.clear();
-        Previous = qInstallMessageHandler(&Keep);
-        Log::SetEnabled(false);
-    }
-    ~ConsoleCapture() {
-        qInstallMessageHandler(Previous);
-        Log::SetEnabled(_wasLogEnabled);
-    }
-    ConsoleCapture(const ConsoleCapture&) = delete;
-    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
-
-    bool Has(const QString& text) const { return !Lines.filter(text).isEmpty(); }
-
-private:
-    static void Keep(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        Lines << text;
-        if (Previous) {
-            Previous(type, context, text);
-        }
-    }
-
-    static inline QStringList Lines;
-    static inline QtMessageHandler Previous = nullptr;
-    const bool _wasLogEnabled;
-};
 
 struct AccountWidgets : KitTest {
     AccountWidgets() {
@@ -71,7 +42,7 @@ TEST_F(AccountWidgets, OnlyTheFirstCoinCountsTheGoldUp) {
 }
 
 TEST_F(AccountWidgets, TheEnergyHeaderFollowsSpendingAndRechargesToTheCap) {
-    const ConsoleCapture console;
+    const ConsoleWatch console;
     SetBalance(*this, {0, 8});
     ShowWidget("EnergyHeader { id: energy }");
     EXPECT_FALSE(Find("timerPanel"));
@@ -83,16 +54,16 @@ TEST_F(AccountWidgets, TheEnergyHeaderFollowsSpendingAndRechargesToTheCap) {
     Advance(5h);
     EXPECT_EQ(Run("energy.header.text"), "8");
     EXPECT_FALSE(Find("timerPanel"));
-    EXPECT_FALSE(console.Has("Rechargeable energy not set"));
+    EXPECT_TRUE(console.Lines().filter("Rechargeable energy not set").isEmpty());
 }
 
 TEST_F(AccountWidgets, AnEnergyHeaderWithoutItsCapSaysSoAndShowsTheEnergyAlone) {
-    const ConsoleCapture console;
+    const ConsoleWatch console;
     SetRemote("key_energy_recharge_cap", -1);
     SetBalance(*this, {0, 5});
     ShowWidget("EnergyHeader { id: energy }");
     EXPECT_EQ(Run("energy.header.text"), "5");
-    EXPECT_TRUE(console.Has("Rechargeable energy not set"));
+    EXPECT_FALSE(console.Lines().filter("Rechargeable energy not set").isEmpty());
 }
 
 TEST_F(AccountWidgets, TheProfileButtonShowsARatingOnlyOnceThereIsOne) {

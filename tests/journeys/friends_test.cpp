@@ -123,15 +123,23 @@ struct Friends : OnlineJourney {
         return invitation;
     }
 
+    /// The setup of a game against the engine, past the guided first game, on the board of that page.
+    void OpenTheEnginesSetup(int boardPage = 0) {
+        Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
+        Tap("menuTab");
+        Tap("newGameButton");
+        for (int page = 0; page < boardPage; ++page) {
+            Tap("skinsPager/nextButton");
+        }
+    }
+
     /// The game against the engine, opened from the menu on a saved game of these moves.
     void PlayTheEngineFrom(const QString& moves) {
-        Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
         auto& saved = Get<Game::GamePreferenceManager>();
         saved.SetNewGamePreferences();
         saved.Game.LEN = moves;
         saved.SavePreferences();
-        Tap("menuTab");
-        Tap("newGameButton");
+        OpenTheEnginesSetup();
         Tap("playButton");
     }
 
@@ -656,13 +664,8 @@ TEST_F(Friends, AChallengeAcceptedAsTheProfileSavesKeepsTheFriendsGame) {
 // the preview closes, the challenge leaves that offer behind.
 TEST_F(Friends, AChallengeAcceptedAsABoardsPreviewClosesLeavesTheGoldOfferBehind) {
     StartWithBob();
-    Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
     Get<Accounts::Wallet>().CreateTransaction({-Get<Accounts::Wallet>().Balance().Gold, 0}, true).Commit();
-    Tap("menuTab");
-    Tap("newGameButton");
-    for (int page = 0; page < 3; ++page) {
-        Tap("skinsPager/nextButton");
-    }
+    OpenTheEnginesSetup(3);
     const Json invitation = BobsChallengeShown("challenge_before_board_preview");
     Tap("playButton");
     Tap("SkinPreviewDialogView/buyButton");
@@ -675,10 +678,8 @@ TEST_F(Friends, AChallengeAcceptedAsABoardsPreviewClosesLeavesTheGoldOfferBehind
 TEST_F(Friends, AChallengeAcceptedAsAnAdBeforeTheEnginesGameShowsKeepsTheFriendsGame) {
     ConsentsToAds = true;
     StartWithBob();
-    Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
     DueForAnAd();
-    Tap("menuTab");
-    Tap("newGameButton");
+    OpenTheEnginesSetup();
     const Json invitation = BobsChallengeShown("challenge_before_setups_ad");
     AcceptBobsChallengeAndTap("playButton");
     Wait("closeAdButton");
@@ -695,13 +696,8 @@ TEST_F(Friends, AChallengeAcceptedAsAnAdBeforeTheEnginesGameShowsKeepsTheFriends
 TEST_F(Friends, AChallengeAcceptedAsATriedBoardsAdShowsKeepsTheGoldForTheTrial) {
     ConsentsToAds = true;
     StartWithBob();
-    Get<Game::TutorialStorage>().TutorialFirstGameWithCpuStatus.Set(Game::TutorialStatus::COMPLETED);
     DueForAnAd();
-    Tap("menuTab");
-    Tap("newGameButton");
-    for (int page = 0; page < 3; ++page) {
-        Tap("skinsPager/nextButton");
-    }
+    OpenTheEnginesSetup(3);
     const int skin = Get<Game::BoardPreferences>().SelectedSkin().SkinId;
     // The first trial is free: this one is paid.
     Get<Game::SkinUnlockDataHandler>().AddAlreadyTriedSkinId(skin);
