@@ -560,14 +560,17 @@ TEST_F(Friends, AChallengeAnsweredBeforeAnAcceptanceGivesWayToTheFriendsGame) {
 }
 
 // Bob turns Ann's own challenge down before her acceptance of his lands: the search that his refusal ended
-// starts anew for his game.
+// starts anew for his game, says so, and has Ann playing again.
 TEST_F(Friends, AChallengeAcceptedAfterTheOwnWasRefusedStillLeadsToTheFriendsGame) {
     const Json invitation = ChallengeBobWhileAcceptingHis("challenge_refused_then_accepted");
     ReleaseLatestReply();
     Wait("GenericMatchmakingView");
     Wire->Rpc(Bob(), Rpcid::FriendsGameReject, AnnsInvitationAsBobHeardIt());
     WaitForText("info", "can't play right now", 10s);
+    EXPECT_EQ(Me().OnlineStatus(), OnlineSubstatus::Default);
     ReleaseReplies();
+    WaitForText("info", "Waiting for your friend");
+    EXPECT_EQ(Me().OnlineStatus(), OnlineSubstatus::Playing);
     ExpectBobsGame(invitation, "challenge_refused_then_accepted");
 }
 
