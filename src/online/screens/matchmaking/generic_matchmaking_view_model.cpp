@@ -116,6 +116,8 @@ Task<> GenericMatchmakingViewModel::StartMatchmaking() {
             Log::Info("Matchmaking: replaced by a newer search", this);
             co_return;
         }
+        // No game starts after all, as when the opponent's rating can't be fetched.
+        _hasFoundOpponent = false;
         if (!_visit.stop_requested()) {
             _opponentPanel.StopWaitingAnimation();
             _opponentPanel.UpdateAvatarView(CardOf(_data.Opponent.get()), NoElo);
