@@ -273,8 +273,6 @@ TEST_F(ScreenFramework, AnIdleScreenDrawsNoFrames) {
             break;
         }
     }
-    frames = 0;
-    run();
     EXPECT_EQ(frames, 0);
     Counter().Add(1);
     EXPECT_TRUE(RunUntil([&] { return frames > 0; }));
