@@ -44,6 +44,9 @@ bool Board::IsAnyRepetition() const {
 }
 
 bool Board::IsDeclarableRepetition() const {
+    // Counts the earlier occurrences and adds the current one. The slot at `_head` is not read: it holds the
+    // key written by the last move made from this depth, which may belong to a line since taken back, and
+    // the arbiter's outcome tests make no trial moves that would fill it with this position's key.
     const auto end = _repetitionList.begin() + _head;
     return std::count(end - std::min(_head, _state.reversibleMovesCounter), end, _state.key) >= 2;
 }

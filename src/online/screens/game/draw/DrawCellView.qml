@@ -13,6 +13,8 @@ SlidingCard {
     width: 1000
     height: card.height
     interactiveWhileEntering: false
+    // Driven by the state, so a second request to hide a leaving card changes nothing: it goes on leaving
+    // from where it is instead of jumping back into view to slide out again.
     onIsShownChanged: isShown ? show() : hide()
 
     data: Card {
