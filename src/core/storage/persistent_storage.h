@@ -6,7 +6,8 @@
 namespace Chess {
 
 /// Saves objects as "NAME_0.pso", "NAME_1.pso"... in the data folder. They convert to and from JSON, see
-/// `CHESS_JSON_FIELDS`, and outlive this. Failures are logged and reported, never raised.
+/// `CHESS_JSON_FIELDS`, and outlive this. Failures are logged and reported, never raised: objects load while
+/// the app's shared data is created, so one damaged file would otherwise stop every start.
 class PersistentStorage {
 public:
     template <class... Objects>

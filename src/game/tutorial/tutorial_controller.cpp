@@ -147,6 +147,8 @@ void TutorialController::PressOk() {
 }
 
 void TutorialController::PressCopiedButton() {
+    // The copy goes before the action and the real button run, not after them: either may lift the next
+    // step's button, which must stay.
     Update([](auto& state) {
         state.CopiedButton.clear();
         state.CopiedButtonTextColor.clear();

@@ -78,6 +78,8 @@ TEST(ArenaTournamentTimes, ATimeWithoutAZoneIsLocalEvenWhereTheClocksSkipIt) {
     EXPECT_EQ(ArenaTournamentData::ConvertIso8601ToUnixTime("2025-03-30T02:30:00"),
               Accounts::UnixSeconds(zone.At({2025, 3, 30}, {3, 0})));
     EXPECT_EQ(ArenaTournamentData::ConvertIso8601ToUnixTime("2025-03-30T02:30:00+01:00"), 1743298200);
+    EXPECT_EQ(ArenaTournamentData::ConvertIso8601ToUnixTime("2025-03-30T01:30:00.900Z"), 1743298200);
+    EXPECT_EQ(ArenaTournamentData::ConvertIso8601ToUnixTime("1969-12-31T23:59:58.500Z"), -1);
     EXPECT_EQ(ArenaTournamentData::ConvertIso8601ToUnixTime("soon"), 0);
 }
 

@@ -1,6 +1,5 @@
 #include "tournaments/arena/model/arena_tournament_data.h"
 
-#include "account/unix_time.h"
 #include "core/log/log.h"
 #include "runtime/format.h"
 #include "runtime/local_time.h"
@@ -29,7 +28,10 @@ ArenaTournamentData::ArenaTournamentData(const Online::ServerTournament& tournam
 
 int ArenaTournamentData::ConvertIso8601ToUnixTime(const QString& text) {
     const std::optional<UtcTime> moment = MomentOfIso8601(text);
-    return moment ? static_cast<int>(Accounts::UnixSeconds(*moment)) : 0;
+    // Whole seconds, cut towards zero: also before 1970.
+    return moment ? static_cast<int>(
+                        std::chrono::duration_cast<std::chrono::seconds>(moment->time_since_epoch()).count())
+                  : 0;
 }
 
 int ArenaTournamentData::GetFee(ArenaFeeForReason reason, ResourceType type) const {
