@@ -30,6 +30,8 @@ public:
     virtual void OpenProfileSetup() { _mode.Context.OpenProfileSetupScreen(); }
     /// If it stops, the search ends as "not found", with no retry.
     virtual std::stop_token GetAdditionalToken() const { return {}; }
+    /// The screen is about to search anew for data that replaced the data of its earlier search.
+    virtual void PrepareSearchAnew() {}
 
     void OpenGame(MatchPtr match, Accounts::UserPtr opponent);
 

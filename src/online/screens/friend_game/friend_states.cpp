@@ -10,25 +10,20 @@ namespace Chess::Online {
 ChessScreen FriendMatchmakingContextState::OnEnter() {
     _listening = Observe(_challenges, &FriendChallenges::Rejected,
                          [this](const QString& sender) { HandleRejection(sender); });
-    // Another invitation accepted meanwhile replaces the one awaited: an earlier refusal no longer ends the
-    // search for it, and the player, whom that refusal made available, is playing again while the screen
-    // searches anew. This runs before the screen follows the new invitation, which reads the new token.
-    _invitation = Data().InvitationToken;
-    _replacing = Observe(*this, &ContextStateBase::OnUpdate, [this] {
-        if (const QString invitation = Data().InvitationToken; invitation != _invitation) {
-            _invitation = invitation;
-            if (std::exchange(_rejection, {}).stop_requested()) {
-                SetOnlineStatusPlaying();
-            }
-        }
-    });
     return GenericMatchmakingContextState::OnEnter();
 }
 
 void FriendMatchmakingContextState::OnLeave() {
     disconnect(_listening);
-    disconnect(_replacing);
     GenericMatchmakingContextState::OnLeave();
+}
+
+void FriendMatchmakingContextState::PrepareSearchAnew() {
+    // An earlier refusal no longer ends the search for the invitation that replaced the one refused, and the
+    // player, whom that refusal made available, is playing again.
+    if (std::exchange(_rejection, {}).stop_requested()) {
+        SetOnlineStatusPlaying();
+    }
 }
 
 Task<Ticket> FriendMatchmakingContextState::CreateTicket(std::stop_token token) {

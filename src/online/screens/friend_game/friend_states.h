@@ -28,6 +28,7 @@ public:
     Game::AnimationKind GetWaitingAnimationKind() const override { return Game::AnimationKind::Fade; }
     void RequestBackFromMatchmaking() override { Forget(_mode.Context.Exit()); }
     std::stop_token GetAdditionalToken() const override { return _rejection.get_token(); }
+    void PrepareSearchAnew() override;
 
 private:
     void OpenGameScreen(MatchPtr match, Accounts::UserPtr opponent) override;
@@ -35,8 +36,6 @@ private:
 
     FriendChallenges& _challenges;
     QMetaObject::Connection _listening;
-    QMetaObject::Connection _replacing;
-    QString _invitation;
     std::stop_source _rejection;
 };
 

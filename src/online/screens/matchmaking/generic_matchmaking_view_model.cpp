@@ -87,6 +87,7 @@ void GenericMatchmakingViewModel::FollowNewInvitation() {
         state.LogoSprite = OnlineRoomLogoProvider::ProvideRoomLogo(_data.Room.Type, _data.Room.RoomLogoId);
     });
     ShowInfo(_keys.SearchingOpponentKey, true, false);
+    _specifics->PrepareSearchAnew();
     Forget(StartMatchmaking());
 }
 
