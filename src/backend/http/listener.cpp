@@ -503,30 +503,28 @@ void Listener::Hold(const QString& pathPrefix, qsizetype count) {
 
 void Listener::ReleaseLatest() {
     if (!_held.Answers.empty()) {
-        const auto [socket, answer] = std::move(_held.Answers.back());
-        _held.Answers.pop_back();
-        if (socket) {
-            socket->write(answer);
-        }
+        Send(_held.Answers.size() - 1);
     }
 }
 
 void Listener::ReleaseOldest() {
     if (!_held.Answers.empty()) {
-        const auto [socket, answer] = std::move(_held.Answers.front());
-        _held.Answers.erase(_held.Answers.begin());
-        if (socket) {
-            socket->write(answer);
-        }
+        Send(0);
     }
 }
 
 void Listener::Release() {
     _held.Count = 0;
-    for (const auto& [socket, answer] : std::exchange(_held.Answers, {})) {
-        if (socket) {
-            socket->write(answer);
-        }
+    while (!_held.Answers.empty()) {
+        Send(0);
+    }
+}
+
+void Listener::Send(std::size_t heldAnswer) {
+    const auto [socket, answer] = std::move(_held.Answers.at(heldAnswer));
+    _held.Answers.erase(_held.Answers.begin() + std::ptrdiff_t(heldAnswer));
+    if (socket) {
+        socket->write(answer);
     }
 }
 

@@ -46,6 +46,9 @@ private:
         std::vector<std::pair<QPointer<QTcpSocket>, QByteArray>> Answers;
     };
 
+    /// Writes that held answer, if its connection is still open, and holds it no more.
+    void Send(std::size_t heldAnswer);
+
     Router& _router;
     Clock& _clock;
     std::unique_ptr<HttpServer> _server;
