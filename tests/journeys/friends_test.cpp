@@ -99,14 +99,28 @@ struct Friends : OnlineJourney {
     }
 
     /// Taps the button, and gives the invitation as Bob gets it.
+    /// The invitation that Ann's own challenge sent Bob, as his socket heard of it.
+    Json AnnsInvitationAsBobHeardIt() {
+        for (Json event = BobsSocket->NextEvent(); !event.is_null(); event = BobsSocket->NextEvent()) {
+            if (!event.contains("notifications")) {
+                continue;
+            }
+            for (const auto& news : event.at("notifications").get<NotificationList>().Notifications) {
+                const Json content = Json::parse(news.Content.toStdString(), nullptr, false);
+                if (content.is_object() && content.value("inviter_id", "") == Me().NakamaId().toStdString()) {
+                    return InvitationPayload{content.get<MatchInvitationPayload>().Token};
+                }
+            }
+        }
+        throw std::runtime_error("Bob heard of no challenge from Ann");
+    }
+
     Json ChallengeBob() {
         BobsSocket->TakeEvents();
         Tap("friend_Bob/challengeFriendButton");
         Wait("GenericMatchmakingView");
         Screenshot("challenge_waiting");
-        const auto news =
-            BobsSocket->NextEvent().at("notifications").get<NotificationList>().Notifications.at(0);
-        return InvitationPayload{Json::parse(news.Content.toStdString()).get<MatchInvitationPayload>().Token};
+        return AnnsInvitationAsBobHeardIt();
     }
 
     Json BobChallenges(const QString& room) {
@@ -200,22 +214,6 @@ struct Friends : OnlineJourney {
         WaitForHeldReplies(2);
         SetSkipsTime(false);
         return invitation;
-    }
-
-    /// The invitation that Ann's own challenge sent Bob, as his socket heard of it.
-    Json AnnsInvitationAsBobHeardIt() {
-        for (Json event = BobsSocket->NextEvent(); !event.is_null(); event = BobsSocket->NextEvent()) {
-            if (!event.contains("notifications")) {
-                continue;
-            }
-            for (const auto& news : event.at("notifications").get<NotificationList>().Notifications) {
-                const Json content = Json::parse(news.Content.toStdString(), nullptr, false);
-                if (content.is_object() && content.value("inviter_id", "") == Me().NakamaId().toStdString()) {
-                    return InvitationPayload{content.get<MatchInvitationPayload>().Token};
-                }
-            }
-        }
-        throw std::runtime_error("Bob heard of no challenge from Ann");
     }
 
     void ExpectBobsGame(const Json& invitation, const QString& shot) {
