@@ -39,8 +39,7 @@ void RoomsEventsViewModel::HandlePointArrived() {
 }
 
 void RoomsEventsViewModel::ShowLast(const QString& view, HandOver data) {
-    // Two events of a kind share the one button, whose view model has taken the first one's tournament: a
-    // second hand-over would never be taken, and a second copy of the button would cover the next one's.
+    // A second copy of a button would also cover the next one's.
     if (State().Buttons.contains(view)) {
         return;
     }

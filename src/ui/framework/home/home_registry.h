@@ -7,7 +7,8 @@
 namespace Chess {
 
 /// The column of event buttons on the menu. A button is a view of at most 210 × 210 units, given by its name;
-/// `data` goes to its view model.
+/// `data` goes to its view model. A view is shown once: a second event of its kind is not shown, and its data
+/// is not handed over, since the view model has taken the first one's.
 class ILiveOpsButtons {
 public:
     virtual void ShowFirst(const QString& view, HandOver data = {}) = 0;
