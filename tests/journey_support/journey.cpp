@@ -1,5 +1,6 @@
 #include "journey_support/journey.h"
 
+#include "account/storage/stats.h"
 #include "backend/backend_thread.h"
 #include "backend/http/listener.h"
 #include "core/config/app_config.h"
@@ -9,6 +10,7 @@
 #include "platform/sandbox/sandbox_ads.h"
 #include "platform/sandbox/sandbox_consent.h"
 #include "runtime/random.h"
+#include "shop/ads/advertisement.h"
 #include "ui/framework/view/view.h"
 #include "ui/framework/window/game_window.h"
 
@@ -120,6 +122,15 @@ void Journey::WatchAd() {
     Advance(Get<SandboxAds>().TimeToReward());
     Tap("closeAdButton");
     WaitGone("fullScreenAd");
+}
+
+void Journey::DueForAnAd() {
+    auto& stats = Get<Accounts::Stats>().Stored;
+    stats.PlayerReturnsCount.Set(2);
+    stats.GamesPlayedForAds.Set(30);
+    stats.GamesPlayedWithoutInterstitialForAds.Set(5);
+    Get<Shop::Advertisement>().LoadAds();
+    Advance(1s);
 }
 
 void Journey::HoldReplies(const QString& pathPrefix, qsizetype count) {

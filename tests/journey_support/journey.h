@@ -37,6 +37,8 @@ protected:
 
     /// Waits for a full-screen ad, sits through it and closes it.
     void WatchAd();
+    /// Makes the next interstitial show, for a player who consented to ads.
+    void DueForAnAd();
 
     /// For arranging and checking what a player can't see.
     template <class T>

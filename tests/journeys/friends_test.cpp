@@ -166,16 +166,6 @@ struct Friends : OnlineJourney {
         SetSkipsTime(true);
     }
 
-    /// Lets the next break in play show an interstitial ad.
-    void DueForAnAd() {
-        auto& stats = Get<Accounts::Stats>().Stored;
-        stats.PlayerReturnsCount.Set(2);
-        stats.GamesPlayedForAds.Set(30);
-        stats.GamesPlayedWithoutInterstitialForAds.Set(5);
-        Get<Shop::Advertisement>().LoadAds();
-        Advance(1s);
-    }
-
     /// Taps Accept, then that button, with time going as for a player, and holds the account's upload of an
     /// edit to the profile, which the friend's game waits for before its screen opens: its change of screen
     /// stays under way until `ReleaseReplies`. Time goes on as for a player, lest the upload time out.

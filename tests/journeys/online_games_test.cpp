@@ -379,11 +379,7 @@ TEST_F(OnlineGames, AnAdComesBetweenTheEndAndTheResultWhichIsPaidAlready) {
     StartRated();
     StartQuickGame();
     const int gold = Gold();
-    Stats().Stored.PlayerReturnsCount.Set(2);
-    Stats().Stored.GamesPlayedForAds.Set(30);
-    Stats().Stored.GamesPlayedWithoutInterstitialForAds.Set(5);
-    Get<Shop::Advertisement>().LoadAds();
-    Advance(1s);
+    DueForAnAd();
 
     Opponent().Surrender();
     Wait(Shop::Advertisement::BreakPanelTag);
