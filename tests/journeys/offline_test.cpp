@@ -3,6 +3,7 @@
 #include "account/wallet/wallet.h"
 #include "backend/arena/arena_edition.h"
 #include "journey_support/journey.h"
+#include "learning/challenges/progress/challenge_onboarding_storage.h"
 #include "online/service/service.h"
 #include "ui/framework/home/home_context.h"
 
@@ -26,7 +27,10 @@ struct OfflineJourney : Journey {
     }
     /// By the screens' back buttons: not every screen takes the back key.
     void Home() {
-        while (!IsShown("HomeView") || IsShown("backButton")) {
+        for (int tries = 0; !IsShown("HomeView") || IsShown("backButton"); ++tries) {
+            if (tries == 20) {
+                throw Driving::DriverError("No way home from:\n" + List().join('\n'));
+            }
             if (CanTap("backButton")) {
                 Tap("backButton");
             } else {
@@ -59,6 +63,8 @@ TEST_F(OfflineJourney, WhatNeedsNoServerWorksAndTheRestSaysSoUntilTheServerRetur
     Screenshot("offline_game");
     Home();
 
+    // The knight's first lesson takes the screen's input until a first step; the way back is looked at here.
+    Get<Learning::ChallengeOnboardingStorage>().SetIsFirstKnightMove(false);
     Tap("challengeButton");
     Wait("ChallengesMiniGameView");
     Home();
