@@ -98,7 +98,6 @@ struct Friends : OnlineJourney {
                                                   ChatEncoder::EncodeNakamaMessage(text)});
     }
 
-    /// Taps the button, and gives the invitation as Bob gets it.
     /// The invitation that Ann's own challenge sent Bob, as his socket heard of it.
     Json AnnsInvitationAsBobHeardIt() {
         for (Json event = BobsSocket->NextEvent(); !event.is_null(); event = BobsSocket->NextEvent()) {
@@ -115,6 +114,7 @@ struct Friends : OnlineJourney {
         throw std::runtime_error("Bob heard of no challenge from Ann");
     }
 
+    /// Taps the button, and gives the invitation as Bob gets it.
     Json ChallengeBob() {
         BobsSocket->TakeEvents();
         Tap("friend_Bob/challengeFriendButton");

@@ -15,7 +15,7 @@ struct SharedValue {
 /// Either a constant or a shared value.
 template <class T>
 struct ValueReference {
-    bool UseConstant = false;
+    bool UseConstant = true;
     T ConstantValue{};
     SharedValue<T>* Variable = nullptr;
 
