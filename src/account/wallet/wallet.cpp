@@ -39,6 +39,8 @@ Amount Wallet::AmountOf(const DefinedTransaction& definition) {
 }
 
 bool Wallet::IsAffordable(const DefinedTransaction& definition) {
+    // A deficit left by a late commit only stops what costs some of that currency, as in `CreateTransaction`:
+    // this answer has to agree with whether `New` succeeds.
     const Amount balance = Balance();
     return Amount{std::max(0, balance.Gold), std::max(0, balance.Energy)}.Has(AmountOf(definition));
 }

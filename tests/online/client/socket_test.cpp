@@ -399,6 +399,21 @@ TEST_F(SocketTest, AListenerThatThrowsDoesNotStopTheSocket) {
     EXPECT_TRUE(SeesEvents(2));
 }
 
+TEST_F(SocketTest, AListenerThatDisconnectsOnConnectingLeavesTheSocketAsADisconnectDoes) {
+    Start();
+    auto& socket = Get<Socket>();
+    socket.Disconnect();
+    bool disconnects = true;
+    QObject::connect(&socket, &Socket::OnConnected, [&] {
+        if (std::exchange(disconnects, false)) {
+            socket.Disconnect();
+        }
+    });
+    ASSERT_TRUE(Await(socket.Connect()));
+    ASSERT_TRUE(Await(socket.Connect()));
+    EXPECT_THAT(Events, ElementsAre("closed", "up-", "closed", "up-"));
+}
+
 TEST_F(SocketTest, TheGameCanEndInTheMiddleOfEverything) {
     Start();
     Client().Ping(true);

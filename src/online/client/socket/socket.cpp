@@ -92,6 +92,8 @@ Task<bool> Socket::Attempt() {
         OnAttemptFailed("");
         co_return false;
     }
+    // Settled before the listeners hear of it: one that disconnects at once must leave the socket as a
+    // disconnect does, not marked as connected once.
     _currentConnectionAttempt = 0;
     const bool wasReconnected = std::exchange(_wasEverConnected, true);
     Raise("OnConnected", [&] { emit OnConnected(wasReconnected); }, "Connect(): ");
