@@ -1,5 +1,6 @@
 #include "core/analytics/player_storage.h"
 #include "core/analytics/user_activity.h"
+#include "core/config/app_config.h"
 #include "core/player/storages.h"
 #include "fixture/game_test.h"
 
@@ -66,6 +67,7 @@ TEST_F(AnalyticsTest, AdsLeaveTheirMarks) {
 }
 
 TEST_F(AnalyticsTest, AnEventBeyondTheLimitsIsReportedAndStillSent) {
+    Application.IsDebugBuild = false;
     const std::tuple<QString, AnalyticsParameter, int> cases[] = {
         {QString(40, 'a'), {"ok", QString(100, 'v')}, 0},
         {QString(41, 'a'), {"1bad", ""}, 1},
@@ -78,6 +80,27 @@ TEST_F(AnalyticsTest, AnEventBeyondTheLimitsIsReportedAndStillSent) {
         EXPECT_EQ(TakeEvents().size(), 1);
     }
     EXPECT_FALSE(Logged("Firebase event"));
+}
+
+TEST_F(AnalyticsTest, DevelopmentAndDebugBuildsEchoEachEventToTheConsole) {
+    const std::tuple<bool, bool, QString> cases[] = {
+        {false, false, ""},
+        {true, false, "<color=#33E6FF>Firebase event =</color> rate_app_start"},
+        {false, true, "<color=#33E6FF>Firebase event =</color> rate_app_start"},
+        {false, true, "<color=#33E6FF>Firebase event =</color> ad_value - parametersCount = 2"},
+    };
+    for (const auto& [isDevelopmentMode, isDebugBuild, line] : cases) {
+        Get<AppConfig>().IsDevelopmentMode = isDevelopmentMode;
+        Application.IsDebugBuild = isDebugBuild;
+        Logs.clear();
+        if (line.contains("ad_value")) {
+            Activity().AdsAdValue(1500, "USD");
+        } else {
+            Activity().LogRateAppStart();
+        }
+        EXPECT_EQ(Logs.filter("Firebase event").size(), line.isEmpty() ? 0 : 1) << line.toStdString();
+        EXPECT_TRUE(line.isEmpty() || Logged(line)) << line.toStdString();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/config/app_config.h"
 #include "core/log/log.h"
+#include "platform/application_info.h"
 
 #include <QRegularExpression>
 
@@ -45,7 +46,7 @@ void FirebaseLogger::LogEvent(const QString& name, const std::vector<AnalyticsPa
     std::ranges::for_each(parameters, CheckParameter);
     CheckName("Event name", name);
     _analytics.LogEvent(name, parameters);
-    if (_config.IsDevelopmentMode) {
+    if (_config.IsDevelopmentMode || _application.IsDebugBuild) {
         const QString line = "<color=#33E6FF>Firebase event =</color> " + name;
         Log::Info(parameters.empty() ? line : Format("{0} - parametersCount = {1}", line, parameters.size()));
     }
