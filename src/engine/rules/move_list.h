@@ -69,6 +69,7 @@ private:
 
 inline Move MoveList::GetNext() {
     const int next = _next;
+    // Not the first move once more: a caller that asks past the end must not search a move twice.
     if (next == _size) {
         return NoMove;
     }

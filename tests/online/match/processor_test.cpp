@@ -75,6 +75,16 @@ TEST_F(ProcessorTest, AHintIsLookedUpAmongTheLegalMovesAndTheirBranches) {
     EXPECT_EQ(Act("show_hint { move_code: 'e7e8N' }"), "ShowHint BatchComplete");
     EXPECT_EQ(Latest[MessageType::ShowHint].Unpack<ShowHint>(), (ShowHint{52, 60}));
     EXPECT_EQ(Act("show_hint { move_code: 'a2a4' }"), "ErrorHint BatchComplete");
+
+    // A move of the very code goes before one that only has it among its branches, wherever it stands.
+    Act("set_available_moves { available_moves { code: 'a7a8' steps { jumps { field_indexes: [48, 56] } }"
+        " steps { split { branches { move { code: 'b7b8Q' } } } } }"
+        " available_moves { code: 'b7b8Q' steps { jumps { field_indexes: [49, 57] } } } }");
+    const std::pair<const char*, ShowHint> hints[] = {{"b7b8Q", {49, 57}}, {"a7a8", {48, 56}}};
+    for (const auto& [code, hint] : hints) {
+        EXPECT_EQ(Act(std::string("show_hint { move_code: '") + code + "' }"), "ShowHint BatchComplete");
+        EXPECT_EQ(Latest[MessageType::ShowHint].Unpack<ShowHint>(), hint) << code;
+    }
 }
 
 TEST_F(ProcessorTest, ErrorsAreToldByTheirCodeOrTheirCause) {

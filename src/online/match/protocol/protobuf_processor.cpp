@@ -29,11 +29,19 @@ void Notify(const std::function<void()>& callback) {
     }
 }
 
-bool HasCode(const Move& move, const QString& code) {
+bool HasBranch(const Move& move, const QString& code) {
     const auto hasBranch = [&](const Move::Step& step) {
         return std::ranges::count(step.Branches, code, &Move::Code) > 0;
     };
-    return move.Code == code || std::ranges::any_of(move.Steps, hasBranch);
+    return std::ranges::any_of(move.Steps, hasBranch);
+}
+
+/// The move of that code, or else the first whose branches hold it (a promotion, found as its plain move).
+std::vector<Move>::const_iterator FindBestMove(const std::vector<Move>& moves, const QString& code) {
+    const auto exact = std::ranges::find(moves, code, &Move::Code);
+    return exact != moves.end()
+               ? exact
+               : std::ranges::find_if(moves, [&](const Move& each) { return HasBranch(each, code); });
 }
 
 Player FindPlayer(const ArchivedGameData& game, bool isOwner) {
@@ -195,7 +203,7 @@ void ProtobufProcessor::ProcessCompleteGame(const Rts::Action::CompleteGame& com
 
 void ProtobufProcessor::ProcessHint(const QString& moveCode) {
     const auto& moves = _availableMoves.Moves;
-    const auto move = std::ranges::find_if(moves, [&](const Move& each) { return HasCode(each, moveCode); });
+    const auto move = FindBestMove(moves, moveCode);
     // A move without a jump has no field to mark: the hint that was paid for fails, so its gold goes back.
     if (move == moves.end() || move->StartFieldIndex < 0) {
         Log::Error("ErrorHint: best move " + moveCode + " not found in available moves", this);
