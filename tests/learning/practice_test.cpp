@@ -132,6 +132,53 @@ TEST_F(PracticeTest, EnPassantCastlingAndPromotionPlayForwardAndBack) {
     }
 }
 
+TEST_F(PracticeTest, StepsComeBackInTheOppositeOrderAsTheyWereStored) {
+    const OpeningPractice practice = PracticeParser::Parse(
+        "#FEN r3k2n/3p2P1/8/4P3/8/8/8/4K3 b q - 0 1\n#MOVE d7d5\n#MOVE e5d6\n#MOVE g7h8N");
+    const auto lesson = PracticeBoardState::Of(practice).value();
+    using enum PracticeBoardState::Step::StepType;
+
+    const auto forward = lesson.GetSteps(2, false);
+    ASSERT_EQ(forward.size(), 3u);
+    EXPECT_EQ(forward[0].Type, Jumps);
+    EXPECT_EQ(forward[1].Type, Capture);
+    EXPECT_EQ(forward[2].Type, Replace);
+    EXPECT_EQ(lesson.GetSteps(2, true), (std::vector{forward[2], forward[1], forward[0]}));
+
+    // Before the first move: the opposite of its jump, d5 back to d7.
+    ASSERT_TRUE(lesson.CanGetSteps(PracticeBoardState::ZeroStep));
+    const auto zero = lesson.GetSteps(PracticeBoardState::ZeroStep, false);
+    ASSERT_EQ(zero.size(), 1u);
+    EXPECT_EQ(zero[0].Type, Jumps);
+    EXPECT_EQ(zero[0].FieldIndex, (std::vector{27, 11}));
+    for (const int outside : {-2, 3}) {
+        EXPECT_FALSE(lesson.CanGetSteps(outside));
+        EXPECT_THROW(lesson.GetSteps(outside, false), std::out_of_range);
+    }
+}
+
+TEST(PracticeMonologState, OffersTheTextsBeforeAndAfterTheOneOnShow) {
+    struct Case {
+        QStringList texts;
+        int index;
+        bool hasNext;
+        bool hasPrevious;
+    };
+    const Case cases[] = {
+        {{"one", "two", "three"}, 0, true, false},
+        {{"one", "two", "three"}, 1, true, true},
+        {{"one", "two", "three"}, 2, false, true},
+        {{"one"}, 0, false, false},
+        {{}, 0, false, false},
+        {{}, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        const PracticeMonologState state{.MonologTexts = c.texts, .MonologTextIndex = c.index};
+        EXPECT_EQ(state.HasNextText(), c.hasNext) << c.texts.size() << " " << c.index;
+        EXPECT_EQ(state.HasPreviousText(), c.hasPrevious) << c.texts.size() << " " << c.index;
+    }
+}
+
 TEST_F(PracticeTest, StepsGoThroughTheCommentsBeforeTheyMoveAPiece) {
     auto& lesson = Open(Opening(0));
     const auto step = [&](auto request) {

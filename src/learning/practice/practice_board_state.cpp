@@ -47,11 +47,18 @@ PracticeBoardState::Position PracticeBoardState::EndPosition() const {
 }
 
 std::vector<PracticeBoardState::Step> PracticeBoardState::GetSteps(int moveIndex, bool reversed) const {
-    if (moveIndex < 0 || !CanGetSteps(moveIndex)) {
+    if (!CanGetSteps(moveIndex)) {
         throw std::out_of_range(
             fmt::format("[{0}] GetSteps => step index: {1} is not valid", "PracticeBoardState", moveIndex));
     }
-    return reversed ? _moves[moveIndex].ToOpposite().Steps : _moves[moveIndex].Steps;
+    if (moveIndex == ZeroStep) {
+        return {_moves.front().Steps.front().ToOpposite()};
+    }
+    std::vector<Step> steps = _moves[moveIndex].Steps;
+    if (reversed) {
+        std::ranges::reverse(steps);
+    }
+    return steps;
 }
 
 void PracticeBoardState::ReadPlacement(const QString& fen) {
@@ -99,7 +106,8 @@ PracticeBoardState::Step PracticeBoardState::Jump(int from, int to) {
     return {.Type = Jumps, .FieldIndex = {from, to}, .Piece = piece};
 }
 
-// A pawn that changes its file onto an empty square takes en passant.
+// A pawn that changes its file onto an empty square takes en passant. The pawn it takes stands beside
+// the target, and it must leave the board too, or the lesson would show it there until the end.
 int PracticeBoardState::VictimOf(int from, int to) const {
     const bool isPawn = _pieces[from] && _pieces[from]->Kind == Piece::PieceKind::Pawn;
     const int filesCrossed = to % FilesInARank - from % FilesInARank;

@@ -22,7 +22,8 @@ public:
     Position EndPosition() const;
 
     bool CanGetSteps(int moveIndex) const { return moveIndex >= ZeroStep && moveIndex < std::ssize(_moves); }
-    /// The mover's jump comes first. Reversed, they are the steps that take the move back.
+    /// The mover's jump comes first. Reversed, the same steps come in the opposite order; taking the move
+    /// back plays the opposite of each. `ZeroStep` has the opposite of the first move's jump, never played.
     std::vector<Step> GetSteps(int moveIndex, bool reversed) const;
 
 private:

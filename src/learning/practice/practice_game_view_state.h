@@ -14,7 +14,7 @@ struct PracticeMonologState {
                 NextButtonInteractable)
 
     bool HasNextText() const { return MonologTextIndex + 1 < MonologTexts.size(); }
-    bool HasPreviousText() const { return MonologTextIndex > 0; }
+    bool HasPreviousText() const { return !MonologTexts.isEmpty() && MonologTextIndex > 0; }
 };
 
 struct PracticeTimelineState {

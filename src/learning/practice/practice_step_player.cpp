@@ -22,7 +22,7 @@ void PracticeStepPlayer::Play(const std::vector<Step>& steps, Manner manner,
                               std::function<void(const Step&)> onStepCompleted) {
     _board.ClearMarkedFields();
     for (const Step& step : steps) {
-        _waiting.push_back({step, manner, onStepCompleted});
+        _waiting.push_back({manner.IsReversed ? step.ToOpposite() : step, step, manner, onStepCompleted});
     }
     PlayWaitingSteps();
 }
@@ -58,7 +58,7 @@ void PracticeStepPlayer::PlayJump(const WaitingStep& step) {
     }
     const auto onLanded = [this, step, isAnimated] {
         _jumpTimeout.Stop();
-        step.OnCompleted(step.What);
+        step.OnCompleted(step.Passed);
         if (isAnimated) {
             PlayWaitingSteps();
         }
@@ -77,7 +77,7 @@ void PracticeStepPlayer::PlayChange(const WaitingStep& step) {
     } else {
         _board.AddPiece(piece.Color, static_cast<int>(piece.Kind), tile, Game::ChessBoardView::DefaultOffset);
     }
-    step.OnCompleted(step.What);
+    step.OnCompleted(step.Passed);
 }
 
 } // namespace Chess::Learning

@@ -28,7 +28,8 @@ public:
 
     /// Each side's pieces appear one after another.
     void SetUp(const PracticeBoardState::Position& position);
-    /// Clears all marks, and plays the steps after any that still wait.
+    /// Clears all marks, and plays the steps after any that still wait. Reversed, each step is taken back
+    /// by its opposite; `onStepCompleted` is given the step as it was passed.
     void Play(const std::vector<Step>& steps, Manner manner,
               std::function<void(const Step&)> onStepCompleted);
     void ShowArrow(const Step& jump);
@@ -37,7 +38,9 @@ public:
 
 private:
     struct WaitingStep {
+        /// What the board shows.
         Step What;
+        Step Passed;
         Manner How;
         std::function<void(const Step&)> OnCompleted;
     };

@@ -62,6 +62,8 @@ Task<TournamentRewards> RtsClient::GetTournamentRewards(QString arenaTournamentI
     const RpcMessage reply =
         co_await Rpc(Rpcid::TournamentUserGrantedPrizeList, Json(TournamentPayload{arenaTournamentId}), {});
     const auto grants = PayloadToResponse<std::vector<ArenaRewardsResponseEntry>>(reply);
+    // Only an empty answer means that nothing was granted. A garbled one read as none would tell the
+    // player there is nothing to claim, while the prizes still wait on the server.
     if (const QString text = reply.Payload->trimmed(); !grants && !text.isEmpty() && text != "null") {
         throw std::runtime_error("The list of prizes is malformed");
     }

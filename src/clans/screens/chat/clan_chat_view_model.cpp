@@ -85,6 +85,8 @@ Task<> ClanChatViewModel::Send(QString text) {
 }
 
 void ClanChatViewModel::OnMessageReceived(const ChatMessage& message) {
+    // The rows are built again from the chat's list rather than appended: the chat also reports a message
+    // that the channel delivers a second time, and keeps it only once.
     ShowMessages();
     if (EventTextKeyOf(message)) {
         Forget(UpdateClanXp());
