@@ -58,6 +58,18 @@ TEST_F(AccountTest, SetupCompletesOnceTheBackendIsUpAndKeepsTheGold) {
     EXPECT_TRUE(RunUntil([&] { return !Me().NakamaId().isEmpty(); }));
 }
 
+TEST_F(AccountTest, AFailedStepIsLoggedWithWhatCausedIt) {
+    Network.Cut();
+    StartAccount(*this);
+    EXPECT_FALSE(AwaitPassing(Me().AwaitCompleted()));
+    const QStringList failures = Logs.filter("Error while configuring account: ");
+    ASSERT_FALSE(failures.isEmpty());
+    EXPECT_THAT(
+        failures.last().toStdString(),
+        testing::HasSubstr(
+            "Could not complete account state operation due to exception: The backend could not be reached"));
+}
+
 TEST_F(AccountTest, WithoutAnIdentityOrAKnownStateSetupStartsOver) {
     for (const int state : {1, 2, 3, 9}) {
         Get<Identity>().SignOut();

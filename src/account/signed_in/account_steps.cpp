@@ -23,10 +23,18 @@ constexpr auto ChannelIdOnlineGame = "online_game_channel";
 constexpr auto ChannelIdMiniChat = "online_game_minichat";
 constexpr int ChannelImportance = 3;
 
-/// Logs the error being handled, and fails the step.
-[[noreturn]] void Fail(StateNumber state, const char* what, bool logToCrashlytics = false) {
+enum class OwnFailure { Wrap, PassOn };
+
+/// Logs the error being handled, and fails the step with it inside. A step's own failure, which says what
+/// went wrong already, may pass on as it is.
+[[noreturn]] void Fail(StateNumber state, const char* what, bool logToCrashlytics = false,
+                       OwnFailure own = OwnFailure::Wrap) {
     Log::Error(Format("{0}: {1}", what, CurrentError()), NameOf(state), logToCrashlytics);
-    throw AccountStateException("Could not complete account state operation due to exception");
+    const std::exception_ptr error = std::current_exception();
+    if (own == OwnFailure::PassOn && Online::ErrorAs<AccountStateException>(error)) {
+        std::rethrow_exception(error);
+    }
+    throw AccountStateException(error);
 }
 
 } // namespace
@@ -133,7 +141,7 @@ Task<> AccountSteps::CreateApiUser(Profile& profile, std::stop_token token) {
         profile.SetDirty(profile.Values() != sent);
         Log::Info("User account successfully created on server", NameOf(State));
     } catch (const std::exception&) {
-        Fail(State, "Error creating account on server", Log::Breadcrumb);
+        Fail(State, "Error creating account on server", Log::Breadcrumb, OwnFailure::PassOn);
     }
 }
 
@@ -165,7 +173,7 @@ Task<> AccountSteps::UploadProfile(Profile& profile, std::optional<IdentityUser>
         profile.SetDirty(profile.Values() != sent);
         Log::Info("User account successfully updated on server", NameOf(Completed));
     } catch (const std::exception&) {
-        Fail(Completed, "Error updating account on server");
+        Fail(Completed, "Error updating account on server", false, OwnFailure::PassOn);
     }
 }
 

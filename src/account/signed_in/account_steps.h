@@ -2,6 +2,7 @@
 
 #include "account/clearable.h"
 #include "account/signed_in/account_state.h"
+#include "online/protocol/online_errors.h"
 #include "platform/identity.h"
 
 namespace Chess {
@@ -23,9 +24,13 @@ class LocalProfileStorage;
 class Profile;
 class UserRepository;
 
-class AccountStateException : public std::runtime_error {
+/// A step that failed. Around another error, it keeps that one for the log.
+class AccountStateException : public Online::CausedException {
 public:
-    explicit AccountStateException(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit AccountStateException(const QString& message)
+        : CausedException(message.toUtf8().constData(), nullptr) {}
+    explicit AccountStateException(std::exception_ptr inner)
+        : CausedException("Could not complete account state operation due to exception", std::move(inner)) {}
 };
 
 /// What a step may use of the account.
