@@ -419,6 +419,22 @@ TEST_F(ClansTest, ASearchOrSuggestionsThatTheServerRefusesLeaveTheListAsItWas) {
     EXPECT_FALSE(Get<UIManager>().IsOpen(ErrorPanelViewModel::Tag));
 }
 
+TEST_F(ClansTest, AnEmptyListOfSuggestionsIsNoFailureButAFailedLoadIs) {
+    // Not signed in yet: the repository answers with no clans and asks nobody.
+    auto& list = Window->Start<ClanJoinViewModel>();
+    FinishLoading();
+    EXPECT_TRUE(list.State().Clans.empty());
+    EXPECT_FALSE(list.State().HasFailed);
+    EXPECT_FALSE(Get<UIManager>().IsOpen(ErrorPanelViewModel::Tag));
+
+    SignIn(*this);
+    Network.Answer("clans_get_suggested", Refused);
+    list.RequestSuggestions();
+    ASSERT_TRUE(RunUntil([&] { return Logged("could not list suggested clans"); }));
+    FinishLoading();
+    EXPECT_TRUE(list.State().HasFailed);
+}
+
 TEST_F(ClansTest, ALineThatCantBeSentIsOnlyLogged) {
     const ClanPtr clan = SignInAndJoin();
     auto& chat = Window->Start<ClanChatViewModel>(clan);

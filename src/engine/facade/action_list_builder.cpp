@@ -65,6 +65,8 @@ void ActionListBuilder::AddPositionResult(const Board& board, int plies) {
     if (_isReviewMode) {
         return;
     }
+    // The limit counts here too: a saved game that reached it ends again when it is set up, as its last move
+    // did.
     if (const auto result = ResultOf(board, plies)) {
         AddAnnouncement(board, *result);
         _actions.push_back(ResultAction(*result));

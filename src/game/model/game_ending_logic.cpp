@@ -28,6 +28,7 @@ const GameOverSummary& GameEndingLogic::DrawSummary(Engine::ActionType actionTyp
     case ACTION_DRAW_MATERIAL:
         return Summaries::DrawMaterial;
     case ACTION_SET_RESULT:
+        // Only the result at the engine's move limit ends a game by itself, and it ends it drawn.
         return Summaries::MovesLimitReached;
     default:
         return Summaries::DrawDefault;

@@ -7,8 +7,11 @@
 namespace Chess::Clans {
 
 void ClanJoinViewModel::Init(const HandOver&) {
+    // Listening first brings the first load's list too; and after a failed load, the clans tab's next refresh
+    // still fills the list, as a retry does.
     Observe(_services.Repository, &ClansRepository::OnSuggestedClansUpdate, [this](const ClanList& clans) {
         _suggestions = clans;
+        _hasFailed = false;
         Render();
     });
     RequestSuggestions();
@@ -40,18 +43,17 @@ void ClanJoinViewModel::RequestClanInfo(const QString& clanId) {
 
 Task<> ClanJoinViewModel::LoadSuggestions() {
     const ScopedLoadingPanel loading(_services.Ui);
-    _isLoading = true;
+    _hasFailed = false;
     Render();
-    const auto done = Finally([this] {
-        _isLoading = false;
-        Render();
-    });
+    const auto done = Finally([this] { Render(); });
     try {
         co_await _services.Repository.ListSuggestedClans(true, Lifetime());
     } catch (const Online::NoInternetException&) {
+        _hasFailed = true;
         _services.ShowNoInternet();
     } catch (const Online::OnlineOperationException&) {
         // The repository has logged it, and the list stays as it was.
+        _hasFailed = true;
     }
 }
 
@@ -69,7 +71,7 @@ Task<> ClanJoinViewModel::Search(QString searchName) {
 
 void ClanJoinViewModel::Render() {
     ClanJoinViewState state{.IsInSearchMode = _searchResult.has_value(),
-                            .HasFailed = !_searchResult && _suggestions.empty() && !_isLoading};
+                            .HasFailed = !_searchResult && _suggestions.empty() && _hasFailed};
     for (const ClanPtr& clan : Shown()) {
         state.Clans.push_back(_services.ItemOf(*clan));
     }

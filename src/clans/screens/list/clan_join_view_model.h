@@ -9,7 +9,8 @@ struct ClanJoinViewState {
     /// The result of the search, or else the suggestions.
     std::vector<ClanListItem> Clans;
     bool IsInSearchMode = false;
-    /// No suggestions have come, and none are on their way.
+    /// The suggestions could not be loaded, and none have come since. An empty list that did load is no
+    /// failure.
     bool HasFailed = false;
     VIEW_FIELDS(Clans, IsInSearchMode, HasFailed)
 };
@@ -40,7 +41,7 @@ private:
     ClanScreenServices& _services;
     ClanList _suggestions;
     std::optional<ClanList> _searchResult;
-    bool _isLoading = false;
+    bool _hasFailed = false;
 };
 
 } // namespace Chess::Clans
