@@ -329,12 +329,13 @@ TEST_F(ClansTest, TheRankingSkipsMissingClansAndLoadsAgainOnlyAfterAFailure) {
     EXPECT_FALSE(Get<UIManager>().IsOpen(ClanInfoData::Tag));
 }
 
-TEST_F(ClansTest, AnEmptyScoreIsZeroAmongTheBestAndStaysEmptyInTheOwnRow) {
+TEST_F(ClansTest, TheOwnRowKeepsTheClansNameAndItsEmptyScoreWhichIsZeroAmongTheBest) {
     const ClanPtr clan = SignInAndJoin();
     const QString best = Find("Golden Knights")->Id();
     auto& ranking = Window->Start<ClanRankingViewModel>(clan);
     EXPECT_EQ(ranking.State().UserClan.ClanXp, QString::number(clan->XpScore));
-    const Json own{{"owner_id", clan->Id()}, {"username", clan->Name()}, {"score", ""}, {"rank", "250"}};
+    // The leaderboard may still carry an old name of the clan.
+    const Json own{{"owner_id", clan->Id()}, {"username", "Old Name"}, {"score", ""}, {"rank", "250"}};
     const Json board{
         {"records", {{{"owner_id", best}, {"username", "Golden Knights"}, {"score", ""}, {"rank", "1"}}}},
         {"owner_records", {own}}};
@@ -347,6 +348,8 @@ TEST_F(ClansTest, AnEmptyScoreIsZeroAmongTheBestAndStaysEmptyInTheOwnRow) {
     EXPECT_EQ(rows[0].ClanXp, "0");
     EXPECT_EQ(rows[1].RankingPlace, 250);
     EXPECT_EQ(rows[1].ClanXp, "");
+    EXPECT_EQ(rows[1].Clan.Name, clan->Name());
+    EXPECT_TRUE(rows[1].IsPlayerClan);
     EXPECT_EQ(ranking.State().UserClan.ClanXp, "");
 }
 

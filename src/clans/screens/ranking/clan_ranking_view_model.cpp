@@ -89,7 +89,13 @@ void ClanRankingViewModel::ShowRanking(const LeaderboardRecordList& leaderboard,
         }
     }
     for (const LeaderboardRecord& record : leaderboard.OwnerRecords) {
-        state.UserClan = ItemOf(record, clans.at(record.OwnerId), true);
+        // The leaderboard gives the own row its place, score and size; its name, flag and picture stay those
+        // of the clan the player is in.
+        const ClanRankingItem ranked = ItemOf(record, clans.at(record.OwnerId), true);
+        state.UserClan.RankingPlace = ranked.RankingPlace;
+        state.UserClan.ClanXp = ranked.ClanXp;
+        state.UserClan.Clan.ClanXp = ranked.Clan.ClanXp;
+        state.UserClan.Clan.Capacity = ranked.Clan.Capacity;
         state.IsUserClanStickyItemEnabled = true;
         if (state.UserClanIndex < 0) {
             append(state.UserClan);
