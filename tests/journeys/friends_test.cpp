@@ -562,6 +562,28 @@ TEST_F(Friends, AChallengeAcceptedAfterTheOwnWasRefusedStillLeadsToTheFriendsGam
     ExpectBobsGame(invitation, "challenge_refused_then_accepted");
 }
 
+// Bob turns Ann's own challenge down once her search has met him, while it still fetches his rating: that
+// search ends without a game, and her acceptance of his challenge that lands afterwards starts his.
+TEST_F(Friends, AChallengeAcceptedAfterTheOwnFellThroughOnMeetingStillLeadsToTheFriendsGame) {
+    const Json invitation = ChallengeBobWhileAcceptingHis("challenge_met_then_refused");
+    ReleaseLatestReply();
+    Wait("GenericMatchmakingView");
+    const Json own = AnnsInvitationAsBobHeardIt();
+    HoldReplies("/users/" + Bob().UserId);
+    Wire->Rpc(Bob(), Rpcid::FriendsGameAccept, own);
+    Opponent().Search(own);
+    WaitUntil([this] { return Opponent().ReadTicket(), Opponent().Ticket.Status == Ticket::STATUS_COMPLETE; },
+              "a match");
+    Opponent().JoinAndGetReady();
+    // Her acceptance of his challenge is still held, and now the fetch of his rating.
+    WaitForHeldReplies(2);
+    Wire->Rpc(Bob(), Rpcid::FriendsGameReject, own);
+    WaitForText("info", "can't play right now", 10s);
+    ReleaseReplies();
+    WaitForText("info", "Waiting for your friend");
+    ExpectBobsGame(invitation, "challenge_met_then_refused");
+}
+
 // The acceptance's change of screen is under way when Ann's own challenge is answered: the tab must not open
 // her matchmaking over Bob's.
 TEST_F(Friends, AChallengeAnsweredAfterAnAcceptanceKeepsTheFriendsGame) {

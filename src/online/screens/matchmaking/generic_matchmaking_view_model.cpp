@@ -117,7 +117,7 @@ Task<> GenericMatchmakingViewModel::StartMatchmaking() {
             Log::Info("Matchmaking: replaced by a newer search", this);
             co_return;
         }
-        // No game starts after all, as when the opponent's rating can't be fetched.
+        // No game starts after all, as when the awaited friend refuses once the search has met them.
         _hasFoundOpponent = false;
         if (!_visit.stop_requested()) {
             _opponentPanel.StopWaitingAnimation();
