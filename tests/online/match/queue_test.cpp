@@ -71,8 +71,8 @@ TEST_F(QueueTest, KindsTheGameTakesNoActionOnAreOnlyLoggedAndAnUnknownOneIsAnErr
     Messages.Enqueue({static_cast<MessageType>(999)});
     EndBatch();
     EXPECT_EQ(Heard(), "|");
-    EXPECT_TRUE(Logged("MessageType.ShowMoveAnalysis: support not implemented"));
-    EXPECT_TRUE(Logged("MessageType.ErrorConfirmReadiness: support not implemented"));
+    EXPECT_TRUE(Logged("MessageType.ShowMoveAnalysis: ignored, the game takes no action on this kind"));
+    EXPECT_TRUE(Logged("MessageType.ErrorConfirmReadiness: ignored, the game takes no action on this kind"));
     EXPECT_TRUE(Logged("_processNext(): Unsupported message type: MessageType."));
 }
 

@@ -15,7 +15,7 @@ MessageEnvelope TakeFirst(std::deque<MessageEnvelope>& envelopes) {
 }
 
 /// Kinds of the protocol that the game takes no action on: the server may send them, and each is only logged
-/// as not supported. A failed hint is not among them, since its gold goes back.
+/// as ignored. A failed hint is not among them, since its gold goes back.
 bool IsUnhandled(MessageType type) {
     using enum MessageType;
     return type == ShowMoveAnalysis || type == MarkEndTurn ||
@@ -84,7 +84,7 @@ void Queue::LogArrival(const MessageEnvelope& envelope) const {
     if (envelope.Type < MessageType::SetPlayerColor || envelope.Type > MessageType::BatchComplete) {
         Log::Error("_processNext(): Unsupported message type: " + name(), this);
     } else if (IsUnhandled(envelope.Type)) {
-        Log::Warning(name() + ": support not implemented", this);
+        Log::Warning(name() + ": ignored, the game takes no action on this kind", this);
     } else {
         Log::Info([&] { return name() + ": received"; }, this);
     }
