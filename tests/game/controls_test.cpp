@@ -185,6 +185,14 @@ TEST_F(BoardTest, ATurnTimerAlertsEverySecondButVibratesOnce) {
     Get<PrefsStorage>().VibrationEnabled.Set(false);
     timers->ShowOpponentTimer(3);
     EXPECT_EQ(Fakes.Device.Vibrations, 1);
+
+    timers->HidePlayerTimer();
+    timers->DimOpponentTimer(true);
+    Advance(1s);
+    EXPECT_FALSE(timers->PlayerTimer().IsActive());
+    EXPECT_TRUE(timers->OpponentTimer().IsShown());
+    EXPECT_TRUE(timers->OpponentTimer().property("IsDimmed").toBool());
+    EXPECT_FALSE(timers->PlayerTimer().property("IsDimmed").toBool());
 }
 
 TEST_F(BoardTest, AMatchingCardWaitsAndThenShowsThePlayer) {

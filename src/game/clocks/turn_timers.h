@@ -23,6 +23,10 @@ public:
     void ShowPlayerTimer(int timeToSet);
     void ShowOpponentTimer(int timeToSet);
     void HideTimers();
+    void HidePlayerTimer() { _playerTimer.Hide(); }
+    void HideOpponentTimer() { _opponentTimer.Hide(); }
+    void DimPlayerTimer(bool shouldDim) { _playerTimer.Dim(shouldDim); }
+    void DimOpponentTimer(bool shouldDim) { _opponentTimer.Dim(shouldDim); }
 
     void SetPlayerTimerView() { _current = &_playerTimer; }
     void SetOpponentTimerView() { _current = &_opponentTimer; }
