@@ -15,6 +15,18 @@ TEST(MatchMove, TheOppositeOfACapturePutsThePieceBack) {
                 testing::ElementsAre(Move::Step{Add, {28}, taken}, Move::Step{Jumps, {28, 12}}));
 }
 
+TEST(MatchMove, TheOppositeStepKeepsWhatItDoesNotChange) {
+    const Piece knight{Color::White, Knight};
+    const Piece pawn{Color::White, Pawn};
+    for (const auto& [step, opposite] :
+         {std::pair(Move::Step{Add, {7}, knight}, Move::Step{Capture, {7}, knight}),
+          {Move::Step{Jumps, {1, 18, 35}, knight}, Move::Step{Jumps, {35, 18, 1}, knight}},
+          {Move::Step{.Type = Replace, .FieldIndex = {63}, .Piece = knight, .AffectedPiece = pawn},
+           Move::Step{Replace, {63}, pawn}}}) {
+        EXPECT_EQ(step.ToOpposite(), opposite);
+    }
+}
+
 TEST(MatchMove, APromotionFindsItsBranchByCode) {
     const Move move("a7a8",
                     {{Jumps, {48, 56}}, {.Type = Split, .Branches = {Move("a7a8Q", {}), Move("a7a8N", {})}}});

@@ -7,18 +7,25 @@ using enum Move::Step::StepType;
 bool Move::Step::operator==(const Step&) const = default;
 
 Move::Step Move::Step::ToOpposite() const {
+    Step opposite{Type, FieldIndex, Piece, Branches};
     switch (Type) {
     case Jumps:
-        return {Jumps, {FieldIndex.rbegin(), FieldIndex.rend()}};
+        std::ranges::reverse(opposite.FieldIndex);
+        break;
     case Capture:
-        return {Add, FieldIndex, AffectedPiece};
+        opposite.Type = Add;
+        opposite.Piece = AffectedPiece;
+        break;
     case Add:
-        return {Capture, FieldIndex};
+        opposite.Type = Capture;
+        break;
     case Replace:
-        return {Replace, FieldIndex, AffectedPiece};
+        opposite.Piece = AffectedPiece;
+        break;
     default:
-        return *this;
+        break;
     }
+    return opposite;
 }
 
 Move::Move(QString code, std::vector<Step> steps) : Code(std::move(code)), Steps(std::move(steps)) {
