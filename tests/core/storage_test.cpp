@@ -83,15 +83,20 @@ TEST_F(StorageTest, UnreadableValuesGiveTheDefaultAndBadMembersAreSkipped) {
     Raw().Set("count", "another kind");
     Raw().Set("map", "{broken");
     Raw().Set("scores", R"([{"Name":"a","Points":[],"Extra":1}, 5, {"Points":"2"}])");
+    Raw().Set("large", "[broken");
     Raw().Set(Storage::KeyStorageIndex, "[");
 
     EXPECT_EQ(Entries().Big.Value(), -1);
     EXPECT_EQ(Entries().Count.Value(), 5);
     EXPECT_TRUE(Entries().Map.Value().empty());
     EXPECT_THAT(Entries().Scores.Value(), ElementsAre(Score{"a", 7}, Score{"", 2}));
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_THAT(Await(Entries().Large.Read()), ElementsAre(9));
+    }
     EXPECT_TRUE(
         Fakes.Crashes.Breadcrumbs[0].startsWith("E: [StorageEntry] Error reading value for key big: "));
-    EXPECT_EQ(Fakes.Crashes.Exceptions.size(), 3);
+    // Each damaged value once, however often it is read.
+    EXPECT_EQ(Fakes.Crashes.Exceptions.size(), 4);
 }
 
 TEST_F(StorageTest, AFailedWriteKeepsTheValueAndIsMadeUpForByTheNext) {

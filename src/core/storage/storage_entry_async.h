@@ -28,6 +28,10 @@ public:
         if (version != _version) {
             co_return co_await Read();
         }
+        if (!value) {
+            // The default now stands in for an empty or damaged value, so that this is reported only once.
+            _saved.emplace(_default);
+        }
         co_return value.value_or(_default);
     }
 

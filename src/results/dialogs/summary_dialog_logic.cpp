@@ -90,6 +90,7 @@ void SummaryDialogLogic::OnHideEvent() {
 void SummaryDialogLogic::SetTexts(SummaryDialogState& state) {
     const Game::GameEndStrings& strings = _services.Strings;
     if (!AreSummaryDataProvided()) {
+        // The victory header shows this title as well: the ending's own title is unset without summary data.
         state.Title = _services.Texts.Localize("challenge_win");
         state.Description = strings.TextReason;
         state.OkText = _services.Texts.Localize("claim");
