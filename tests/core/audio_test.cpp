@@ -32,7 +32,7 @@ TEST_F(AudioTest, EventsSoundByTheTableOfTheScene) {
     GameEvent click;
     auto& listener = Get<GameEventAudioControllerListener>();
     listener.DefaultDefinitions = {"default", {{&click, AudioClipKey::COIN}}};
-    listener.Overrides["Book"] = {"paper", {{&click, AudioClipKey::TURN_PAGE}}};
+    listener.Overrides["Book"] = {"paper", {{&click, AudioClipKey::TURN_PAGE}, {&click, AudioClipKey::COIN}}};
     for (const char* scene : {"Home", "Shop", "Book", "Home"}) {
         listener.OnSceneLoaded(scene);
         click.Raise();

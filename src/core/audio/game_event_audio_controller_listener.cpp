@@ -1,5 +1,7 @@
 #include "core/audio/game_event_audio_controller_listener.h"
 
+#include <set>
+
 namespace Chess {
 
 void GameEventAudioControllerListener::OnSceneLoaded(const QString& sceneName) {
@@ -12,8 +14,12 @@ void GameEventAudioControllerListener::ApplyAudioEventDefinitions(const AudioEve
         return;
     }
     RenewLifetime();
+    // An event listed twice sounds once, with the key it is listed with first.
+    std::set<const GameEvent*> heard;
     for (const auto& [event, key] : table.Definitions) {
-        event->RegisterListener(Lifetime(), [this, key] { _audio.PlaySound(key); });
+        if (heard.insert(event).second) {
+            event->RegisterListener(Lifetime(), [this, key] { _audio.PlaySound(key); });
+        }
     }
 }
 

@@ -49,6 +49,8 @@ private:
     void HandleClanJoined(const ClanPtr& clan);
     void ShowContentFor(const ClanList& userClans);
     void ShowClanChat(const ClanPtr& clan);
+    /// Never in place of the unlock panel, which stays until the tab is built again: the games are counted
+    /// only then.
     void Show(ClansContent content);
 
     ClanScreenServices& _services;
