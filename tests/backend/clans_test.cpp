@@ -1,6 +1,7 @@
 #include "backend/clans/clan_membership.h"
 #include "backend_support/test_backend.h"
 #include "backend_support/test_socket.h"
+#include "online/protocol/social_records.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,8 @@ TEST_F(ClanBackendTest, RequestsAreAcceptedLaterAndOnlyTheLeaderRemoves) {
     EXPECT_FALSE(readsChat(Bob));
     Server.Advance(ClanMembership::AcceptanceTime);
     EXPECT_EQ(Roster(clan), "Ann0 Bob2 Cat2");
+    EXPECT_EQ(NextNotification(Bob), NotificationCode::ClanUserAdded);
+    EXPECT_EQ(NextNotification(Cat), NotificationCode::ClanUserAdded);
     EXPECT_TRUE(readsChat(Bob));
 
     EXPECT_EQ(Do(Bob, clan, "kick?user_ids=" + Cat.GameId), 7);

@@ -77,9 +77,9 @@ struct ClansJourney : Journey {
         return player;
     }
     /// The first of the players leads it.
-    QString Found(const QString& name, const QStringList& userIds) {
+    QString Found(const QString& name, const QStringList& userIds, bool isOpen = true) {
         Server().Run([&](Services& parts) {
-            parts.Get<Backend::ClanStore>().Found({name, "US", "chess", true, "chess://avatars/clans/4"},
+            parts.Get<Backend::ClanStore>().Found({name, "US", "chess", isOpen, "chess://avatars/clans/4"},
                                                   userIds);
         });
         return IdOf(name);
@@ -160,6 +160,35 @@ TEST_F(ClansJourney, AJoinerAddsTheirXpAndChatsWithTheOthers) {
     Caller().Call("POST", "/v2/group/" + clan + "/kick?user_ids=" + Get<Account>().NakamaId(),
                   bob.SessionToken);
     Wait("viewClanButton");
+}
+
+TEST_F(ClansJourney, AnApplicantChatsAsSoonAsTheLeaderAccepts) {
+    Start();
+    OpenTab();
+    const TestPlayer bob = Caller().NewPlayer("Bob");
+    const QString clan = Found("Night Owls", {bob.UserId}, false);
+    TestSocket bobsSocket(Server(), bob.SessionToken);
+    bobsSocket.Request("channel_join",
+                       Online::ChannelJoinRequest{.Target = clan, .Type = Online::ChannelType::Group});
+
+    Search("Night Owls");
+    Tap("clan_Night Owls/viewClanButton");
+    Tap("clanActionButton");
+    Wait("member_2");
+    Tap("backButton");
+    WaitForText("chatList", "not available");
+
+    Caller().Call("POST", "/v2/group/" + clan + "/add?user_ids=" + Get<Account>().NakamaId(),
+                  bob.SessionToken);
+    EXPECT_EQ(bobsSocket.NextEvent()["channel_message"]["code"], 3);
+    WaitForText("chatList", "joined the clan");
+    Retype("chatInput", "Hello, everybody!\n");
+    WaitForText("chatList", "Hello, everybody!");
+    EXPECT_TRUE(ToText(bobsSocket.NextEvent()).contains("Hello, everybody!"));
+    bobsSocket.Request(
+        "channel_message_send",
+        Online::ChannelMessageRequest{"group." + clan, Online::ChatEncoder::EncodeNakamaMessage("Welcome!")});
+    WaitForText("chatList", "Welcome!");
 }
 
 TEST_F(ClansJourney, FoundingCostsGoldAndWaitsForTheModerator) {

@@ -13,7 +13,7 @@ ClanMembership::ClanMembership(GameApi& api, Database& database, Users& users, C
       _clock(clock) {
     api.Add(Method::Post, "/v2/group/{clan}/join", std::bind_front(&ClanMembership::Join, this));
     api.Add(Method::Post, "/v2/group/{clan}/add",
-            std::bind_front(&ClanMembership::AsLeader, this, &ClanMembership::Accept));
+            std::bind_front(&ClanMembership::AsLeader, this, &ClanMembership::AcceptRequest));
     api.Add(Method::Post, "/v2/group/{clan}/kick",
             std::bind_front(&ClanMembership::AsLeader, this, &ClanMembership::Kick));
     api.AddRpc(Rpcid::ClansLeave, [this](const User& caller, const Json& payload) {
@@ -77,7 +77,7 @@ Json ClanMembership::AsLeader(LeaderAction action, const User& caller, const Req
 Task<> ClanMembership::AcceptLater(QString userId, QString clanId) {
     co_await _clock.Delay(AcceptanceTime, Lifetime());
     if (const auto seat = SeatIn(userId, clanId)) {
-        _database.Atomically([&] { Accept(*seat); });
+        _database.Atomically([&] { AcceptRequest(*seat); });
     }
 }
 
@@ -85,6 +85,15 @@ void ClanMembership::Accept(const ClanSeat& seat) {
     if (seat.Role == ClanRole::Applicant) {
         _clans.Seat(seat.Player.Id, seat.ClanId, ClanRole::Member);
         Announce(seat, ClanMessageType::JoinClanChatMessage);
+    }
+}
+
+void ClanMembership::AcceptRequest(const ClanSeat& seat) {
+    if (seat.Role == ClanRole::Applicant) {
+        Accept(seat);
+        _news.Inbox.Send(seat.Player.Id, {.Code = NotificationCode::ClanUserAdded,
+                                          .Subject = "Your request to join the clan was accepted.",
+                                          .IsPersistent = true});
     }
 }
 

@@ -9,8 +9,8 @@ namespace Chess::Backend {
 /// Joining, leaving and removal, each with its line in the clan's chat. Repeating any of them is harmless.
 ///
 /// Whoever asks to join a closed clan takes a place at once, and is accepted after a while unless the leader
-/// removes them. A leader who leaves is followed by the longest-standing member; the last one takes the
-/// clan along.
+/// removes them; being accepted comes with a notification, since the applicant can't read the chat before. A
+/// leader who leaves is followed by the longest-standing member; the last one takes the clan along.
 class ClanMembership : public LifetimeOwner {
 public:
     static constexpr Duration AcceptanceTime = 10s;
@@ -27,6 +27,7 @@ private:
     Json AsLeader(LeaderAction action, const User& caller, const Request& request);
     Task<> AcceptLater(QString userId, QString clanId);
     void Accept(const ClanSeat& seat);
+    void AcceptRequest(const ClanSeat& seat);
     void Kick(const ClanSeat& seat);
     void Leave(const std::optional<ClanSeat>& seat);
     void Announce(const ClanSeat& seat, Online::ClanMessageType event);

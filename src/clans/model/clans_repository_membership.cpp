@@ -165,6 +165,9 @@ void ClansRepository::HandleNotification(const Social::NotificationData& notific
     } else if (notification.Type == ClanModerationRejected) {
         RemoveClanInModeration();
         emit OnClanRejectedByModeration();
+    } else if (notification.Type == ClanUserAdded) {
+        // The request becomes a membership, which only a listing tells.
+        Forget(ListUserClans(true, Lifetime()));
     }
 }
 

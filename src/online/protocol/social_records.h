@@ -6,6 +6,9 @@
 namespace Chess::Online {
 
 namespace NotificationCode {
+/// The server's notice that a player was let into a group: here, that a request to join a closed clan was
+/// accepted.
+constexpr int ClanUserAdded = -4;
 constexpr int FriendChallenged = 1;
 constexpr int FriendChallengeAccepted = 2;
 constexpr int FriendChallengeRejected = 3;

@@ -15,6 +15,8 @@ enum class NotificationType {
     ClanUserKicked,
     ClanModerationAccepted,
     ClanModerationRejected,
+    /// The player's request to join a clan was accepted.
+    ClanUserAdded,
 };
 
 /// A piece of news from the game server.

@@ -39,6 +39,7 @@ NotificationType NakamaNotificationHandler::GetNotificationType(int code) {
         {NotificationCode::ClanUserKicked, NotificationType::ClanUserKicked},
         {NotificationCode::ClanModerationAccepted, NotificationType::ClanModerationAccepted},
         {NotificationCode::ClanModerationRejected, NotificationType::ClanModerationRejected},
+        {NotificationCode::ClanUserAdded, NotificationType::ClanUserAdded},
     };
     return types.value(code, NotificationType::None);
 }

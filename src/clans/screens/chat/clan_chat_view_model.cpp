@@ -54,6 +54,11 @@ void ClanChatViewModel::Clear() {
 
 Task<> ClanChatViewModel::ActivateChat() {
     const ScopedLoadingPanel loading(_services.Ui);
+    co_await JoinChat();
+}
+
+Task<> ClanChatViewModel::JoinChat() {
+    Update([](auto& state) { state.IsLoading = true; });
     const ClanPtr clan = _clan;
     _chat = co_await clan->JoinChat(Lifetime());
     if (const ChatPtr chat = _chat) {
@@ -99,9 +104,15 @@ Task<> ClanChatViewModel::UpdateClanXp() {
 }
 
 void ClanChatViewModel::OnUserClansUpdate(const ClanList& clans) {
-    if (!clans.empty()) {
-        _clan = clans.front();
-        Update([this](auto& state) { state.Details = _services.ItemOf(*_clan); });
+    if (clans.empty()) {
+        return;
+    }
+    _clan = clans.front();
+    Update([this](auto& state) { state.Details = _services.ItemOf(*_clan); });
+    // The channel lets in a request to join only once it is accepted, and then the panel stays, so the chat
+    // is tried again here, quietly, as the panel may be out of sight.
+    if (!_chat && !State().IsLoading && _clan->MembershipState != ClanMembershipState::Request) {
+        Forget(JoinChat());
     }
 }
 

@@ -38,6 +38,7 @@ private:
     void Clear() override;
 
     Task<> ActivateChat();
+    Task<> JoinChat();
     Task<> Send(QString text);
     Task<> UpdateClanXp();
     void OnMessageReceived(const Social::ChatMessage& message);
