@@ -254,6 +254,25 @@ TEST_F(AccountTest, ATransferBringsTheAccountAndDeletesTheOneItReplaces) {
     EXPECT_EQ(Balance(), (Amount{4321, 5}));
 }
 
+TEST_F(AccountTest, TransferredValuesThatCantBeStoredAreReported) {
+    TestPhone& oldPhone = AddPhone();
+    oldPhone.Use(RegisterTestAccount);
+    const QString code = Await(SignIn(oldPhone).ExportAccount()).value();
+    SignIn(*this);
+    // Once signed in as the old account, the preferences can no longer be written.
+    const QString blocker = Folder.PathOf("preferences.json.new");
+    QObject::connect(&Get<Identity>(), &Identity::StateChanged, [&] {
+        if (Get<Identity>().CurrentUser()) {
+            QDir().mkdir(blocker);
+        }
+    });
+    Await(Me().ImportAccount(code));
+    QDir().rmdir(blocker);
+    // The crash reports go to the phone that started last.
+    EXPECT_TRUE(
+        oldPhone.Fakes.Crashes.Exceptions.contains("There was an error while importing account data"));
+}
+
 TEST_F(AccountTest, AWrongAnOwnAndADamagedCodeChangeNothing) {
     SignIn(*this);
     const QString fruid = Me().Fruid();

@@ -15,6 +15,7 @@ using namespace Online;
 namespace {
 
 constexpr auto SameDeviceError = "Exporting and importing account on the same device is not allowed";
+constexpr auto ImportDataError = "There was an error while importing account data";
 
 /// Whom a custom token signs in: the "uid" claim of the JSON web token.
 QString UserIdOf(const QString& customToken) {
@@ -61,12 +62,16 @@ Task<bool> Account::ImportAccount(QString transferToken, std::stop_token token) 
                 return api.GetTransferSignInToken(transferToken, attempt);
             },
             token);
+        // The code of an earlier run is forgotten, but it still names this very account: importing it would
+        // delete the account on the backend and then sign in as the user just deleted.
         if (const auto current = _identity.CurrentUser();
             current && current->UserId == UserIdOf(transfer.FirebaseCustomToken)) {
             co_return Refuse(SameDeviceError);
         }
+        // Read before anything is deleted: values that can't be unpacked would cost the player this account
+        // and bring neither the gold nor the progress of the other one.
         if (!CanBeUnpacked(transfer.TransferData.Data)) {
-            co_return Refuse("There was an error while importing account data");
+            co_return Refuse(ImportDataError);
         }
         co_return co_await BecomeAccountOf(std::move(transfer));
     } catch (const std::exception&) {
@@ -84,7 +89,11 @@ Task<bool> Account::BecomeAccountOf(SignInTokenRetrievedData transfer) {
     co_await _onlineService.Disconnect(true);
     co_await _steps.Reauthenticate(transfer.FirebaseCustomToken);
 
-    _storage.Import(transfer.TransferData.Data);
+    if (!_storage.Import(transfer.TransferData.Data)) {
+        // Only a write can fail by now, and the device is already signed in as the other account: go on.
+        Log::Warning(ImportDataError, this);
+        Log::RecordException(ImportDataError);
+    }
     _storedProfile.WriteProfileDefaults();
     _fcmToken.Invalidate();
     Profile.Reload();

@@ -8,6 +8,8 @@
 namespace Chess::Accounts {
 namespace {
 
+/// A sum past the range of `int` would wrap around to the other sign, turning a huge credit into a debt; it
+/// stops at the limit instead.
 int SaturatingSum(int first, int second) {
     constexpr qint64 Limit = std::numeric_limits<int>::max();
     return static_cast<int>(std::clamp(qint64{first} + second, -Limit, Limit));
