@@ -10,6 +10,8 @@ constexpr Duration TimerTickInterval = 1s;
 } // namespace
 
 int CountDownTimer::RemainingSeconds() const {
+    // An end further off than an int can count, as a remote value out of all measure could set, saturates
+    // rather than wrapping round to a time that has passed.
     constexpr double Limit = std::numeric_limits<int>::max();
     return static_cast<int>(std::clamp(std::nearbyint(ToSeconds(_endTime - _clock.UtcNow())), -Limit, Limit));
 }
