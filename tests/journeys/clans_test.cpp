@@ -189,6 +189,7 @@ TEST_F(ClansJourney, AnApplicantChatsAsSoonAsTheLeaderAccepts) {
         "channel_message_send",
         Online::ChannelMessageRequest{"group." + clan, Online::ChatEncoder::EncodeNakamaMessage("Welcome!")});
     WaitForText("chatList", "Welcome!");
+    Shoot("accepted_chat");
 }
 
 TEST_F(ClansJourney, FoundingCostsGoldAndWaitsForTheModerator) {
