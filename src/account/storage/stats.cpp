@@ -6,6 +6,7 @@ namespace Chess::Accounts {
 
 float Stats::OnboardingProgress() const {
     const int needed = Stored.OnboardingGamesNeeded.Value();
+    // A server that asks for no games leaves nothing to play, and a bar can't show a division by zero.
     return needed > 0
                ? static_cast<float>(Stored.OnboardingGamesCompleted.Value()) / static_cast<float>(needed)
                : 1;

@@ -28,6 +28,7 @@ void GamePreferenceManager::SetPlayerColor(PlayerColor color) {
 
 void GamePreferenceManager::LoadPreferences() {
     _storage.LoadObjects();
+    // A damaged or hand-edited file must not start a game at a level that the picker doesn't offer.
     _cpuLevel.Value = std::clamp(_cpuLevel.Value, CpuDifficultyMinMax::Min, CpuDifficultyMinMax::Max);
     try {
         Engine::Facade().SetPosition(Game.FEN.toStdString(), Game.LEN.toStdString(), false);
