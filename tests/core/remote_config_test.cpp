@@ -113,10 +113,20 @@ TEST_F(RemoteConfigTest, ListenersHearOnlyActivatedUpdatesOfTheirKey) {
 TEST_F(RemoteConfigTest, AConfigurationFileIsLaidOverThePackagedOneOrRefused) {
     const QString path = Folder.PathOf("config.json");
     EXPECT_THROW(AppConfigProvider::GetAppConfig(path), std::runtime_error);
-    for (const char* bad : {"{", "[]", R"({"development_mode": "yes"})", R"({"rc_override": 3})"}) {
+    for (const char* bad : {"{", "[]"}) {
         Folder.Write("config.json", bad);
         EXPECT_THROW(AppConfigProvider::GetAppConfig(path), std::runtime_error) << bad;
     }
+    Folder.Write("config.json",
+                 R"({"development_mode": "yes", "rc_override": 3, "production_server": {"url": 7},
+                                    "api_base_url": "http://near", "unknown": 1})");
+    const AppConfig skipping = AppConfigProvider::GetAppConfig(path);
+    EXPECT_FALSE(skipping.IsDevelopmentMode);
+    EXPECT_TRUE(skipping.RcOverride.empty());
+    EXPECT_EQ(skipping.ProductionServer.Url, "");
+    EXPECT_EQ(skipping.ProductionServer.Key, Get<AppConfig>().ProductionServer.Key);
+    EXPECT_EQ(skipping.ApiBaseUrl, "http://near");
+    EXPECT_EQ(Logs.filter("Error deserializing json: ").size(), 3);
     Folder.Write("config.json", R"({"production_server": {"url": "far"}, "rc_override": {"xp_for_win": 1}})");
     const AppConfig config = AppConfigProvider::GetAppConfig(path);
     EXPECT_EQ(config.ProductionServer.Url, "far");

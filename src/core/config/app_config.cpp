@@ -1,5 +1,6 @@
 #include "core/config/app_config.h"
 
+#include "core/json/lenient_json.h"
 #include "runtime/format.h"
 
 #include <QFile>
@@ -22,9 +23,26 @@ Json ReadObject(const QString& path) {
     return *json;
 }
 
-AppConfig::GameServer ServerOf(const Json& config, const char* name) {
-    const Json server = MemberOr(config, name, Json::object());
-    return {MemberOr<QString>(server, "url"), MemberOr<QString>(server, "key")};
+void ReadServer(const Json& config, const char* name, AppConfig::GameServer& server) {
+    const auto member = config.find(name);
+    if (member == config.end() || member->is_null()) {
+        return;
+    }
+    Detail::SkipOnError([&] {
+        ReadMember(*member, "url", server.Url);
+        ReadMember(*member, "key", server.Key);
+    });
+}
+
+void ReadOverrides(const Json& config, Json& overrides) {
+    const auto member = config.find("rc_override");
+    if (member == config.end() || member->is_null()) {
+        return;
+    }
+    Detail::SkipOnError([&] {
+        Detail::Require(member->is_object(), "an object", *member);
+        overrides = *member;
+    });
 }
 
 } // namespace
@@ -34,24 +52,22 @@ AppConfig AppConfigProvider::GetAppConfig(const QString& overrideFile) {
     if (!overrideFile.isEmpty()) {
         json.merge_patch(ReadObject(overrideFile));
     }
-    try {
-        return {.InvitationLinkUriPrefix = MemberOr<QString>(json, "invitation_link_uri_prefix"),
-                .IsDevelopmentMode = MemberOr(json, "development_mode", false),
-                .ApiBaseUrl = MemberOr<QString>(json, "api_base_url"),
-                .RcOverride = MemberOr(json, "rc_override", Json::object()).get_ref<const Json::object_t&>(),
-                .StagingServer = ServerOf(json, "staging_server"),
-                .ProductionServer = ServerOf(json, "production_server"),
-                .StorePageUrl = MemberOr<QString>(json, "store_page_url"),
-                .GameServerPort = MemberOr(json, "game_server_port", AppConfig().GameServerPort),
-                .GameServerScheme = MemberOr(json, "game_server_scheme", AppConfig().GameServerScheme),
-                .SupportMailAddress = MemberOr<QString>(json, "support_mail_address"),
-                .InstagramUrl = MemberOr<QString>(json, "instagram_url"),
-                .TwitterUrl = MemberOr<QString>(json, "twitter_url"),
-                .FacebookUrl = MemberOr<QString>(json, "facebook_url")};
-    } catch (const Json::exception& error) {
-        throw std::runtime_error(fmt::format("The configuration {} has a value of the wrong type: {}",
-                                             overrideFile, error.what()));
-    }
+    // A member of the wrong type is reported and skipped, as in every JSON the game reads: the rest counts.
+    AppConfig config;
+    ReadMember(json, "invitation_link_uri_prefix", config.InvitationLinkUriPrefix);
+    ReadMember(json, "development_mode", config.IsDevelopmentMode);
+    ReadMember(json, "api_base_url", config.ApiBaseUrl);
+    ReadOverrides(json, config.RcOverride);
+    ReadServer(json, "staging_server", config.StagingServer);
+    ReadServer(json, "production_server", config.ProductionServer);
+    ReadMember(json, "store_page_url", config.StorePageUrl);
+    ReadMember(json, "game_server_port", config.GameServerPort);
+    ReadMember(json, "game_server_scheme", config.GameServerScheme);
+    ReadMember(json, "support_mail_address", config.SupportMailAddress);
+    ReadMember(json, "instagram_url", config.InstagramUrl);
+    ReadMember(json, "twitter_url", config.TwitterUrl);
+    ReadMember(json, "facebook_url", config.FacebookUrl);
+    return config;
 }
 
 } // namespace Chess

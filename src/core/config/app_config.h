@@ -34,7 +34,8 @@ struct AppConfig {
 namespace AppConfigProvider {
 
 /// The packaged settings, with the members of a JSON file laid over them if one is named.
-/// Raises, with a line fit for the player, if that file is missing or malformed.
+/// Raises, with a line fit for the player, if that file is missing or malformed. A member of the wrong type
+/// is logged and keeps its default.
 AppConfig GetAppConfig(const QString& overrideFile = {});
 
 } // namespace AppConfigProvider

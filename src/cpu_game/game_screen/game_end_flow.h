@@ -40,7 +40,11 @@ private:
     /// Set once the popup has been shown.
     std::optional<Results::PopupData> _popupData;
     bool _isGameWon = false;
+    /// An end event while the ad or the delay of the first popup is still running would show a second popup
+    /// over the first, and report the game twice.
     bool _isEnding = false;
+    /// A second tap on the rematch would charge again; and once the next game is paid for, no popup of this
+    /// one comes back.
     bool _isRematchPaid = false;
 };
 

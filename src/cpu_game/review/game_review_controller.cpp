@@ -68,6 +68,7 @@ void GameReviewController::MoveBack() {
 }
 
 void GameReviewController::MoveToSpecificPosition(int moveIndex, bool forceMove) {
+    // A stored or a timeline's index may lie outside this record, which can't be read past its end.
     Enqueue([this, forceMove, target = std::clamp(moveIndex, StartPosition, LastMoveIndex())] {
         if (std::exchange(_currentMoveIndex, target) == target && !forceMove) {
             return ActionList();
