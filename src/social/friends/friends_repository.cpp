@@ -105,6 +105,8 @@ Task<bool> FriendsRepository::InviteOrAccept(UserPtr user) {
                    this);
         co_return false;
     }
+    // Only a request that the user had sent makes the add a friendship. A cached entry alone is no proof of
+    // one: it may be a blocked user, or a former friend whom a reload has dropped.
     Forget(AddFriendByUser(user, IsInviter(*user) || IsFriend(*user) ? Mutual : RequestSent));
     emit OnListChanged();
     co_return true;
@@ -250,6 +252,8 @@ Task<> FriendsRepository::OnNotificationReceived(ServerNotification notification
     const bool isAcceptance = notification.Code == NotificationCode::FriendInviteAccepted;
     if (isAcceptance || notification.Code == NotificationCode::FriendInvite) {
         if (const UserPtr sender = co_await _users.GetByNakamaId(notification.SenderId)) {
+            // A repeated request from someone who has asked before stays a request: only the player's own
+            // request, or the player's acceptance, makes a friendship.
             const bool isMutual = isAcceptance || IsInvitee(*sender) || IsFriend(*sender);
             Forget(AddFriendByUser(sender, isMutual ? Mutual : RequestReceived));
         }
