@@ -83,12 +83,12 @@ View {
 
             IconButton {
                 objectName: "emojiButton"
+                caption: Texts.get("chat_label")
                 enabled: root.viewState.IsEmojiButtonInteractable
                 icon: "chat"
                 onClicked: root.viewModel.RequestEmoji()
             }
             HintButtonView {
-                caption: ""
                 viewState: root.viewState.HintButton
                 onClicked: root.viewModel.RequestHint()
             }
