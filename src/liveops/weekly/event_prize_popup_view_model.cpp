@@ -93,6 +93,8 @@ void EventPrizePopupViewModel::RequestClose() {
 }
 
 void EventPrizePopupViewModel::RequestCheckRewards() {
+    // A place on the podium alone is not enough: the board may be opened again after its prize was claimed,
+    // and would pay it twice.
     if (_tournament && _tournament->HasPlayerRewardsToClaim()) {
         RaiseEffect(EventPrizePopupViewEffect::PlayChestAnimation{PrizePlace()});
     }
