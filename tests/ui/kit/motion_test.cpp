@@ -147,8 +147,22 @@ TEST_F(Motion, EachDelayedTriggerWaitsByItself) {
     Run("trigger.triggerDelayed()");
     Play(300ms);
     EXPECT_EQ(TakeLog(), "go");
+    Run("trigger.raiseTriggers()");
+    EXPECT_EQ(TakeLog(), "go") << "raised at once, beside the wait";
     Play(300ms);
     EXPECT_EQ(TakeLog(), "go");
+}
+
+TEST_F(Motion, AFadeCameraCoversItsParentWhileDark) {
+    Show("Item { width: 400; height: 400; FadeCamera { id: cover } }");
+    QStringList seen;
+    for (const QString call : {"", "setOverlay(true)", "whiten()", "darken()", "setOverlay(false)"}) {
+        if (!call.isEmpty()) {
+            Run("cover." + call);
+        }
+        seen << Run("cover.visible && cover.width === 400 ? 'dark' : 'clear'").toString();
+    }
+    EXPECT_EQ(seen.join(' '), "clear dark clear dark clear");
 }
 
 TEST_F(Motion, ARestWaitsOnTheGameClockAndStopsWhenAsked) {

@@ -60,6 +60,9 @@ Task<T> ConvertException(Task<T> call, std::stop_token token) {
     try {
         co_return co_await call;
     } catch (const std::exception&) {
+        // A stopped search stays a cancellation, however the call noticed it: the player asked for it, so it
+        // is no failure to show, and the search then deletes the ticket, which would otherwise stay open and
+        // could pair another player with one who has gone.
         ThrowIfCanceled(token);
         const std::exception_ptr cause = CauseOf(std::current_exception());
         if (ApiErrorType::IsNotFound(cause)) {

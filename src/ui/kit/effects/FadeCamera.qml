@@ -3,11 +3,15 @@ import QtQuick
 // Blacks out its parent between `darken()` and `whiten()`.
 Rectangle {
     function darken() {
-        visible = true;
+        setOverlay(true);
     }
 
     function whiten() {
-        visible = false;
+        setOverlay(false);
+    }
+
+    function setOverlay(isDark) {
+        visible = isDark;
     }
 
     anchors.fill: parent

@@ -1,7 +1,7 @@
 import QtQuick
 import Chess.Ui.Framework
 
-// Signals `triggered` once for each call, a while later.
+// Signals `triggered` once for each call, a while later, or at once.
 QtObject {
     id: root
 
@@ -18,5 +18,9 @@ QtObject {
 
     function triggerDelayed() {
         _wait.createObject(root).start();
+    }
+
+    function raiseTriggers() {
+        triggered();
     }
 }
