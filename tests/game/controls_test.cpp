@@ -214,7 +214,11 @@ TEST_F(BoardTest, AMatchingCardWaitsAndThenShowsThePlayer) {
     Advance(1499ms);
     EXPECT_TRUE(card->Avatar().Dim) << "until its next step";
     Advance(1ms);
-    EXPECT_EQ(card->Avatar(), (PlayerAvatarViewState{7, "1200", "Poland", "qrc:/flags/pl.png"}));
+    PlayerAvatarViewState shown{7, "1200", "Poland", "qrc:/flags/pl.png"};
+    shown.DimAnimationDuration = 1.5;
+    EXPECT_EQ(card->Avatar(), shown) << "it brightens at the fade's pace";
+    card->UpdateAvatarView(MatchingPlayer{7, "Ada", "PL"}, 1200);
+    EXPECT_EQ(card->Avatar(), shown);
 
     card->StartWaitingAnimation(AnimationKind::Fade);
     card->StopWaitingAnimation();

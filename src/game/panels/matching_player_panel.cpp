@@ -14,6 +14,7 @@ void MatchingPlayerPanel::UpdateAvatarView(const std::optional<MatchingPlayer>& 
         .ELO = elo < 1 ? QString() : QString::number(elo),
         .CountryName = hasCountry ? CountryNameProvider::ProvideCountryName(player.CountryCode) : QString(),
         .CountryFlag = hasCountry ? _flags.GetFlag(player.CountryCode).toString() : QString(),
+        .DimAnimationDuration = _current.DimAnimationDuration,
         .HasSpecialFrame = player.HasGoldenFrame,
     };
     _nickname = player.Name;
@@ -29,6 +30,8 @@ void MatchingPlayerPanel::StartWaitingAnimation(AnimationKind kind, std::optiona
     const bool isCarousel = kind == AnimationKind::Carousel;
     if (!isCarousel) {
         _current.AvatarID = avatarId.value_or(_current.AvatarID);
+        // The fade's pace stays with the card, so that it also brightens slowly once the wait is over.
+        _current.DimAnimationDuration = ToSeconds(DimAvatarWait);
     }
     _step = 0;
     _animation = _clock.Every(
@@ -49,7 +52,6 @@ void MatchingPlayerPanel::ShowStep(AnimationKind kind) {
         state.AvatarID = _step % _avatars.Count() + 1;
     } else {
         state.Dim = _step % 2 == 0;
-        state.DimAnimationDuration = ToSeconds(DimAvatarWait);
     }
     ++_step;
     Show(state);

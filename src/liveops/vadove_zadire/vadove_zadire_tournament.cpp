@@ -36,6 +36,8 @@ void VadoveZadireTournament::RejectRetry() {
 
 bool VadoveZadireTournament::IsLost() const {
     const auto data = State();
+    // A game on the last island that was left unfinished must not ask a player who has arrived to pay for
+    // a retry: there is nothing left to retry for.
     return (data.IsLost || data.IsInGame) && !data.IsFinished();
 }
 
