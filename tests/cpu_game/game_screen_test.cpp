@@ -4,6 +4,7 @@
 #include "cpu_game/cpu_game_test.h"
 #include "platform/sandbox/sandbox_review.h"
 #include "shop/rate_app/rate_app_question_popup_view_model.h"
+#include "ui/framework/navigation/loading_scene_animation.h"
 
 namespace Chess::Testing {
 namespace {
@@ -50,7 +51,13 @@ TEST_F(GameScreenTest, BackKeepsARunningGameAndAfterTheEndChangesSidesOnce) {
 TEST_F(GameScreenTest, ReloadingClosesPopupsAndTheMenuDiscardsOnlyAFinishedGame) {
     OpenGame(WhiteIsMated);
     Advance(2s);
+    // A second request while the cover fades in does not start the fade over.
+    const auto& cover = Get<LoadingSceneAnimation>();
     Screen().NewGame();
+    Advance(LoadingSceneAnimation::FadeDuration / 2);
+    Screen().NewGame();
+    Advance(LoadingSceneAnimation::FadeDuration / 2 + 10ms);
+    EXPECT_FALSE(cover.IsCovering());
     Advance(5s);
     EXPECT_TRUE(TheGame().IsGameOver());
     EXPECT_FALSE(IsResultShown());

@@ -59,7 +59,7 @@ void GameController::Init(const HandOver&) {
     Observe(_services.CurrencyPanel, &Shop::CurrencyPanelViewModel::OnShopTabRequested,
             [this] { _services.ShopPopup.Open(); });
     if (const ContextStateBase* state = _services.Context.State()) {
-        Observe(*state, &ContextStateBase::OnUpdate, [this] { HandleContextStateUpdate(); });
+        _stateUpdates = Observe(*state, &ContextStateBase::OnUpdate, [this] { HandleContextStateUpdate(); });
     }
     ObserveGame();
     Game::AskForPromotions(_table->Game, _services.Ui);
@@ -142,6 +142,8 @@ Task<> GameController::Leave() {
 }
 
 void GameController::HandleContextStateUpdate() {
+    // One reload is enough: another update before the scene is replaced would only start the fade over.
+    QObject::disconnect(_stateUpdates);
     BeginLeaving();
     _services.Ui.CloseAllPopups();
     _loading.StartAnimation(ChessScreen::Game.Name);

@@ -125,6 +125,7 @@ private:
     DebugMode& _debugMode;
     HomeContext& _home;
     LoadingSceneAnimation& _loading;
+    QMetaObject::Connection _stateUpdates;
     std::optional<Table> _table;
 };
 

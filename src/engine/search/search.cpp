@@ -101,6 +101,7 @@ void Search::Iterate(int maxDepth) {
     int score = 0;
     for (int depth = 1; depth <= std::min(maxDepth, MaxPly); ++depth) {
         score = Widen(depth, score);
+        // Every deeper iteration would return at once, and counting them would claim depths never searched.
         if (_toolbox.isAborting) {
             return;
         }
