@@ -15,6 +15,7 @@ public:
     void SetFocused(bool isFocused) {
         if (std::exchange(_isFocused, isFocused) != isFocused) {
             emit FocusChanged(isFocused);
+            emit OnApplicationFocused(isFocused);
         }
     }
     void SetPaused(bool isPaused) {
@@ -25,6 +26,9 @@ public:
 
 signals:
     void FocusChanged(bool isFocused);
+    /// Right after `FocusChanged` has reached all its listeners: for the online service, so that screens
+    /// see the change before the socket is reconnected or its disconnection is scheduled.
+    void OnApplicationFocused(bool isFocused);
     void PauseChanged(bool isPaused);
     /// Emit this to end the game.
     void QuitRequested();

@@ -22,7 +22,7 @@ void Service::Initialize() {
                                [this] { return _clients.Rts.Session(); });
     LogConnectionEvents();
     RepeatEventsOf(_clients.Socket);
-    Observe(_application, &ApplicationEvents::FocusChanged,
+    Observe(_application, &ApplicationEvents::OnApplicationFocused,
             [this](bool isFocused) { HandleOnApplicationFocused(isFocused); });
     Log::Info("initialized", this);
     _initialized.TrySetResult();

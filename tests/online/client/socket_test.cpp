@@ -218,6 +218,13 @@ TEST_F(SocketTest, WithoutASessionItRetriesAfterTheInterval) {
 TEST_F(SocketTest, OnlyALongerStayInTheBackgroundDisconnects) {
     Start();
     auto& application = Get<ApplicationEvents>();
+    // Listeners that came after the service still hear of each change before it acts.
+    int changesHeard = 0;
+    bool wasServiceFirst = false;
+    QObject::connect(&application, &ApplicationEvents::FocusChanged, [&] {
+        wasServiceFirst = wasServiceFirst || Logs.filter("HandleOnApplicationFocused").size() > changesHeard;
+        ++changesHeard;
+    });
     application.SetFocused(false);
     Pass(1999ms);
     application.SetFocused(true);
@@ -234,6 +241,7 @@ TEST_F(SocketTest, OnlyALongerStayInTheBackgroundDisconnects) {
     application.SetFocused(true);
     ASSERT_TRUE(SeesEvents(2));
     EXPECT_THAT(Events, ElementsAre("closed", "up+"));
+    EXPECT_FALSE(wasServiceFirst);
 }
 
 TEST_F(SocketTest, AFailedForegroundProbeCountsAsABreak) {

@@ -57,7 +57,8 @@ class Context : public ContextBase {
 public:
     using ContextBase::ContextBase;
 
-    /// The current state; null while the player is in another context, or nowhere yet.
+    /// The current state; null while the player is in another context, or nowhere yet. A flow that resumes
+    /// after the player has left its context, as after an ad or a reply, reads null here rather than failing.
     ContextState<TData>* State() const { return dynamic_cast<ContextState<TData>*>(Navigation().State()); }
     /// The current state's data, or the default when `State` is null.
     TData Data() const { return State() ? State()->Data() : TData{}; }
