@@ -21,6 +21,9 @@ EnPassantTutorial::EnPassantTutorial(ChessGame& game, TutorialServices& services
 }
 
 void EnPassantTutorial::OnEngineAction(const Engine::MoveAction& action, PlayerColor captureColor) {
+    // The review is asked rather than how far an analysis has come: a review, analysed or not, only replays
+    // the moves of a finished game, and the lesson is for a capture as it is played. An analysis left over
+    // from an earlier game thus never holds it back either.
     if (action.GetSpecialMoveType() != Engine::SpecialMoveType::EN_PASSANT ||
         _services.Prefs.WasTutorialEnPassantSeen.Value() ||
         _services.Stored.IsFirstGame(TutorialStatus::STARTED) || _game.Engine().IsInReviewMode()) {
