@@ -9,6 +9,8 @@
 
 namespace Chess::Learning {
 
+// The base amount is what the holder will still pay for the field: nothing once its gold has been credited,
+// so that a dialog shown again never promises the same reward twice.
 ChallengeBonusViewState ChallengeBonusPopup::InitState(const HandOver&) {
     return {
         .AvatarId = _account.AccountAvatarId.Value(),

@@ -42,6 +42,7 @@ GenericMatchmakingViewState GenericMatchmakingViewModel::InitState(const HandOve
 }
 
 void GenericMatchmakingViewModel::Init(const HandOver&) {
+    // Only the room: the rest of the data holds the invitation token, which must not reach a log.
     Log::Info("In-Model-View Context (MM): " + _data.Room.RoomId);
     _mode.Ui.ClosePanel(Shop::CurrencyPanelViewModel::Tag);
     Observe(*_specifics, &ContextStateBase::OnUpdate, [this] { FollowNewInvitation(); });
