@@ -222,6 +222,7 @@ void GenericGameViewModel::OnMatchDisconnectedDelegate() {
 void GenericGameViewModel::OnMatchConnectedDelegate() {
     _matchState.IsConnected = true;
     _matchState.JustReconnected = true;
+    // A finished game has no turn left to hint at, though its last turn may have been the player's.
     _localState.HintButton.IsInteractable = _turn.IsPlayerTurn && !IsMatchCompleted();
     Publish();
     LogCall("OnMatchConnectedDelegate");

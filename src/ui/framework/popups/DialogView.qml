@@ -50,6 +50,8 @@ View {
         visibilityChangeListener = listener;
     }
     function show(onShowAction, animated) {
+        // Shown at once means fully shown: left at its hidden size and clear, the dialog would take taps while
+        // nobody can see it.
         interactable = false;
         visible = true;
         motion.run(false, animated, () => {
