@@ -112,13 +112,16 @@ Move Driver::HintSearch(const Board& board, int hintLevel) {
     search.engineMove = NoMove;
     search.Iterate(maxDepth);
     toolbox.board.ModifyHashKey(HintKeyMask);
+    // The game's level comes back with all its limits, so that nothing read before the next move runs with
+    // the hint's strength under the game's level.
     SetLevel(level);
     return search.engineMove;
 }
 
 Move Driver::GetMateHint(int mateDepth, std::chrono::milliseconds maxTime) {
     mateEngine.maxTime = maxTime;
-    return mateEngine.GetBestMove(2 * std::clamp(mateDepth, 1, MaxPly));
+    // A depth of none searches nothing, and so finds no move.
+    return mateEngine.GetBestMove(2 * std::clamp(mateDepth, 0, MaxPly));
 }
 
 bool Driver::IsDecisiveAdvantage(const Board& board) {
