@@ -118,6 +118,8 @@ Move Driver::HintSearch(const Board& board, int hintLevel) {
 
 Move Driver::GetMateHint(int mateDepth, std::chrono::milliseconds maxTime) {
     mateEngine.maxTime = maxTime;
+    // At least one move deep, so that a position with moves always has a hint; and never so deep that
+    // doubling the depth overflows.
     return mateEngine.GetBestMove(2 * std::clamp(mateDepth, 1, MaxPly));
 }
 
