@@ -68,7 +68,8 @@ TEST(MateHint, FindsForcedMatesWithinTheGamesTimeEvenOnASlowPhone) {
         const Move move = engine.GetMateHint(moves, 2s);
         EXPECT_TRUE(ForcesMate(game, move, moves)) << fen << ' ' << MoveToString(move);
         EXPECT_EQ(Score::GetMateScore(engine.mateEngine.GetRootScore()), moves) << fen;
-        EXPECT_EQ(engine.GetMateHint(0, 2s), NoMove) << fen;
+        EXPECT_NE(engine.GetMateHint(0, 2s), NoMove)
+            << "a position with moves has a hint at any depth: " << fen;
     }
 }
 

@@ -168,6 +168,7 @@ TEST_F(ArenaJourney, TheFirstGameIsFreeAndWinsAndVideosBringPoints) {
     JoinAt(Midweek);
     LetOpponentJoin();
     const Amount before = Balance();
+    Get<AppConfig>().RcOverride["arena_unlimited_points_for_rv_enabled"] = true;
     PlayArenaGame("Start playing");
     WinOnlineGame(Summary);
     WaitForText("newPointsText", "(+3)");
@@ -179,19 +180,22 @@ TEST_F(ArenaJourney, TheFirstGameIsFreeAndWinsAndVideosBringPoints) {
     Advance(3s);
     Screenshot("summary_win");
 
+    // The popup keeps the rule it opened with; the next opening takes the new one.
+    Get<AppConfig>().RcOverride["arena_unlimited_points_for_rv_enabled"] = false;
     Tap("rvBonusButton");
     WatchAd();
     WaitForText("newPointsText", "(+4)");
     EXPECT_LT(Text("rankingPositionText").mid(1).toInt(), rank);
+    EXPECT_TRUE(IsShown("rvBonusButton"));
     Close(Summary);
     Tap("square_e4");
     Wait(Summary);
     EXPECT_EQ(Text("currentPointsText"), "4");
+    EXPECT_FALSE(IsShown("rvBonusButton"));
 
     Tap("newGameButton");
     WaitForText("pinnedRow/pointsText", "4");
     Close(Ranking);
-    Get<AppConfig>().RcOverride["arena_unlimited_points_for_rv_enabled"] = false;
     const int energy = Balance().Energy;
     PlayArenaGame("Next game");
     EXPECT_EQ(Balance().Energy, energy - 4);

@@ -117,6 +117,7 @@ void StorageMigrator::MigrateDeprecatedCpuGameplayData() {
         }
     }
     if (!results.empty()) {
+        // Through the entry, so that a value it has already read and kept doesn't hide the migrated one.
         _stats.CpuBestLevelResult.Set(results);
     }
     Say("finished migration of deprecated cpu gameplay data");

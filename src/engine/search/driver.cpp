@@ -120,8 +120,9 @@ Move Driver::HintSearch(const Board& board, int hintLevel) {
 
 Move Driver::GetMateHint(int mateDepth, std::chrono::milliseconds maxTime) {
     mateEngine.maxTime = maxTime;
-    // A depth of none searches nothing, and so finds no move.
-    return mateEngine.GetBestMove(2 * std::clamp(mateDepth, 0, MaxPly));
+    // At least one move deep, so that a position with moves always has a hint; and never so deep that
+    // doubling the depth overflows.
+    return mateEngine.GetBestMove(2 * std::clamp(mateDepth, 1, MaxPly));
 }
 
 bool Driver::IsDecisiveAdvantage(const Board& board) {

@@ -33,6 +33,7 @@ void EloRankingPanel::SetupEloRankingPanel(std::vector<Online::EloRankingEntry> 
     EloRankingPanelState state{.CurrentRankingTabID = CurrentRankingTabID(),
                                .CountryFlag = State().CountryFlag};
     for (const auto& entry : eloRankingEntries) {
+        // Without the player's own entry no row is theirs, not even one that lacks an id as well.
         const bool isOwn = userEloRankingEntry && userEloRankingEntry->User.Fruid == entry.User.Fruid;
         state.Rows.push_back(AddEntry(entry, isOwn));
         if (isOwn) {

@@ -25,6 +25,8 @@ Results::SummaryPopupViewState SummaryArenaPopupViewModel::InitState(const HandO
 }
 
 void SummaryArenaPopupViewModel::Init(const HandOver&) {
+    // Read once: a live update must not take away a button that the player has just been offered.
+    _isArenaUnlimitedPointsForRvEnabled = _remoteConfig.IsArenaUnlimitedPointsForRvEnabled();
     SummaryPopupViewModel::Init(_game.Popup);
     _videos.OnRewardedVideoAvailabilityChanged(Lifetime(), [this](bool isAvailable) {
         _rows.IsRvBonusButtonInteractable = _rows.IsRvAvailable = isAvailable;
@@ -95,9 +97,8 @@ void SummaryArenaPopupViewModel::ShowStanding() {
 }
 
 void SummaryArenaPopupViewModel::Publish() {
-    _rows.IsRvBonusButtonVisible =
-        _game.Tournament && _game.Tournament->IsActive() &&
-        (_remoteConfig.IsArenaUnlimitedPointsForRvEnabled() || !_game.Progress->RvWatched);
+    _rows.IsRvBonusButtonVisible = _game.Tournament && _game.Tournament->IsActive() &&
+                                   (_isArenaUnlimitedPointsForRvEnabled || !_game.Progress->RvWatched);
     Update([this](auto& state) { state.Extension = ToViewValue(_rows).toMap(); });
 }
 

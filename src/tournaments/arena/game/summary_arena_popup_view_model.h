@@ -69,6 +69,8 @@ private:
     LocalizationManager& _texts;
     ArenaSummaryPopupData _game;
     SummaryArenaViewState _rows;
+    /// Whether the video may be watched again and again, as it was when the popup opened.
+    bool _isArenaUnlimitedPointsForRvEnabled = false;
 };
 
 } // namespace Chess::Arena
