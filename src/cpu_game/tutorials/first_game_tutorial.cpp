@@ -25,6 +25,7 @@ Tutorial::TutorialFirstGameWithCpuController(ChessGame& game, HintController& hi
     connect(&game.Events(), &GameEventsComponent::turnChangeEvent, this, &Tutorial::OnPlayerTurn);
     connect(&game.Events(), &GameEventsComponent::gameStateChangedEvent, this, &Tutorial::OnGameStateChanged);
     connect(&game.Events(), &GameEventsComponent::promotionGameEvent, this, &Tutorial::StopDemonstrations);
+    // A hint that fails uses up none of the unasked ones: the next turn asks again.
     connect(&game, &ChessGame::OnHintFailed, this, [this] { _isAutomaticHintAwaited = false; });
 }
 
@@ -46,6 +47,7 @@ void Tutorial::OnPlayerTurn() {
 }
 
 void Tutorial::OnGameStateChanged() {
+    // A finished board has no move left to show.
     if (_game.IsAnimating() || _game.IsGameOver()) {
         return StopDemonstrations();
     }
@@ -58,6 +60,8 @@ void Tutorial::OnGameStateChanged() {
         Demonstrate(*hint);
     } else if (_usedAutomaticHintsOnStart >= AutomaticHintsOnStart &&
                _game.IsInState<PlayerTurnGameState>()) {
+        // Only while the player may move: a pause (a hint on its way, a promotion choice, a draw question)
+        // would show the hint before, or over, the question.
         Demonstrate(*hint);
     }
 }
