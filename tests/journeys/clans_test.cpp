@@ -55,6 +55,27 @@ struct ClansJourney : Journey {
         WaitForText("ErrorPanelView", text);
         WaitGone("ErrorPanelView");
     }
+    /// The clan's chat as `socket`'s player reads it.
+    static void ReadTheChat(TestSocket& socket, const QString& clan) {
+        socket.Request("channel_join",
+                       Online::ChannelJoinRequest{.Target = clan, .Type = Online::ChannelType::Group});
+    }
+    /// Opens the clan found by its name and joins it, or asks to.
+    void JoinFromTheList(const QString& name) {
+        Search(name);
+        Tap("clan_" + name + "/viewClanButton");
+        Tap("clanActionButton");
+        Wait("member_2");
+    }
+    /// The player greets the clan, which `socket` hears, and its player answers "Welcome!".
+    void GreetAndHearBack(TestSocket& socket, const QString& clan) {
+        Retype("chatInput", "Hello, everybody!\n");
+        WaitForText("chatList", "Hello, everybody!");
+        EXPECT_TRUE(ToText(socket.NextEvent()).contains("Hello, everybody!"));
+        socket.Request("channel_message_send",
+                       Online::ChannelMessageRequest{"group." + clan,
+                                                     Online::ChatEncoder::EncodeNakamaMessage("Welcome!")});
+    }
     void Shoot(const QString& name) {
         WaitGone("LoadingPanel");
         Screenshot(name);
@@ -128,25 +149,16 @@ TEST_F(ClansJourney, AJoinerAddsTheirXpAndChatsWithTheOthers) {
     SetRatings(Server(), bob.UserId, {1000, 1000});
     const QString clan = Found("Night Owls", {bob.UserId});
     TestSocket bobsSocket(Server(), bob.SessionToken);
-    bobsSocket.Request("channel_join",
-                       Online::ChannelJoinRequest{.Target = clan, .Type = Online::ChannelType::Group});
+    ReadTheChat(bobsSocket, clan);
 
-    Search("Night Owls");
-    Tap("clan_Night Owls/viewClanButton");
-    Tap("clanActionButton");
-    Wait("member_2");
+    JoinFromTheList("Night Owls");
     EXPECT_EQ(Text("clanActionButton"), "Leave");
     EXPECT_FALSE(IsShown("removeMemberButton"));
     Tap("backButton");
     WaitForText("clanDetails/clanXp", "1250");
     EXPECT_EQ(bobsSocket.NextEvent()["channel_message"]["code"], 3);
 
-    Retype("chatInput", "Hello, everybody!\n");
-    WaitForText("chatList", "Hello, everybody!");
-    EXPECT_TRUE(ToText(bobsSocket.NextEvent()).contains("Hello, everybody!"));
-    bobsSocket.Request(
-        "channel_message_send",
-        Online::ChannelMessageRequest{"group." + clan, Online::ChatEncoder::EncodeNakamaMessage("Welcome!")});
+    GreetAndHearBack(bobsSocket, clan);
     WaitForText("chatList", "<b>Bob</b> - Leader");
     NewMember("Cat", clan, 50);
     WaitForText("clanDetails/clanXp", "1300");
@@ -168,13 +180,9 @@ TEST_F(ClansJourney, AnApplicantChatsAsSoonAsTheLeaderAccepts) {
     const TestPlayer bob = Caller().NewPlayer("Bob");
     const QString clan = Found("Night Owls", {bob.UserId}, false);
     TestSocket bobsSocket(Server(), bob.SessionToken);
-    bobsSocket.Request("channel_join",
-                       Online::ChannelJoinRequest{.Target = clan, .Type = Online::ChannelType::Group});
+    ReadTheChat(bobsSocket, clan);
 
-    Search("Night Owls");
-    Tap("clan_Night Owls/viewClanButton");
-    Tap("clanActionButton");
-    Wait("member_2");
+    JoinFromTheList("Night Owls");
     Tap("backButton");
     WaitForText("chatList", "not available");
 
@@ -182,12 +190,7 @@ TEST_F(ClansJourney, AnApplicantChatsAsSoonAsTheLeaderAccepts) {
                   bob.SessionToken);
     EXPECT_EQ(bobsSocket.NextEvent()["channel_message"]["code"], 3);
     WaitForText("chatList", "joined the clan");
-    Retype("chatInput", "Hello, everybody!\n");
-    WaitForText("chatList", "Hello, everybody!");
-    EXPECT_TRUE(ToText(bobsSocket.NextEvent()).contains("Hello, everybody!"));
-    bobsSocket.Request(
-        "channel_message_send",
-        Online::ChannelMessageRequest{"group." + clan, Online::ChatEncoder::EncodeNakamaMessage("Welcome!")});
+    GreetAndHearBack(bobsSocket, clan);
     WaitForText("chatList", "Welcome!");
     Shoot("accepted_chat");
 }
