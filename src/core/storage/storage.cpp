@@ -50,6 +50,7 @@ QString Storage::Export() const {
         if (value && !record.Transferable) {
             Log::Warning([&] { return "Entry " + key + " not transferable, skipping"; });
         } else if (value && static_cast<PrefType>(value->index()) == record.Type) {
+            // A value kept as another kind than its entry's is not what the entry would read: left behind.
             values[key] = *value;
             keys << key;
         }
@@ -68,6 +69,7 @@ bool Storage::Import(const QString& serialized) {
     }
     try {
         const auto values = TransferCode::Decode(serialized);
+        // A count, not the text: the values are the player's, as in the export.
         Log::Info([&] { return Format("Unserialized JSON: {} keys", values.size()); }, Prefix);
         Replace(values);
     } catch (const std::exception& error) {

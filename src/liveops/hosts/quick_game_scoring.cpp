@@ -49,11 +49,13 @@ Task<> QuickGameScoring::AdvanceIslands(Outcome outcome) {
         co_return;
     }
     if (outcome == Outcome::Lose) {
+        // The run itself keeps a loss out of one that is already over.
         trip->SetTournamentLoseStatus(true);
     } else {
         NotePoint(trip);
         trip->Advance(false);
     }
+    // The game is over whatever state the run is in, so no mark of a game in progress is left behind.
     trip->SetInGameStatus(false);
 }
 
