@@ -19,6 +19,8 @@ HeartMigrationPopupViewState HeartMigrationPopupViewModel::InitState(const HandO
 void HeartMigrationPopupViewModel::RequestPopupClose() {
     // First, so that a failure doesn't trap the player in the popup.
     _ui.ClosePopup(Tag);
+    // Only a credit that went through is reported: a refused one, or a second close of the same popup,
+    // would count a migration that never happened.
     if (_heartMigrator.Migrate()) {
         _activity.HeartsMigration();
     }
