@@ -27,6 +27,8 @@ bool IsPawnMovePossible(const Board& board, Move move) {
 
     switch (GetMoveType(move)) {
     case MoveFlag::EnPassant:
+        // Only a pawn beside the one that passed may take it; from anywhere else the capture would leave
+        // the board in pieces.
         return Contains(attacks, to) && board.CanCaptureEnPassantOn(to);
     case MoveFlag::DoubleStep:
         return Contains(FwdOf(push & RelativeRank(side, 2), side) & board.GetEmpty(), to);
@@ -70,6 +72,7 @@ bool IsMovePseudoLegal(const Board& board, Move move) {
     if (mover == Piece::Pawn) {
         return IsPawnMovePossible(board, move);
     }
+    // The special flags are pawns' and the king's: on another piece they would play a pawn's move with it.
     return GetMoveType(move) == MoveFlag::Ordinary &&
            Contains(Bitgen::PieceAttacks(mover, board.GetFilled(), from), to);
 }

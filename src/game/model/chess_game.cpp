@@ -144,6 +144,7 @@ void ChessGame::PlaySelectAnimation(int tileIndex) {
 
 void ChessGame::StopSelectAnimation() {
     // Looked at, not lifted: a piece that was put back as the game ended stays at rest among the others.
+    // The tile is forgotten, so that a piece that comes to it later lifts when it is picked.
     if (ChessPiece* piece = _board.PieceAt(std::exchange(_currentlySelectedTileIndex, NoTile))) {
         piece->StopAnimation();
     }

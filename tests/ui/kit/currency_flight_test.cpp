@@ -57,6 +57,20 @@ TEST_F(CurrencyFlights, AtMostThreePicturesCarryTheWholeAmountToTheCounter) {
     EXPECT_TRUE(Flights.Sprites().empty());
 }
 
+TEST_F(CurrencyFlights, TheAmountFinishesFadingAfterALonePictureLands) {
+    Fly(Xp, 1);
+    Time.Advance(1750ms);
+    EXPECT_EQ(Heard.join(' '), "Xp done");
+    const auto sprites = Flights.Sprites();
+    ASSERT_EQ(sprites.size(), 1U);
+    EXPECT_EQ(sprites.front().Text, "+1");
+    EXPECT_GT(sprites.front().Opacity, 0);
+
+    Time.Advance(100ms);
+    EXPECT_TRUE(Flights.Sprites().empty());
+    EXPECT_EQ(Heard.join(' '), "Xp done");
+}
+
 TEST_F(CurrencyFlights, NothingFliesOrIsAnnouncedWithoutAnAmount) {
     Fly(Gold, 0);
     Fly(Xp, -5);

@@ -131,21 +131,28 @@ void CurrencyAnimationController::ReleaseClusters() {
 
 void CurrencyAnimationController::Step() {
     ReleaseClusters();
+    const Duration now = _clock.Now();
+    const auto hasLanded = [now](const Flyer& flyer) {
+        return flyer.LeavesAt && now >= *flyer.LeavesAt + MoveToEndPointDuration;
+    };
     std::vector<AnimationType> arrivals;
     bool isOver = true;
     for (Flyer& flyer : _flyers) {
         if (!flyer.Text.isEmpty() || flyer.HasArrived) {
             continue;
         }
-        flyer.HasArrived = flyer.LeavesAt && _clock.Now() >= *flyer.LeavesAt + MoveToEndPointDuration;
+        flyer.HasArrived = hasLanded(flyer);
         if (flyer.HasArrived) {
             arrivals.push_back(flyer.Type);
         } else {
             isOver = false;
         }
     }
-    if (isOver) {
-        _flyers.clear();
+    const bool isAllArrived = isOver && !arrivals.empty();
+    // An amount fades on its own time, which may outlast the last picture by a moment.
+    std::erase_if(_flyers,
+                  [&](const Flyer& flyer) { return flyer.Text.isEmpty() ? isOver : hasLanded(flyer); });
+    if (_flyers.empty()) {
         _frames.Stop();
     }
 
@@ -156,7 +163,7 @@ void CurrencyAnimationController::Step() {
             emit OnMoveToEndPointAnimationEnded(type);
         }
     }
-    if (alive && isOver) {
+    if (alive && isAllArrived) {
         emit OnAllMoveToEndPointAnimationsEnded();
     }
 }
