@@ -45,6 +45,8 @@ Task<> EventButtons::HandleVadoveZadireTournament(LiveOpsEvent event, ILiveOpsBu
     const auto trip =
         co_await _repository.GetLiveOpsTournamentAsync<VadoveZadireTournament>(event, false, token);
     ThrowIfCanceled(token);
+    // An ended trip has no retry to sell, and one whose retry the player has declined is not asked again, on
+    // the menu or on the rooms: either gets its button.
     if (trip && trip->HasPlayerJoined() && !trip->IsEnded() && trip->IsLost() && !trip->HasRejectedRetry()) {
         if (std::exchange(*retryAsked, true)) {
             co_return;
@@ -59,6 +61,8 @@ Task<> EventButtons::HandleVadoveZadireTournament(LiveOpsEvent event, ILiveOpsBu
 
 Task<> EventButtons::HandlePlayAgain(ILiveOpsButtons& list, std::stop_token token) {
     const auto trip = co_await _repository.GetCurrentLiveOpsTournamentAsync<VadoveZadireTournament>();
+    // Fetched whatever happens, but shown only while the screen stays: the board must not open over the
+    // screen that came after.
     if (ShowButton(trip, list, token)) {
         _popups.Open(trip);
     }

@@ -267,9 +267,12 @@ Task<> FriendsTabViewModel::Share() {
                            .Subject = _texts.Localize("share_invitation_link_title"),
                            .ChooserTitle = "Select sharing app"});
     } catch (const std::exception& error) {
+        // Said, and the button given back: a silent failure that left it disabled would wait for a
+        // reconnection that a connected player never gets.
         Log::RecordException(error);
         _ui.ShowPanel(ErrorPanelViewModel::Tag, GenericErrorStrings::SomethingWentWrong(_texts));
     }
+    // Not simply enabled: a disconnection while the link was made has disabled it for good reason.
     SetShareActive(_onlineService.IsConnected());
 }
 
