@@ -23,29 +23,12 @@ Json ReadObject(const QString& path) {
     return *json;
 }
 
-void ReadServer(const Json& config, const char* name, AppConfig::GameServer& server) {
-    const auto member = config.find(name);
-    if (member == config.end() || member->is_null()) {
-        return;
-    }
-    Detail::SkipOnError([&] {
-        ReadMember(*member, "url", server.Url);
-        ReadMember(*member, "key", server.Key);
-    });
-}
-
-void ReadOverrides(const Json& config, Json& overrides) {
-    const auto member = config.find("rc_override");
-    if (member == config.end() || member->is_null()) {
-        return;
-    }
-    Detail::SkipOnError([&] {
-        Detail::Require(member->is_object(), "an object", *member);
-        overrides = *member;
-    });
-}
-
 } // namespace
+
+void from_json(const Json& json, AppConfig::GameServer& server) {
+    ReadMember(json, "url", server.Url);
+    ReadMember(json, "key", server.Key);
+}
 
 AppConfig AppConfigProvider::GetAppConfig(const QString& overrideFile) {
     Json json = ReadObject(PackagedFile);
@@ -57,9 +40,11 @@ AppConfig AppConfigProvider::GetAppConfig(const QString& overrideFile) {
     ReadMember(json, "invitation_link_uri_prefix", config.InvitationLinkUriPrefix);
     ReadMember(json, "development_mode", config.IsDevelopmentMode);
     ReadMember(json, "api_base_url", config.ApiBaseUrl);
-    ReadOverrides(json, config.RcOverride);
-    ReadServer(json, "staging_server", config.StagingServer);
-    ReadServer(json, "production_server", config.ProductionServer);
+    OrderedMap<QString, Json> overrides;
+    ReadMember(json, "rc_override", overrides);
+    config.RcOverride = overrides;
+    ReadMember(json, "staging_server", config.StagingServer);
+    ReadMember(json, "production_server", config.ProductionServer);
     ReadMember(json, "store_page_url", config.StorePageUrl);
     ReadMember(json, "game_server_port", config.GameServerPort);
     ReadMember(json, "game_server_scheme", config.GameServerScheme);

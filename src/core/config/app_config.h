@@ -9,6 +9,8 @@ struct AppConfig {
     struct GameServer {
         QString Url;
         QString Key;
+
+        friend void from_json(const Json& json, GameServer& server);
     };
 
     QString InvitationLinkUriPrefix;
